@@ -1,0 +1,65 @@
+#pragma once
+// The one clock service: wall-clock time, a steady millisecond tick count
+// and sleeping. Real by default; tests install a TManualClock and advance it.
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+namespace tamarin {
+
+using TDateTime = double;  // days since 30 December 1899, fraction = time of day
+
+class TClock {
+public:
+    virtual ~TClock() = default;
+    virtual TDateTime Now() = 0;              // local time
+    virtual std::uint64_t TickCount() = 0;    // milliseconds, steady
+    virtual void Sleep(std::uint32_t ms) = 0;
+};
+
+class TSystemClock : public TClock {
+public:
+    TDateTime Now() override;
+    std::uint64_t TickCount() override;
+    void Sleep(std::uint32_t ms) override;
+};
+
+// Time stands still until Advance is called; Sleep blocks until the clock
+// has been advanced far enough (from another thread), so worker threads
+// that sleep follow the test's clock.
+class TManualClock : public TClock {
+public:
+    explicit TManualClock(TDateTime start = 45000.0);
+    TDateTime Now() override;
+    std::uint64_t TickCount() override;
+    void Sleep(std::uint32_t ms) override;
+    void Advance(std::uint32_t ms);
+    void SetNow(TDateTime now);
+    int Sleepers();  // threads waiting in Sleep
+
+private:
+    std::mutex FLock;
+    std::condition_variable FChanged;
+    TDateTime FStart;
+    std::uint64_t FTicks = 0;
+    int FSleepers = 0;
+};
+
+TClock& Clock();
+// Installs clock (nullptr: back to the system clock); returns the previous one.
+TClock* SetClock(TClock* clock);
+
+// Installs a clock for the lifetime of a scope.
+class TClockScope {
+public:
+    explicit TClockScope(TClock& clock) : FPrevious(SetClock(&clock)) {}
+    ~TClockScope() { SetClock(FPrevious); }
+
+private:
+    TClock* FPrevious;
+};
+
+inline std::uint32_t GetTickCount() { return static_cast<std::uint32_t>(Clock().TickCount()); }
+inline void Sleep(std::uint32_t ms) { Clock().Sleep(ms); }
+
+}  // namespace tamarin
