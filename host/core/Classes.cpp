@@ -30,7 +30,7 @@ std::string TPersistent::GetNamePath() const { return ClassName(); }
 // ---- TComponent --------------------------------------------------------------
 
 TAMARIN_REGISTER_CLASS(TComponent) {
-    published.add("Name", &TComponent::Name, &TComponent::SetName).Type("TComponentName");
+    published.add("Name", &TComponent::Name, &TComponent::SetName).Type("TComponentName").Stored(false);
     published.add("Tag", &TComponent::Tag, &TComponent::SetTag).Default(0);
 }
 
@@ -167,6 +167,8 @@ void TComponent::SetLoadingState(bool loading) {
     ChangeState(csLoading, loading);
     ChangeState(csReading, loading);
 }
+
+void TComponent::SetReadingState(bool reading) { ChangeState(csReading, reading); }
 
 void TComponent::Loaded() { ChangeState(csLoading, false); }
 

@@ -81,7 +81,8 @@ public:
 
     // Called by the reader: state flags around the read, and Loaded after
     // every value and reference is in.
-    void SetLoadingState(bool loading);
+    void SetLoadingState(bool loading);  // csLoading and csReading together
+    void SetReadingState(bool reading);
     virtual void Loaded();
 
     // Names of the handlers bound to events by the form reader, for writing back.

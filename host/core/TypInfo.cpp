@@ -11,12 +11,9 @@ namespace tamarin {
 // ---- TObject ---------------------------------------------------------------
 
 const TClassInfo& TObject::StaticClass() {
-    static TClassInfo* info = [] {
-        auto* i = new TClassInfo("TObject", nullptr);
-        i->Seal();
-        return i;
-    }();
-    return *info;
+    static TClassInfo info("TObject", nullptr);
+    if (info.BeginBuild()) info.Seal();
+    return info;
 }
 
 std::string TObject::ClassName() const { return ClassType().Name(); }
@@ -174,6 +171,8 @@ TPropInfo& TClassInfo::Redeclare(std::string_view name) {
     FOwnRedeclared.push_back(true);
     return *FOwn.back();
 }
+
+bool TClassInfo::BeginBuild() { return !FBuilding.exchange(true); }
 
 void TClassInfo::Seal() {
     FAll = FParent ? FParent->Properties() : std::vector<const TPropInfo*>{};

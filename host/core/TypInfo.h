@@ -5,6 +5,7 @@
 // TAMARIN_REGISTER_CLASS in the .cpp). Form files, the designer and the
 // command-line tools reach properties only through these tables.
 #include <any>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -91,6 +92,7 @@ public:
     std::function<bool(TObject&, const std::any&)> BindEvent;
     std::function<bool(const TObject&)> EventAssigned;
     std::function<void(TObject&)> ClearEvent;
+    const std::type_info* EventType = nullptr;  // the std::function type of the event
 
     TTypeKind Kind() const { return Type->Kind; }
     bool IsStored(const TObject& obj) const { return StoredFn ? StoredFn(obj) : StoredConst; }
@@ -132,6 +134,7 @@ public:
     TPropInfo& AddProperty(TPropInfo prop);
     TPropInfo& Redeclare(std::string_view name);
     void Seal();  // builds the full table once the class's own entries are in
+    bool BeginBuild();  // true exactly once: for the caller that fills the table
     TComponentFactory FComponentFactory = nullptr;
     TItemFactory FItemFactory = nullptr;
 
@@ -142,6 +145,7 @@ private:
     std::vector<bool> FOwnRedeclared;
     std::vector<const TPropInfo*> FAll;
     TTypeInfo FTypeInfo;
+    std::atomic<bool> FBuilding{false};
 };
 
 // The class registry: find and create by class name.
@@ -309,6 +313,7 @@ public:
         TPropInfo p;
         p.Name = std::move(name);
         p.Type = &MethodTypeInfo();
+        p.EventType = &typeid(std::function<Sig>);
         p.BindEvent = [member](TObject& o, const std::any& handler) {
             auto& slot = static_cast<C&>(o).*member;
             if (auto* fn = std::any_cast<std::function<Sig>>(&handler)) { slot = *fn; return true; }
@@ -354,15 +359,16 @@ struct TClassRegistration {
 #define TAMARIN_REGISTER_CLASS(cls)                                                      \
     static void tamarin_publish_##cls(::tamarin::TPublished<cls>& published);            \
     const ::tamarin::TClassInfo& cls::StaticClass() {                                    \
-        static ::tamarin::TClassInfo* info = [] {                                        \
-            auto* i = new ::tamarin::TClassInfo(#cls, &cls::inherited::StaticClass());   \
-            ::tamarin::detail::InstallFactories<cls>(*i);                                \
-            ::tamarin::TPublished<cls> published(*i);                                    \
+        static ::tamarin::TClassInfo info(#cls, &cls::inherited::StaticClass());         \
+        /* A class may publish a reference to its own kind: the entry exists */          \
+        /* before its table is filled, so that reference finds it. */                    \
+        if (info.BeginBuild()) {                                                         \
+            ::tamarin::detail::InstallFactories<cls>(info);                              \
+            ::tamarin::TPublished<cls> published(info);                                  \
             tamarin_publish_##cls(published);                                            \
-            i->Seal();                                                                   \
-            return i;                                                                    \
-        }();                                                                             \
-        return *info;                                                                    \
+            info.Seal();                                                                 \
+        }                                                                                \
+        return info;                                                                     \
     }                                                                                    \
     static const ::tamarin::detail::TClassRegistration tamarin_registration_##cls(cls::StaticClass()); \
     static void tamarin_publish_##cls([[maybe_unused]] ::tamarin::TPublished<cls>& published)

@@ -1,0 +1,79 @@
+#pragma once
+// The non-visual base classes of the component library, the About object
+// every component publishes, and the enumerations shared by several units.
+#include <string>
+
+#include "host/core/Classes.h"
+
+namespace tamarin {
+
+TAMARIN_ENUM(TKELBeeptype, bNone, bDefault, bAsterix, bExclamation, bQuestion, bCriticalStop)
+TAMARIN_ENUM(TKELKind, kVertical, kHorizontal)
+TAMARIN_ENUM(TKELPosition, pLeft, pRight, pTop, pBottom)
+TAMARIN_ENUM(TKELFade, FadeIn, FadeOut)
+TAMARIN_ENUM(TKELButtonState, bsUp, bsTopDown, bsBottomDown, bsDisabled)
+
+// The object behind every component's published About property; the
+// designer shows it with a button that opens the information form.
+class TKELAbout : public TPersistent {
+    TAMARIN_CLASS(TKELAbout, TPersistent)
+public:
+    explicit TKELAbout(TComponent* AComponent) : FComponent(AComponent) {}
+    ~TKELAbout() override { FComponent = nullptr; }
+    TComponent* Component() const { return FComponent; }
+    // About objects carry nothing; copying one is allowed and changes nothing.
+    void Assign(TPersistent* Source) override;
+
+private:
+    TComponent* FComponent;
+};
+
+class TKELComponent : public TComponent {
+    TAMARIN_CLASS(TKELComponent, TComponent)
+public:
+    explicit TKELComponent(TComponent* AOwner);
+    ~TKELComponent() override;
+    TKELAbout* About() const { return FAbout; }
+    void Loaded() override;
+
+private:
+    TKELAbout* FAbout;
+};
+
+// An action component: Execute runs it, and the designer runs it through
+// DesignExecute.
+class TKELExecComponent : public TKELComponent {
+    TAMARIN_CLASS(TKELExecComponent, TKELComponent)
+public:
+    static constexpr const char* ExecuteText = "(Execute)";
+    static constexpr const char* BusyText = "(Busy...)";
+
+    explicit TKELExecComponent(TComponent* AOwner);
+    virtual bool Execute();
+
+    const std::string& DesignExecute() const { return FDesignExecute; }
+    // "(Busy...)" runs Execute once; the value always returns to "(Execute)".
+    void DoExec(const std::string& Value);
+
+private:
+    std::string FDesignExecute;
+};
+
+// A dialog component: sounds its Sound before its dialog opens.
+class TKELCustomDialog : public TKELExecComponent {
+    TAMARIN_CLASS(TKELCustomDialog, TKELExecComponent)
+public:
+    explicit TKELCustomDialog(TComponent* AOwner);
+    bool Execute() override;
+
+    TKELBeeptype Sound() const { return FSound; }
+    void SetSound(TKELBeeptype Value) { FSound = Value; }
+
+private:
+    TKELBeeptype FSound = bNone;
+};
+
+// The MessageBeep code of a beep type; bNone has none.
+std::uint32_t KELBeepCode(TKELBeeptype Sound);
+
+}  // namespace tamarin
