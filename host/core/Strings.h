@@ -113,13 +113,18 @@ public:
     void Sort();
     void CustomSort(const std::function<int(TStringList&, int, int)>& compare);
 
+    // A sorted list keeps its order on Add; Put, Insert, Move and Exchange
+    // raise EStringListError "Operation not allowed on sorted list".
     bool Sorted() const { return FSorted; }
     void SetSorted(bool value);
+    // Applies to sorted lists only: an unsorted list accepts every line.
     TDuplicates Duplicates() const { return FDuplicates; }
     void SetDuplicates(TDuplicates value) { FDuplicates = value; }
     bool CaseSensitive() const { return FCaseSensitive; }
     void SetCaseSensitive(bool value);
 
+    // Fired around every change, but not while an update is open;
+    // BeginUpdate fires OnChanging once and EndUpdate fires OnChange once.
     TNotifyEvent OnChange;
     TNotifyEvent OnChanging;
 
