@@ -17,19 +17,6 @@ TAMARIN_REGISTER_CLASS(TStringList) {}
 
 namespace {
 
-// Holds an update open for the lifetime of the scope, also when an
-// exception leaves it.
-class TUpdateScope {
-public:
-    explicit TUpdateScope(TStrings& list) : FList(list) { FList.BeginUpdate(); }
-    ~TUpdateScope() { FList.EndUpdate(); }
-    TUpdateScope(const TUpdateScope&) = delete;
-    TUpdateScope& operator=(const TUpdateScope&) = delete;
-
-private:
-    TStrings& FList;
-};
-
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 [[noreturn]] void IndexError(int index) {
@@ -43,13 +30,13 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 void TStrings::Put(int index, const std::string& s) {
     TObject* obj = GetObject(index);
-    TUpdateScope update(*this);
+    TStringsUpdate update(*this);
     Delete(index);
     InsertObject(index, s, obj);
 }
 
 void TStrings::InsertObject(int index, const std::string& s, TObject* obj) {
-    TUpdateScope update(*this);
+    TStringsUpdate update(*this);
     Insert(index, s);
     PutObject(index, obj);
 }
@@ -58,7 +45,7 @@ void TStrings::Exchange(int index1, int index2) {
     std::string s1 = Get(index1), s2 = Get(index2);
     TObject* o1 = GetObject(index1);
     TObject* o2 = GetObject(index2);
-    TUpdateScope update(*this);
+    TStringsUpdate update(*this);
     Put(index1, s2);
     PutObject(index1, o2);
     Put(index2, s1);
@@ -70,7 +57,7 @@ void TStrings::Move(int curIndex, int newIndex) {
     std::string s = Get(curIndex);
     TObject* obj = GetObject(curIndex);
     if (newIndex < 0 || newIndex >= Count()) IndexError(newIndex);
-    TUpdateScope update(*this);
+    TStringsUpdate update(*this);
     Delete(curIndex);
     InsertObject(newIndex, s, obj);
 }
@@ -82,7 +69,7 @@ int TStrings::Add(const std::string& s) {
 }
 
 int TStrings::AddObject(const std::string& s, TObject* obj) {
-    TUpdateScope update(*this);
+    TStringsUpdate update(*this);
     int index = Add(s);
     PutObject(index, obj);
     return index;
@@ -93,7 +80,7 @@ void TStrings::AddStrings(const TStrings& other) {
     std::vector<std::pair<std::string, TObject*>> items;
     items.reserve(std::size_t(other.Count()));
     for (int i = 0; i < other.Count(); ++i) items.emplace_back(other.Get(i), other.GetObject(i));
-    TUpdateScope update(*this);
+    TStringsUpdate update(*this);
     for (auto& [s, obj] : items) AddObject(s, obj);
 }
 
@@ -132,7 +119,7 @@ std::string TStrings::Text() const {
 }
 
 void TStrings::SetText(std::string_view text) {
-    TUpdateScope update(*this);
+    TStringsUpdate update(*this);
     Clear();
     std::size_t start = 0;
     while (start < text.size()) {
@@ -165,7 +152,7 @@ std::string TStrings::DelimitedText(char delimiter, char quote) const {
 // quoted item runs to its closing quote, a doubled quote standing for one; a
 // delimiter at the very end adds an empty item.
 void TStrings::SetDelimitedText(std::string_view text, char delimiter, char quote) {
-    TUpdateScope update(*this);
+    TStringsUpdate update(*this);
     Clear();
     std::size_t p = 0, n = text.size();
     auto skipBlanks = [&] {
@@ -244,7 +231,7 @@ void TStrings::EndUpdate() {
 void TStrings::Assign(TPersistent* Source) {
     if (auto* other = dynamic_cast<TStrings*>(Source)) {
         if (other == this) return;
-        TUpdateScope update(*this);
+        TStringsUpdate update(*this);
         Clear();
         AddStrings(*other);
         return;
@@ -267,7 +254,7 @@ std::vector<std::string> TStrings::ToVector() const {
 }
 
 void TStrings::SetVector(const std::vector<std::string>& lines) {
-    TUpdateScope update(*this);
+    TStringsUpdate update(*this);
     Clear();
     for (const auto& line : lines) Add(line);
 }

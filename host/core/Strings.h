@@ -86,6 +86,19 @@ private:
     int FUpdateCount = 0;
 };
 
+// Holds an update of a list open for the lifetime of the scope, also when an
+// exception leaves it: one OnChanging at the start, one OnChange at the end.
+class TStringsUpdate {
+public:
+    explicit TStringsUpdate(TStrings& list) : FList(list) { FList.BeginUpdate(); }
+    ~TStringsUpdate() { FList.EndUpdate(); }
+    TStringsUpdate(const TStringsUpdate&) = delete;
+    TStringsUpdate& operator=(const TStringsUpdate&) = delete;
+
+private:
+    TStrings& FList;
+};
+
 class TStringList : public TStrings {
     TAMARIN_CLASS(TStringList, TStrings)
 public:

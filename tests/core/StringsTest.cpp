@@ -34,7 +34,7 @@ struct TChangeLog {
     }
 };
 
-class TempDir : public ::testing::Test {
+class StringsFile : public ::testing::Test {
 protected:
     void SetUp() override {
         char tmpl[] = "/tmp/tamarin-strings-XXXXXX";
@@ -333,7 +333,7 @@ TEST(Strings, PublishedAsAStringListProperty) {
     EXPECT_EQ(std::get<TStringVector>(prop->Get(list)), Lines(list));
 }
 
-TEST_F(TempDir, LoadAcceptsEveryLineEndAndSaveWritesCrLf) {
+TEST_F(StringsFile, LoadAcceptsEveryLineEndAndSaveWritesCrLf) {
     {
         std::ofstream out(Path("in.txt"), std::ios::binary);
         out << "\xEF\xBB\xBF" << "one\r\ntwo\nthree\rfour";
@@ -349,7 +349,7 @@ TEST_F(TempDir, LoadAcceptsEveryLineEndAndSaveWritesCrLf) {
     EXPECT_THROW(list.SaveToFile(Path("no/such/dir/out.txt")), EFCreateError);
 }
 
-TEST_F(TempDir, SaveReplacesTheFileWhole) {
+TEST_F(StringsFile, SaveReplacesTheFileWhole) {
     TStringList list;
     list.SetText("new");
     std::string target = Path("keep.txt");
