@@ -86,6 +86,19 @@ private:
     int FUpdateCount = 0;
 };
 
+// Holds an update of a list open for the lifetime of the scope, also when an
+// exception leaves it: one OnChanging at the start, one OnChange at the end.
+class TStringsUpdate {
+public:
+    explicit TStringsUpdate(TStrings& list) : FList(list) { FList.BeginUpdate(); }
+    ~TStringsUpdate() { FList.EndUpdate(); }
+    TStringsUpdate(const TStringsUpdate&) = delete;
+    TStringsUpdate& operator=(const TStringsUpdate&) = delete;
+
+private:
+    TStrings& FList;
+};
+
 class TStringList : public TStrings {
     TAMARIN_CLASS(TStringList, TStrings)
 public:
@@ -113,13 +126,18 @@ public:
     void Sort();
     void CustomSort(const std::function<int(TStringList&, int, int)>& compare);
 
+    // A sorted list keeps its order on Add; Put, Insert, Move and Exchange
+    // raise EStringListError "Operation not allowed on sorted list".
     bool Sorted() const { return FSorted; }
     void SetSorted(bool value);
+    // Applies to sorted lists only: an unsorted list accepts every line.
     TDuplicates Duplicates() const { return FDuplicates; }
     void SetDuplicates(TDuplicates value) { FDuplicates = value; }
     bool CaseSensitive() const { return FCaseSensitive; }
     void SetCaseSensitive(bool value);
 
+    // Fired around every change, but not while an update is open;
+    // BeginUpdate fires OnChanging once and EndUpdate fires OnChange once.
     TNotifyEvent OnChange;
     TNotifyEvent OnChanging;
 
