@@ -9,6 +9,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 
@@ -38,6 +39,10 @@ struct TPngReadState {
     png_uint_32 Width = 0, Height = 0;
     int SourceBits = 0;
     bool HasAlpha = false;
+    bool Paletted = false;  // rows then hold one palette index per pixel
+    int Colours = 0;
+    png_color Palette[256] = {};
+    std::uint8_t Opacity[256] = {};
 };
 
 void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
@@ -85,14 +90,29 @@ bool ReadPng(png_structp png, png_infop info, TPngReadState& state) {
     state.Width = width, state.Height = height;
     state.SourceBits = depth * png_get_channels(png, info);
     state.HasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    state.Paletted = colourType == PNG_COLOR_TYPE_PALETTE;
 
-    png_set_expand(png);  // palette to RGB, low gray depths to 8 bits, tRNS to alpha
-    if (depth == 16) png_set_strip_16(png);
-    if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
-    if (!state.HasAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    if (state.Paletted) {
+        // Indices are mapped here rather than by libpng, which would paint an
+        // index beyond the palette black instead of refusing it.
+        png_colorp palette = nullptr;
+        if (!png_get_PLTE(png, info, &palette, &state.Colours) || state.Colours <= 0) png_error(png, "the palette is missing");
+        std::memcpy(state.Palette, palette, std::size_t(std::min(state.Colours, 256)) * sizeof(png_color));
+        std::memset(state.Opacity, 0xFF, sizeof state.Opacity);
+        png_bytep trans = nullptr;
+        int transCount = 0;
+        if (png_get_tRNS(png, info, &trans, &transCount, nullptr) && trans)
+            std::memcpy(state.Opacity, trans, std::size_t(std::clamp(transCount, 0, 256)));
+        png_set_packing(png);  // one byte per index
+    } else {
+        png_set_expand(png);  // low gray depths to 8 bits, tRNS to alpha
+        if (depth == 16) png_set_strip_16(png);
+        if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+        if (!state.HasAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    }
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != std::size_t(width) * 4) png_error(png, "unexpected row layout");
+    if (png_get_rowbytes(png, info) != std::size_t(width) * (state.Paletted ? 1 : 4)) png_error(png, "unexpected row layout");
 
     if (!AllocateRows(state)) return false;
     png_read_image(png, state.Rows.data());
@@ -154,8 +174,19 @@ TDecodedImage DecodePng(TImageBytes data) {
     if (state.HasAlpha) image.Alpha.resize(image.Surface.Pixels.size());
     const std::uint8_t* in = state.Rgba.data();
     for (std::size_t i = 0; i < image.Surface.Pixels.size(); ++i, in += 4) {
-        image.Surface.Pixels[i] = std::uint32_t(in[0]) | std::uint32_t(in[1]) << 8 | std::uint32_t(in[2]) << 16;
-        if (state.HasAlpha) image.Alpha[i] = in[3];
+        std::uint8_t rgba[4] = {in[0], in[1], in[2], in[3]};
+        if (state.Paletted) {
+            // Each row's indices fill the first quarter of its four-byte slots.
+            const std::size_t x = i % state.Width, y = i / state.Width;
+            const int index = state.Rgba[y * state.Width * 4 + x];
+            if (index >= state.Colours)
+                throw EInvalidGraphic("Invalid PNG file: palette index " + std::to_string(index) + " beyond the " +
+                                      std::to_string(state.Colours) + " colours");
+            const png_color& c = state.Palette[index];
+            rgba[0] = c.red, rgba[1] = c.green, rgba[2] = c.blue, rgba[3] = state.Opacity[index];
+        }
+        image.Surface.Pixels[i] = std::uint32_t(rgba[0]) | std::uint32_t(rgba[1]) << 8 | std::uint32_t(rgba[2]) << 16;
+        if (state.HasAlpha) image.Alpha[i] = rgba[3];
     }
     return image;
 }

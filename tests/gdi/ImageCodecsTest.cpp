@@ -204,6 +204,7 @@ void AppendPng(png_structp png, png_bytep data, png_size_t n) {
 bool WriteTestPng(png_structp png, png_infop info, const TPngSpec& s, Bytes& out, std::vector<png_bytep>& rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, &out, AppendPng, nullptr);
+    png_set_check_for_invalid_index(png, -1);  // so that tests can write bad indices
     png_set_IHDR(png, info, png_uint_32(s.Width), png_uint_32(s.Height), s.Depth, s.ColourType,
                  s.Interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (!s.Palette.empty()) png_set_PLTE(png, info, s.Palette.data(), int(s.Palette.size()));
@@ -317,6 +318,8 @@ TEST(PngCodec, HostileFilesRaiseInvalidGraphic) {
     Bytes badCrc = good;
     badCrc[20] ^= 1;  // IHDR height, checksum left stale
     ExpectThrowsInvalidGraphic(badCrc, "bad checksum");
+    ExpectThrowsInvalidGraphic(MakePng({2, 1, 8, PNG_COLOR_TYPE_PALETTE, false, {{1, 2, 3}}, {}, {0, 9}}), "palette index 9 of 1");
+    ExpectThrowsInvalidGraphic(MakePng({2, 1, 4, PNG_COLOR_TYPE_PALETTE, false, {{1, 2, 3}, {4, 5, 6}}, {}, {0x12}}), "palette index 2 of 2");
 }
 
 TEST(ImageCodecs, MutatedFilesNeverCrash) {
