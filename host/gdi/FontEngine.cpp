@@ -459,3 +459,9 @@ std::vector<std::string> InstalledFontFamilies() {
 }
 
 }  // namespace tamarin
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig's configuration parser loses a few hundred bytes once per
+// process, inside the library; keep sanitizer builds' leak reports ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
