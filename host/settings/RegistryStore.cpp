@@ -287,7 +287,8 @@ std::shared_ptr<TRegStore> TRegStore::ForFile(const std::string& path, void (*se
     static std::mutex registryMutex;
     static std::map<std::string, std::weak_ptr<TRegStore>> stores;
     std::lock_guard guard(registryMutex);
-    if (auto existing = stores[path].lock()) return existing;
+    std::erase_if(stores, [](const auto& entry) { return entry.second.expired(); });
+    if (auto it = stores.find(path); it != stores.end()) return it->second.lock();
     std::shared_ptr<TRegStore> store(new TRegStore(path));
     store->Load();
     if (seed && !store->FSignature.exists && !store->FUnreadable) {
