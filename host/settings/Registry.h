@@ -10,8 +10,8 @@
 // All TRegistry objects of a process on one file share one store, so each
 // sees the others' writes at once; a file changed by another program is
 // read again when nothing here waits to be written. With LazyWrite (the
-// default) changes reach the file on CloseKey or destruction, without it on
-// every change; a failed write raises ERegistryException from the call that
+// default) changes reach the file on CloseKey (OpenKey closes the key open
+// before) or destruction, without it on every change; a failed write raises ERegistryException from the call that
 // writes (the destructor cannot report, so call CloseKey to learn of it).
 #include <cstdint>
 #include <memory>

@@ -315,6 +315,16 @@ TEST_F(Registry, MachineStoreIsSeededWithTheOwner) {
     EXPECT_EQ(ModeOf(machine), 0600u);
     EXPECT_FALSE(Exists(configDir + "/user.reg")) << "the user store is a different file";
 
+    {
+        TRegistry classes;
+        classes.SetRootKey(HKEY_CLASSES_ROOT);
+        classes.SetLazyWrite(false);
+        ASSERT_TRUE(classes.OpenKey("\\.txt", true));
+        classes.WriteString("", "txtfile");
+    }
+    EXPECT_NE(ReadRaw(machine).find("[HKEY_CLASSES_ROOT\\.txt]\r\n@=\"txtfile\"\r\n"), std::string::npos)
+        << "the other roots share the machine store";
+
     // An existing machine store is never seeded over.
     WriteRaw(machine, "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion]\n\"RegisteredOwner\"=\"Ada\"\n");
     TRegIniFile info("\\SOFTWARE\\Microsoft\\Windows", HKEY_LOCAL_MACHINE);
