@@ -65,11 +65,7 @@ void AppendValue(std::string& out, const std::string& name, const TRegValue& v) 
     out += name.empty() ? std::string("@") : Quote(name);
     out += '=';
     switch (v.Type) {
-        case kRegDword: {
-            out += "dword:" + IntToHex(v.Number, 8);
-            for (std::size_t i = out.size() - 8; i < out.size(); ++i) out[i] = char(std::tolower(out[i]));
-            break;
-        }
+        case kRegDword: out += "dword:" + LowerCase(IntToHex(v.Number, 8)); break;
         case kRegSz:
             if (!NeedsHex(v.Data)) {
                 out += Quote(v.Data);
@@ -79,7 +75,7 @@ void AppendValue(std::string& out, const std::string& name, const TRegValue& v) 
             break;
         case kRegExpandSz: AppendHex(out, "hex(2):", v.Data + std::string(1, '\0')); break;
         case kRegBinary: AppendHex(out, "hex:", v.Data); break;
-        default: AppendHex(out, "hex(" + IntToHex(v.Type, 1) + "):", v.Data); break;
+        default: AppendHex(out, "hex(" + LowerCase(IntToHex(v.Type, 1)) + "):", v.Data); break;
     }
     out += "\r\n";
 }
