@@ -49,7 +49,9 @@ public:
     // CR LF, LF or CR.
     std::string Text() const;
     void SetText(std::string_view text);
-    // Comma-separated, items with blanks, commas or quotes in double quotes.
+    // Comma-separated, items with blanks, commas or quotes in double quotes
+    // (a quote inside doubled). Reading also splits at blanks outside
+    // quotes, and a comma at the very end adds an empty item.
     std::string CommaText() const;
     void SetCommaText(std::string_view text);
     std::string DelimitedText(char delimiter, char quote) const;

@@ -27,6 +27,9 @@ TEST_F(IniFile, BareNameLivesInTheConfigFolderAndIsWrittenWithCrLf) {
     struct stat st {};
     ASSERT_EQ(::stat(configDir.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+    int files = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(configDir)) ++files;
+    EXPECT_EQ(files, 1) << "no temporary file is left beside it";
 
     TIniFile other("app.ini");
     EXPECT_EQ(other.ReadString("main", "TITLE", ""), "Hello = world");
