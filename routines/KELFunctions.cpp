@@ -18,9 +18,8 @@ bool FourDigitYear = [] {
 
 namespace {
 
-constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr std::int64_t kMinDay = -693593;  // 1 January 0001
-constexpr std::int64_t kMaxDay = 2958465;  // 31 December 9999
+constexpr std::int64_t kMinDay = std::int64_t(MinDateTime);  // 1 January 0001
+constexpr std::int64_t kMaxDay = std::int64_t(MaxDateTime);  // 31 December 9999
 constexpr std::int64_t kMSecsPerDay = 86400000;
 
 struct TYMD {
@@ -37,12 +36,9 @@ int CurrentYear() { return Decode(Date()).Year; }
 
 }  // namespace
 
-bool KELIsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool KELIsLeapYear(int year) { return IsLeapYear(year); }
 
-int KELDaysPerMonth(int year, int month) {
-    if (month < 1 || month > 12) throw ERangeError("Month out of range: " + IntToStr(month));
-    return month == 2 && KELIsLeapYear(year) ? 29 : kMonthLengths[month - 1];
-}
+int KELDaysPerMonth(int year, int month) { return DaysInAMonth(year, month); }
 
 // ---- months relative to today ---------------------------------------------
 

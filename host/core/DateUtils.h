@@ -82,6 +82,7 @@ constexpr int MaxDateTimeYear = 9999;
 constexpr double MinDateTime = -693593.0;  // 1 January 0001
 constexpr double MaxDateTime = 2958465.99999999;  // 31 December 9999, 23:59:59.999
 
+// Gregorian, for any year (0 and negative years too, counted astronomically).
 bool IsLeapYear(int year);
 // Days in month 1..12 of year; raises ERangeError for another month.
 int DaysInAMonth(int year, int month);
