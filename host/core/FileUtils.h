@@ -47,8 +47,8 @@ bool DirectoryExists(const std::string& path);
 bool ForceDirectories(const std::string& path);
 // Removes a file (or a link itself); never a directory. False on failure.
 bool DeleteFile(const std::string& path);
-// Renames or moves oldName to newName; fails rather than replace an
-// existing newName.
+// Renames or moves oldName to newName (within one file system); fails
+// rather than replace an existing newName.
 bool RenameFile(const std::string& oldName, const std::string& newName);
 // The last modification time as local TDateTime; false when the file (or
 // directory) does not exist.
@@ -63,7 +63,8 @@ bool SetCurrentDir(const std::string& dir);
 
 // The user's configuration folder of the library: $XDG_CONFIG_HOME/tamarin
 // when XDG_CONFIG_HOME is an absolute path, else ~/.config/tamarin. Without
-// a trailing delimiter; not created.
+// a trailing delimiter; not created. Raises EOSError when neither variable
+// nor the password database names a home directory.
 std::string UserConfigDir();
 
 // Local TDateTime <-> seconds since 1 January 1970 (UTC).
