@@ -36,7 +36,22 @@ std::uint64_t TSystemClock::TickCount() {
     return std::uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+bool TClock::SleepStoppable(std::uint32_t ms, std::stop_token stop) {
+    if (stop.stop_requested()) return false;
+    Sleep(ms);
+    return !stop.stop_requested();
+}
+
 void TSystemClock::Sleep(std::uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool TSystemClock::SleepStoppable(std::uint32_t ms, std::stop_token stop) {
+    std::mutex lock;
+    std::condition_variable_any wake;
+    std::unique_lock guard(lock);
+    // Nothing notifies wake: only the time running out or stop ends the wait.
+    wake.wait_for(guard, stop, std::chrono::milliseconds(ms), [] { return false; });
+    return !stop.stop_requested();
+}
 
 TManualClock::TManualClock(TDateTime start) : FStart(start) {}
 
@@ -50,14 +65,17 @@ std::uint64_t TManualClock::TickCount() {
     return FTicks;
 }
 
-void TManualClock::Sleep(std::uint32_t ms) {
+void TManualClock::Sleep(std::uint32_t ms) { SleepStoppable(ms, std::stop_token()); }
+
+bool TManualClock::SleepStoppable(std::uint32_t ms, std::stop_token stop) {
     std::unique_lock guard(FLock);
     std::uint64_t until = FTicks + ms;
     ++FSleepers;
     FChanged.notify_all();
-    FChanged.wait(guard, [&] { return FTicks >= until; });
+    bool elapsed = FChanged.wait(guard, stop, [&] { return FTicks >= until; });
     --FSleepers;
     FChanged.notify_all();
+    return elapsed && !stop.stop_requested();
 }
 
 void TManualClock::Advance(std::uint32_t ms) {
