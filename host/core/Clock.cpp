@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <iterator>
 #include <thread>
 
 namespace tamarin {
@@ -70,10 +71,10 @@ void TManualClock::Sleep(std::uint32_t ms) { SleepStoppable(ms, std::stop_token(
 bool TManualClock::SleepStoppable(std::uint32_t ms, std::stop_token stop) {
     std::unique_lock guard(FLock);
     std::uint64_t until = FTicks + ms;
-    ++FSleepers;
+    auto entry = FWakeTimes.insert(until);
     FChanged.notify_all();
     bool elapsed = FChanged.wait(guard, stop, [&] { return FTicks >= until; });
-    --FSleepers;
+    FWakeTimes.erase(entry);
     FChanged.notify_all();
     return elapsed && !stop.stop_requested();
 }
@@ -91,7 +92,8 @@ void TManualClock::SetNow(TDateTime now) {
 
 int TManualClock::Sleepers() {
     std::lock_guard guard(FLock);
-    return FSleepers;
+    // A sleeper whose time has come is on its way out, not waiting.
+    return int(std::distance(FWakeTimes.upper_bound(FTicks), FWakeTimes.end()));
 }
 
 TClock& Clock() {

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <stop_token>
 
 namespace tamarin {
@@ -42,14 +43,15 @@ public:
     bool SleepStoppable(std::uint32_t ms, std::stop_token stop) override;
     void Advance(std::uint32_t ms);
     void SetNow(TDateTime now);
-    int Sleepers();  // threads waiting in Sleep or SleepStoppable
+    // Threads waiting in Sleep or SleepStoppable whose time has not come yet.
+    int Sleepers();
 
 private:
     std::mutex FLock;
     std::condition_variable_any FChanged;
     TDateTime FStart;
     std::uint64_t FTicks = 0;
-    int FSleepers = 0;
+    std::multiset<std::uint64_t> FWakeTimes;  // one entry per sleeping thread
 };
 
 TClock& Clock();
