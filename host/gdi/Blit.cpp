@@ -28,14 +28,14 @@ void ApplyRow(std::uint32_t* d, const std::uint32_t* s, const TPatternRow& p, in
         case SRCPAINT: for (int i = 0; i < n; ++i) d[i] |= s[i]; return;
         case SRCINVERT: for (int i = 0; i < n; ++i) d[i] ^= s[i]; return;
         case NOTSRCCOPY: for (int i = 0; i < n; ++i) d[i] = ~s[i] & 0xFFFFFF; return;
-        case BLACKNESS: std::fill(d, d + n, 0u); return;
-        case WHITENESS: std::fill(d, d + n, 0xFFFFFFu); return;
+        case BLACKNESS: FillPixels(d, std::size_t(n), 0); return;
+        case WHITENESS: FillPixels(d, std::size_t(n), 0xFFFFFF); return;
         case DSTINVERT: for (int i = 0; i < n; ++i) d[i] ^= 0xFFFFFF; return;
         default: break;
     }
     if (plain) {
         std::uint32_t c = p.Color;
-        if (rop == PATCOPY) { std::fill(d, d + n, c); return; }
+        if (rop == PATCOPY) { FillPixels(d, std::size_t(n), c); return; }
         if (rop == PATINVERT) { for (int i = 0; i < n; ++i) d[i] ^= c; return; }
         if (rop == 0x00E20746) { for (int i = 0; i < n; ++i) d[i] ^= s[i] & (c ^ d[i]); return; }
         for (int i = 0; i < n; ++i) d[i] = ApplyRop3(index, c, s ? s[i] : 0, d[i]);
@@ -143,6 +143,15 @@ BOOL Transfer(HDC destDc, int x, int y, int w, int h, HDC srcDc, int xs, int ys,
     std::vector<std::uint32_t> srcBuf, patColors, dstBuf;
     std::vector<std::uint8_t> patPaint;
     const TRegionData& clip = d->Clip();
+    // Whole rows of both surfaces: one block copy.
+    if (rop == SRCCOPY && usesSource && !scaled && conv.Kind == TSourceConversion::None && clip.IsRect()) {
+        TRect r = IntersectRects(destRect, clip.Box());
+        int sx = sx0 + (r.Left - dx0), sy = sy0 + (r.Top - dy0);
+        if (!IsRectEmpty(r) && r.Left == 0 && r.Right == dt->Width && sx == 0 && st->Width == dt->Width) {
+            std::memmove(dt->Row(r.Top), st->Row(sy), std::size_t(r.Width()) * std::size_t(r.Height()) * 4);
+            return TRUE;
+        }
+    }
     clip.ForEachRun(destRect, [&](int yy, int x0, int x1) {
         int n = x1 - x0;
         std::uint32_t* drow = dt->Row(yy) + x0;

@@ -1,6 +1,8 @@
 #include "host/gdi/Raster.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 namespace tamarin {
@@ -10,6 +12,34 @@ std::uint32_t ToPixel(COLORREF color, bool monochrome) {
     if (!monochrome) return c;
     unsigned lum = (GetRValue(c) * 299u + GetGValue(c) * 587u + GetBValue(c) * 114u) / 1000u;
     return lum >= 128 ? 0xFFFFFF : 0;
+}
+
+void FillPixels(std::uint32_t* p, std::size_t n, std::uint32_t value) {
+    if (n < 64) {
+        for (std::size_t i = 0; i < n; ++i) p[i] = value;
+        return;
+    }
+#if defined(__x86_64__)
+    // The string store runs at memset speed on current x86 processors.
+    asm volatile("rep stosl" : "+D"(p), "+c"(n) : "a"(value) : "memory");
+    return;
+#endif
+    // A row of the value copied with memcpy is much faster than a store loop.
+    constexpr std::size_t kChunk = 1024;
+    thread_local std::array<std::uint32_t, kChunk> row;
+    thread_local std::uint32_t rowValue = 0;
+    thread_local bool rowReady = false;
+    if (!rowReady || rowValue != value) {
+        row.fill(value);
+        rowValue = value;
+        rowReady = true;
+    }
+    while (n) {
+        std::size_t k = n < kChunk ? n : kChunk;
+        std::memcpy(p, row.data(), k * sizeof(std::uint32_t));
+        p += k;
+        n -= k;
+    }
 }
 
 TRegionData ToSurface(const TDeviceContext& dc, TRegionData logical) {
@@ -39,7 +69,7 @@ void PaintSolid(TDeviceContext& dc, const TRegionData& shape, std::uint32_t pixe
     ForEachClippedRun(dc, shape, [&](int y, int x0, int x1) {
         std::uint32_t* row = t->Row(y);
         if (rop2 == R2_COPYPEN) {
-            std::fill(row + x0, row + x1, pixel);
+            FillPixels(row + x0, std::size_t(x1 - x0), pixel);
             return;
         }
         for (int x = x0; x < x1; ++x) {
@@ -79,9 +109,14 @@ void FillRectBrush(TDeviceContext& dc, const TRect& surfaceRect, const TBrushObj
     const TRegionData& clip = dc.Clip();
     if (brush.Style == BS_SOLID) {
         std::uint32_t pixel = ToPixel(brush.Color, t->Monochrome);
+        TRect whole = IntersectRects(surfaceRect, clip.Box());
+        if (clip.IsRect() && whole.Left == 0 && whole.Right == t->Width) {
+            // Whole rows: one block fill.
+            FillPixels(t->Row(whole.Top), std::size_t(whole.Width()) * std::size_t(whole.Height()), pixel);
+            return;
+        }
         clip.ForEachRun(surfaceRect, [&](int y, int x0, int x1) {
-            std::uint32_t* row = t->Row(y);
-            std::fill(row + x0, row + x1, pixel);
+            FillPixels(t->Row(y) + x0, std::size_t(x1 - x0), pixel);
         });
         return;
     }

@@ -2,6 +2,7 @@
 // The pixel engine under the drawing calls: colour to pixel, the binary
 // (ROP2) and ternary (ROP3) raster operations, brush pixels, and painting a
 // set of pixels through a DC's clip. Used by the GDI units and the text layer.
+#include <cstddef>
 #include <cstdint>
 
 #include "host/gdi/DeviceContext.h"
@@ -40,6 +41,9 @@ inline std::uint32_t ApplyRop3(unsigned index, std::uint32_t p, std::uint32_t s,
 }
 inline bool RopUsesSource(unsigned index) { return ((index >> 2) & 0x33) != (index & 0x33); }
 inline bool RopUsesPattern(unsigned index) { return ((index >> 4) & 0x0F) != (index & 0x0F); }
+
+// Sets n pixels to one value at the speed of a memory copy.
+void FillPixels(std::uint32_t* p, std::size_t n, std::uint32_t value);
 
 // The brush's pixels for surface row y, columns x0..x1-1: colours[i] and
 // paint[i] (0 where a hatch background is transparent). Returns false for
