@@ -144,7 +144,8 @@ BOOL Transfer(HDC destDc, int x, int y, int w, int h, HDC srcDc, int xs, int ys,
     std::vector<std::uint8_t> patPaint;
     const TRegionData& clip = d->Clip();
     // Whole rows of both surfaces: one block copy.
-    if (rop == SRCCOPY && usesSource && !scaled && conv.Kind == TSourceConversion::None && clip.IsRect()) {
+    if (rop == SRCCOPY && usesSource && !transparent && !scaled && conv.Kind == TSourceConversion::None &&
+        clip.IsRect()) {
         TRect r = IntersectRects(destRect, clip.Box());
         int sx = sx0 + (r.Left - dx0), sy = sy0 + (r.Top - dy0);
         if (!IsRectEmpty(r) && r.Left == 0 && r.Right == dt->Width && sx == 0 && st->Width == dt->Width) {

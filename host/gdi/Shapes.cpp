@@ -1,6 +1,7 @@
 #include "host/gdi/Shapes.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "host/gdi/Lines.h"
@@ -93,7 +94,7 @@ BOOL Chord(HDC dc, int left, int top, int right, int bottom, int xs, int ys, int
     TRect box = Box(left, top, right, bottom);
     TArcSweep sweep(box, {xs, ys}, {xe, ye});
     TRegionData ellipse = EllipseShape(box);
-    if (sweep.Sweep >= 2 * 3.14159265358979 - 1e-6) {
+    if (sweep.Sweep >= 2 * std::numbers::pi - 1e-6) {
         DrawClosedShape(*d, ellipse);
         return TRUE;
     }

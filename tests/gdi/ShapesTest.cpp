@@ -99,6 +99,13 @@ TEST(Shapes, RoundRectCornersAndPie) {
     EXPECT_EQ(f.Px(15, 15), kWhite);
     EXPECT_EQ(f.Px(10, 5), kBlack);  // the radius up to north is outlined
     EXPECT_EQ(f.Px(15, 10), kBlack); // and the radius to east
+    // Chord: the cap cut off by the line from the east to the north point.
+    f.Fill(kWhite);
+    Chord(f.Dc, 0, 0, 21, 21, 20, 10, 10, 0);
+    std::vector<TPoint> cap = f.PointsOf(kRed, {0, 0, 24, 24});
+    EXPECT_GT(cap.size(), 10u);
+    for (const TPoint& p : cap) EXPECT_LT(p.y - p.x + 10, 0) << p;
+    EXPECT_EQ(f.Px(12, 8), kWhite);
     // Arc draws only the outline part.
     f.Fill(kWhite);
     Arc(f.Dc, 0, 0, 21, 21, 20, 10, 10, 0);
