@@ -5,6 +5,7 @@
 namespace tamarin {
 
 TAMARIN_REGISTER_CLASS(TKELAbout) {}
+TAMARIN_REGISTER_CLASS(TKELRegIniFile) {}
 
 void TKELAbout::Assign(TPersistent* Source) {
     if (dynamic_cast<TKELAbout*>(Source)) return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/core/Classes.h"
+#include "host/settings/Registry.h"
 
 namespace tamarin {
 
@@ -71,6 +72,14 @@ public:
 
 private:
     TKELBeeptype FSound = bNone;
+};
+
+// A registry-backed settings file opened at a chosen root key: sets RootKey,
+// LazyWrite and opens (creating) Key, and nothing else first.
+class TKELRegIniFile : public TRegIniFile {
+    TAMARIN_CLASS(TKELRegIniFile, TRegIniFile)
+public:
+    TKELRegIniFile(const std::string& Key, HKEY Root) : TRegIniFile(Key, Root) {}
 };
 
 // The MessageBeep code of a beep type; bNone has none.

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <iterator>
 #include <thread>
 
 namespace tamarin {
@@ -36,7 +37,22 @@ std::uint64_t TSystemClock::TickCount() {
     return std::uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+bool TClock::SleepStoppable(std::uint32_t ms, std::stop_token stop) {
+    if (stop.stop_requested()) return false;
+    Sleep(ms);
+    return !stop.stop_requested();
+}
+
 void TSystemClock::Sleep(std::uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool TSystemClock::SleepStoppable(std::uint32_t ms, std::stop_token stop) {
+    std::mutex lock;
+    std::condition_variable_any wake;
+    std::unique_lock guard(lock);
+    // Nothing notifies wake: only the time running out or stop ends the wait.
+    wake.wait_for(guard, stop, std::chrono::milliseconds(ms), [] { return false; });
+    return !stop.stop_requested();
+}
 
 TManualClock::TManualClock(TDateTime start) : FStart(start) {}
 
@@ -50,14 +66,17 @@ std::uint64_t TManualClock::TickCount() {
     return FTicks;
 }
 
-void TManualClock::Sleep(std::uint32_t ms) {
+void TManualClock::Sleep(std::uint32_t ms) { SleepStoppable(ms, std::stop_token()); }
+
+bool TManualClock::SleepStoppable(std::uint32_t ms, std::stop_token stop) {
     std::unique_lock guard(FLock);
     std::uint64_t until = FTicks + ms;
-    ++FSleepers;
+    auto entry = FWakeTimes.insert(until);
     FChanged.notify_all();
-    FChanged.wait(guard, [&] { return FTicks >= until; });
-    --FSleepers;
+    bool elapsed = FChanged.wait(guard, stop, [&] { return FTicks >= until; });
+    FWakeTimes.erase(entry);
     FChanged.notify_all();
+    return elapsed && !stop.stop_requested();
 }
 
 void TManualClock::Advance(std::uint32_t ms) {
@@ -73,7 +92,8 @@ void TManualClock::SetNow(TDateTime now) {
 
 int TManualClock::Sleepers() {
     std::lock_guard guard(FLock);
-    return FSleepers;
+    // A sleeper whose time has come is on its way out, not waiting.
+    return int(std::distance(FWakeTimes.upper_bound(FTicks), FWakeTimes.end()));
 }
 
 TClock& Clock() {

@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <set>
+#include <stop_token>
 
 namespace tamarin {
 
@@ -15,6 +17,10 @@ public:
     virtual TDateTime Now() = 0;              // local time
     virtual std::uint64_t TickCount() = 0;    // milliseconds, steady
     virtual void Sleep(std::uint32_t ms) = 0;
+    // Sleeps like Sleep but returns as soon as stop is requested, so that a
+    // thread being ended does not sit out its wait. Returns false when the
+    // sleep was cut short or stop had been requested before.
+    virtual bool SleepStoppable(std::uint32_t ms, std::stop_token stop);
 };
 
 class TSystemClock : public TClock {
@@ -22,6 +28,7 @@ public:
     TDateTime Now() override;
     std::uint64_t TickCount() override;
     void Sleep(std::uint32_t ms) override;
+    bool SleepStoppable(std::uint32_t ms, std::stop_token stop) override;
 };
 
 // Time stands still until Advance is called; Sleep blocks until the clock
@@ -33,16 +40,18 @@ public:
     TDateTime Now() override;
     std::uint64_t TickCount() override;
     void Sleep(std::uint32_t ms) override;
+    bool SleepStoppable(std::uint32_t ms, std::stop_token stop) override;
     void Advance(std::uint32_t ms);
     void SetNow(TDateTime now);
-    int Sleepers();  // threads waiting in Sleep
+    // Threads waiting in Sleep or SleepStoppable whose time has not come yet.
+    int Sleepers();
 
 private:
     std::mutex FLock;
-    std::condition_variable FChanged;
+    std::condition_variable_any FChanged;
     TDateTime FStart;
     std::uint64_t FTicks = 0;
-    int FSleepers = 0;
+    std::multiset<std::uint64_t> FWakeTimes;  // one entry per sleeping thread
 };
 
 TClock& Clock();

@@ -49,7 +49,9 @@ public:
     // CR LF, LF or CR.
     std::string Text() const;
     void SetText(std::string_view text);
-    // Comma-separated, items with blanks, commas or quotes in double quotes.
+    // Comma-separated, items with blanks, commas or quotes in double quotes
+    // (a quote inside doubled). Reading also splits at blanks outside
+    // quotes, and a comma at the very end adds an empty item.
     std::string CommaText() const;
     void SetCommaText(std::string_view text);
     std::string DelimitedText(char delimiter, char quote) const;
@@ -86,6 +88,19 @@ private:
     int FUpdateCount = 0;
 };
 
+// Holds an update of a list open for the lifetime of the scope, also when an
+// exception leaves it: one OnChanging at the start, one OnChange at the end.
+class TStringsUpdate {
+public:
+    explicit TStringsUpdate(TStrings& list) : FList(list) { FList.BeginUpdate(); }
+    ~TStringsUpdate() { FList.EndUpdate(); }
+    TStringsUpdate(const TStringsUpdate&) = delete;
+    TStringsUpdate& operator=(const TStringsUpdate&) = delete;
+
+private:
+    TStrings& FList;
+};
+
 class TStringList : public TStrings {
     TAMARIN_CLASS(TStringList, TStrings)
 public:
@@ -113,13 +128,18 @@ public:
     void Sort();
     void CustomSort(const std::function<int(TStringList&, int, int)>& compare);
 
+    // A sorted list keeps its order on Add; Put, Insert, Move and Exchange
+    // raise EStringListError "Operation not allowed on sorted list".
     bool Sorted() const { return FSorted; }
     void SetSorted(bool value);
+    // Applies to sorted lists only: an unsorted list accepts every line.
     TDuplicates Duplicates() const { return FDuplicates; }
     void SetDuplicates(TDuplicates value) { FDuplicates = value; }
     bool CaseSensitive() const { return FCaseSensitive; }
     void SetCaseSensitive(bool value);
 
+    // Fired around every change, but not while an update is open;
+    // BeginUpdate fires OnChanging once and EndUpdate fires OnChange once.
     TNotifyEvent OnChange;
     TNotifyEvent OnChanging;
 

@@ -5,6 +5,7 @@
 
 #include "host/core/Collections.h"
 #include "host/core/FormFiles.h"
+#include "host/core/Strings.h"
 
 using namespace tamarin;
 
@@ -96,6 +97,8 @@ public:
     TCollection* Items() const { return const_cast<TTypedCollection<TTestItem>*>(&FItems); }
     const TBytes& Data() const { return FData; }
     void SetData(const TBytes& v) { FData = v; }
+    TStrings* Notes() const { return const_cast<TStringList*>(&FNotes); }
+    void SetNotes(TStrings* v) { FNotes.Assign(v); }
     const std::string& Secret() const { return FSecret; }
     void SetSecret(const std::string& v) { FSecret = v; }
 
@@ -129,6 +132,7 @@ private:
     TStringVector FLines;
     TTypedCollection<TTestItem> FItems;
     TBytes FData;
+    TStringList FNotes;
     std::string FSecret;
 };
 
@@ -157,6 +161,7 @@ TAMARIN_REGISTER_CLASS(TTestWidget) {
     published.add("Lines", &TTestWidget::Lines, &TTestWidget::SetLines);
     published.add("Items", &TTestWidget::Items);
     published.add("Data", &TTestWidget::Data, &TTestWidget::SetData);
+    published.add("Notes", &TTestWidget::Notes, &TTestWidget::SetNotes);
     published.add("Secret", &TTestWidget::Secret, &TTestWidget::SetSecret).Stored(false);
     published.event("OnClick", &TTestWidget::OnClick);
 }
@@ -188,6 +193,9 @@ const char* kFullForm = R"(object Root: TTestWidget
     end>
   Data = {
     0001FF7F}
+  Notes.Strings = (
+    'alpha'
+    'beta')
   OnClick = RootClick
   object First: TTestWidget
     Count = $10
@@ -237,6 +245,7 @@ TEST(FormFiles, ReadsEveryKindOfValue) {
     EXPECT_EQ(static_cast<TTestItem*>(root->Items()->Items(0))->Caption(), "one");
     EXPECT_DOUBLE_EQ(static_cast<TTestItem*>(root->Items()->Items(0))->Weight(), 1.5);
     EXPECT_EQ(root->Data(), (TBytes{0x00, 0x01, 0xFF, 0x7F}));
+    EXPECT_EQ(root->Notes()->Text(), "alpha\r\nbeta\r\n");
 
     auto* first = As<TTestWidget>(root->FindComponent("First"));
     auto* second = As<TTestWidget>(root->FindComponent("Second"));
@@ -270,6 +279,7 @@ TEST(FormFiles, WriteReadWriteGivesTheSameBytesAndTree) {
     EXPECT_EQ(again->Caption(), root->Caption());
     EXPECT_EQ(again->Lines(), root->Lines());
     EXPECT_EQ(again->Data(), root->Data());
+    EXPECT_NE(once.find("  Notes.Strings = (\n    'alpha'\n    'beta')\n"), std::string::npos) << once;
     EXPECT_EQ(again->Buddy()->Name(), "Second");
     EXPECT_EQ(again->EventHandlerName("OnClick"), "RootClick");
 }

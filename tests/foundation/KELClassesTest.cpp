@@ -92,3 +92,23 @@ TEST(KELComponent, OwnsAnAboutThatKnowsItsComponent) {
     EXPECT_EQ(about->Type->Kind, TTypeKind::Class);
     EXPECT_EQ(about->Type->Name, "TKELAbout");
 }
+
+#include "support/SettingsFixture.h"
+
+using KELRegIniFile = SettingsTest;
+
+TEST_F(KELRegIniFile, ReadsTheMachineFactsAndWritesBelowItsRoot) {
+    {
+        TKELRegIniFile machine("\\SOFTWARE\\Microsoft\\Windows", HKEY_LOCAL_MACHINE);
+        EXPECT_TRUE(machine.LazyWrite());
+        EXPECT_NE(machine.ReadString("CurrentVersion", "RegisteredOwner", "Failure"), "Failure");
+        EXPECT_EQ(machine.ReadString("CurrentVersion", "NoSuchValue", "Failure"), "Failure");
+    }
+    {
+        TKELRegIniFile user("\\Software\\Tamarin\\Test", HKEY_CURRENT_USER);
+        user.WriteInteger("Window", "Left", 42);
+    }
+    TRegistry check;
+    ASSERT_TRUE(check.OpenKey("\\Software\\Tamarin\\Test\\Window", false));
+    EXPECT_EQ(check.ReadString("Left"), "42");
+}

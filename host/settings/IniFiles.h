@@ -1,0 +1,70 @@
+#pragma once
+// TIniFile: sections of Name=Value lines in a text file, read and written
+// the way the Windows profile functions do it.
+//
+// - Sections and keys are found ignoring case; when a name occurs twice, the
+//   first one wins. Blanks around keys and values are not part of them.
+// - Every call reads the file afresh and every write goes to disk at once
+//   (crash-safe: write beside, then rename), so two objects on one file, or
+//   two programs, always see each other's writes. Lines that are not
+//   touched (comments, blank lines, anything unknown) stay as they are.
+// - Lines are written with CR LF; CR LF, LF and CR are all read.
+// - A bare file name (without '/') lives in the user's configuration folder
+//   ($XDG_CONFIG_HOME/tamarin, else ~/.config/tamarin), created on the first
+//   write.
+// - Names and values that the format cannot hold are refused with an
+//   EIniFileException before anything is written: CR, LF or NUL anywhere; in
+//   a section ']', in a key '=', a leading '[', ';' or '#'; empty names and
+//   names with blanks at either end. A failed write raises EIniFileException
+//   and leaves the old file in place.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "host/core/Strings.h"
+
+namespace tamarin {
+
+class TIniFile : public TObject {
+    TAMARIN_CLASS(TIniFile, TObject)
+public:
+    explicit TIniFile(const std::string& FileName);
+
+    // The path the file is read from and written to.
+    const std::string& FileName() const { return FFileName; }
+
+    std::string ReadString(std::string_view Section, std::string_view Ident, const std::string& Default) const;
+    void WriteString(std::string_view Section, std::string_view Ident, std::string_view Value);
+    // Decimal, or hexadecimal after "$" or "0x"; Default when missing or not a number.
+    std::int32_t ReadInteger(std::string_view Section, std::string_view Ident, std::int32_t Default) const;
+    void WriteInteger(std::string_view Section, std::string_view Ident, std::int32_t Value);
+    // Any non-zero integer is true (also "true"/"false"); written as "1" or "0".
+    bool ReadBool(std::string_view Section, std::string_view Ident, bool Default) const;
+    void WriteBool(std::string_view Section, std::string_view Ident, bool Value);
+
+    // Fill Strings (after clearing it) with the keys of a section, the
+    // section names, or the Key=Value lines of a section.
+    void ReadSection(std::string_view Section, TStrings& Strings) const;
+    void ReadSections(TStrings& Strings) const;
+    void ReadSectionValues(std::string_view Section, TStrings& Strings) const;
+
+    // Removes every section of that name with all its lines.
+    void EraseSection(std::string_view Section);
+    // Removes the key from the section (every line of that key there).
+    void DeleteKey(std::string_view Section, std::string_view Ident);
+    bool SectionExists(std::string_view Section) const;
+    bool ValueExists(std::string_view Section, std::string_view Ident) const;
+
+    // Every write is already on disk; kept for code that calls it.
+    void UpdateFile() {}
+
+private:
+    class TContent;
+    TContent Load(bool forWriting) const;
+    void Save(const TContent& content);
+
+    std::string FFileName;
+    bool FInConfigFolder = false;
+};
+
+}  // namespace tamarin

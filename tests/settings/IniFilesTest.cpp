@@ -1,0 +1,217 @@
+#include "support/SettingsFixture.h"
+
+#include <sys/stat.h>
+
+#include "host/settings/IniFiles.h"
+
+using namespace tamarin;
+
+using IniFile = SettingsTest;
+
+namespace {
+std::vector<std::string> Read(const TStrings& s) { return s.ToVector(); }
+}  // namespace
+
+TEST_F(IniFile, BareNameLivesInTheConfigFolderAndIsWrittenWithCrLf) {
+    TIniFile ini("app.ini");
+    EXPECT_EQ(ini.FileName(), configDir + "/app.ini");
+    EXPECT_EQ(ini.ReadString("Main", "Title", "none"), "none");
+    EXPECT_FALSE(Exists(configDir)) << "reading creates nothing";
+
+    ini.WriteString("Main", "Title", "Hello = world");
+    ini.WriteInteger("Main", "Count", -42);
+    ini.WriteBool("Options", "Enabled", true);
+    ini.WriteBool("Options", "Visible", false);
+    EXPECT_EQ(ReadRaw(configDir + "/app.ini"),
+              "[Main]\r\nTitle=Hello = world\r\nCount=-42\r\n\r\n[Options]\r\nEnabled=1\r\nVisible=0\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(configDir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    int files = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(configDir)) ++files;
+    EXPECT_EQ(files, 1) << "no temporary file is left beside it";
+
+    TIniFile other("app.ini");
+    EXPECT_EQ(other.ReadString("main", "TITLE", ""), "Hello = world");
+    EXPECT_EQ(other.ReadInteger("MAIN", "count", 0), -42);
+    EXPECT_TRUE(other.ReadBool("options", "enabled", false));
+    EXPECT_FALSE(other.ReadBool("options", "visible", true));
+
+    TIniFile explicitPath(Path("direct.ini"));
+    EXPECT_EQ(explicitPath.FileName(), Path("direct.ini"));
+    explicitPath.WriteString("S", "k", "v");
+    EXPECT_TRUE(Exists(Path("direct.ini")));
+}
+
+TEST_F(IniFile, IntegersAndBooleansFromHandWrittenText) {
+    WriteRaw(Path("n.ini"), "[N]\nhex=$1F\ncee=0x10\nbad=12abc\nspaced =  7  \nneg=-3\nword=TRUE\nno=false\nzero=0\n");
+    TIniFile ini(Path("n.ini"));
+    struct Case {
+        const char* key;
+        int asInt;
+        bool asBool;
+    };
+    for (const Case& c : std::vector<Case>{{"hex", 31, true}, {"cee", 16, true}, {"bad", 99, true}, {"spaced", 7, true},
+                                           {"neg", -3, true}, {"word", 99, true}, {"no", 99, false}, {"zero", 0, false},
+                                           {"missing", 99, true}}) {
+        EXPECT_EQ(ini.ReadInteger("n", c.key, 99), c.asInt) << c.key;
+        EXPECT_EQ(ini.ReadBool("n", c.key, true), c.asBool) << c.key;
+    }
+}
+
+TEST_F(IniFile, FirstMatchWinsAndOtherLinesStayUntouched) {
+    const std::string original =
+        "; settings of the demo\n"
+        "[General]\n"
+        "Name = first\n"
+        "name=second\n"
+        "junk line without equals\n"
+        "\n"
+        "; colours below\n"
+        "[general]\n"
+        "Name=third\n"
+        "Only=here\n";
+    WriteRaw(Path("dup.ini"), original);
+    TIniFile ini(Path("dup.ini"));
+    EXPECT_EQ(ini.ReadString("GENERAL", "NAME", ""), "first");
+    EXPECT_EQ(ini.ReadString("General", "Only", "not in the first section"), "not in the first section");
+
+    ini.WriteString("General", "Added", "1");
+    ini.WriteString("General", "name", "changed");
+    EXPECT_EQ(ReadRaw(Path("dup.ini")),
+              "; settings of the demo\r\n"
+              "[General]\r\n"
+              "name=changed\r\n"
+              "name=second\r\n"
+              "junk line without equals\r\n"
+              "Added=1\r\n"
+              "\r\n"
+              "; colours below\r\n"
+              "[general]\r\n"
+              "Name=third\r\n"
+              "Only=here\r\n");
+
+    TStringList keys;
+    ini.ReadSection("general", keys);
+    EXPECT_EQ(Read(keys), (std::vector<std::string>{"name", "Added"}));
+    ini.ReadSections(keys);
+    EXPECT_EQ(Read(keys), (std::vector<std::string>{"General"}));
+    ini.ReadSectionValues("General", keys);
+    EXPECT_EQ(Read(keys), (std::vector<std::string>{"name=changed", "Added=1"}));
+}
+
+TEST_F(IniFile, ReadsEveryLineEnd) {
+    for (const char* eol : {"\r\n", "\n", "\r"}) {
+        std::string e = eol;
+        WriteRaw(Path("eol.ini"), "[A]" + e + "x=1" + e + "[B]" + e + "y=2");
+        TIniFile ini(Path("eol.ini"));
+        EXPECT_EQ(ini.ReadInteger("A", "x", 0), 1);
+        EXPECT_EQ(ini.ReadInteger("B", "y", 0), 2);
+        EXPECT_FALSE(ini.ValueExists("A", "y"));
+    }
+}
+
+TEST_F(IniFile, EraseAndDelete) {
+    WriteRaw(Path("e.ini"), "[Keep]\na=1\n[Drop]\nb=2\nb=3\nc=4\n[keep]\nz=0\n[DROP]\nd=5\n");
+    TIniFile ini(Path("e.ini"));
+    EXPECT_TRUE(ini.SectionExists("drop"));
+    ini.DeleteKey("Drop", "B");
+    EXPECT_FALSE(ini.ValueExists("Drop", "b")) << "every line of the key goes";
+    EXPECT_TRUE(ini.ValueExists("Drop", "c"));
+    ini.DeleteKey("Drop", "missing");
+    ini.DeleteKey("Nowhere", "c");
+    ini.EraseSection("drop");
+    EXPECT_FALSE(ini.SectionExists("Drop")) << "a second section of the name must not reappear";
+    EXPECT_EQ(ReadRaw(Path("e.ini")), "[Keep]\r\na=1\r\n[keep]\r\nz=0\r\n");
+    TStringList names;
+    ini.ReadSections(names);
+    EXPECT_EQ(Read(names), (std::vector<std::string>{"Keep"}));
+    ini.EraseSection("absent");
+    TIniFile none(Path("never.ini"));
+    none.EraseSection("x");
+    none.DeleteKey("x", "y");
+    EXPECT_FALSE(Exists(Path("never.ini"))) << "nothing to change, nothing written";
+}
+
+TEST_F(IniFile, RefusesWhatTheFormatCannotHold) {
+    const std::string before = "[S]\r\nk=v\r\n";
+    WriteRaw(Path("r.ini"), before);
+    TIniFile ini(Path("r.ini"));
+    struct Case {
+        std::string section, key, value;
+    };
+    for (const Case& c : std::vector<Case>{{"a]b", "k", "v"},
+                                           {"a\nb", "k", "v"},
+                                           {"", "k", "v"},
+                                           {" padded", "k", "v"},
+                                           {"S", "k=x", "v"},
+                                           {"S", "[k", "v"},
+                                           {"S", ";k", "v"},
+                                           {"S", "#k", "v"},
+                                           {"S", "", "v"},
+                                           {"S", "k\r", "v"},
+                                           {"S", "k ", "v"},
+                                           {"S", "k", "line\nbreak"},
+                                           {"S", "k", "cr\rhere"},
+                                           {"S", "k", std::string("nul\0", 4)}}) {
+        try {
+            ini.WriteString(c.section, c.key, c.value);
+            ADD_FAILURE() << "accepted [" << c.section << "] " << c.key << "=" << c.value;
+        } catch (const EIniFileException& e) {
+            EXPECT_NE(e.Message().find("Invalid"), std::string::npos) << e.Message();
+        }
+    }
+    EXPECT_EQ(ReadRaw(Path("r.ini")), before);
+}
+
+TEST_F(IniFile, FailedWriteRaisesAndLeavesNothing) {
+    WriteRaw(Path("plain"), "a file, not a folder");
+    TIniFile ini(Path("plain/settings.ini"));
+    EXPECT_EQ(ini.ReadString("S", "k", "dflt"), "dflt");
+    EXPECT_THROW(ini.WriteString("S", "k", "v"), EIniFileException);
+    EXPECT_EQ(ReadRaw(Path("plain")), "a file, not a folder");
+
+    // The configuration folder cannot be made: a file stands in its way.
+    std::filesystem::create_directories(root + "/config");
+    WriteRaw(configDir, "in the way");
+    TIniFile bare("bare.ini");
+    EXPECT_THROW(bare.WriteInteger("S", "k", 1), EIniFileException);
+}
+
+TEST_F(IniFile, ReadsBackInPythonConfigparser) {
+    if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+    struct Entry {
+        std::string section, key, value;
+    };
+    const std::vector<Entry> entries = {
+        {"Main", "Title", "100% sure; really # not a comment"},
+        {"Main", "Path", "C:\\Program Files\\x=y"},
+        {"Main", "Empty", ""},
+        {"Main", "MixedCase", "\"quoted\" 'single' :colon"},
+        {"With Space", "Greek", "αβγ – ünïcode"},
+        {"With Space", "Count", "42"},
+        {"odd.section-name", "a:b", "c"},
+    };
+    {
+        TIniFile ini(Path("py.ini"));
+        for (const auto& e : entries) ini.WriteString(e.section, e.key, e.value);
+        ini.WriteBool("Main", "Flag", true);
+    }
+    std::string expected;
+    for (const auto& e : entries) expected += e.section + "\x1f" + e.key + "\x1f" + e.value + "\x1e";
+    expected += std::string("Main\x1f") + "Flag\x1f" + "1\x1e";
+    WriteRaw(Path("expected"), expected);
+
+    const std::string script =
+        "import configparser, sys\n"
+        "p = configparser.ConfigParser(interpolation=None, delimiters=(\"=\",), strict=True)\n"
+        "p.optionxform = str\n"
+        "p.read(sys.argv[1], encoding=\"utf-8\")\n"
+        "want = set(tuple(r.split(chr(31))) for r in open(sys.argv[2], encoding=\"utf-8\").read().split(chr(30)) if r)\n"
+        "got = set((s, k, v) for s in p.sections() for k, v in p.items(s))\n"
+        "if got != want:\n"
+        "    print(\"missing:\", sorted(want - got), \"unexpected:\", sorted(got - want))\n"
+        "    sys.exit(1)\n";
+    std::string command = "python3 -c '" + script + "' " + Path("py.ini") + " " + Path("expected");
+    EXPECT_EQ(std::system(command.c_str()), 0) << ReadRaw(Path("py.ini"));
+}
