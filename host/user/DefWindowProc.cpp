@@ -1,6 +1,7 @@
 // The default handling of messages.
 #include <cstring>
 
+#include "host/gdi/Shapes.h"
 #include "host/system/Sound.h"
 #include "host/user/Frame.h"
 #include "host/user/Input.h"
@@ -113,8 +114,18 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_GETTEXTLENGTH: return LRESULT(w->Text.size());
         case WM_CLOSE: DestroyWindow(hwnd); return 0;
         case WM_SYSCOMMAND: return SysCommand(w, wParam, lParam);
-        case WM_PAINT: ValidateRect(hwnd, nullptr); return 0;
-        case WM_ERASEBKGND: return w->Class->Background ? TRUE : FALSE;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            if (BeginPaint(hwnd, &ps)) EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND: {
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            if (!w->Class->Background || !dc) return FALSE;
+            const TRect client{0, 0, w->Client.Width(), w->Client.Height()};
+            FillRect(dc, &client, w->Class->Background);
+            return TRUE;
+        }
         case WM_SETCURSOR: return SetCursorDefault(w, wParam, lParam);
         case WM_MOUSEACTIVATE:
             if (w->Parent != State().Desktop && (w->Style & WS_CHILD)) {

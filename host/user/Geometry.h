@@ -1,33 +1,11 @@
 #pragma once
-// Points and rectangles as the window layer uses them. A rectangle holds its
-// left and top edges and excludes its right and bottom edges.
+// Value helpers over the GDI's points and rectangles (host/gdi/Rects.h) as
+// the window layer uses them.
 #include <algorithm>
 
+#include "host/gdi/Rects.h"
+
 namespace tamarin {
-
-using BOOL = int;
-constexpr BOOL FALSE = 0;
-constexpr BOOL TRUE = 1;
-
-struct TPoint {
-    int x = 0;
-    int y = 0;
-    constexpr bool operator==(const TPoint&) const = default;
-};
-using POINT = TPoint;
-
-struct TRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-    constexpr int Width() const { return Right - Left; }
-    constexpr int Height() const { return Bottom - Top; }
-    constexpr TPoint TopLeft() const { return {Left, Top}; }
-    constexpr TPoint BottomRight() const { return {Right, Bottom}; }
-    constexpr bool operator==(const TRect&) const = default;
-};
-using RECT = TRect;
 
 // Value helpers of the window layer (named apart from the GDI rectangle calls).
 constexpr bool RectIsEmpty(const TRect& r) { return r.Left >= r.Right || r.Top >= r.Bottom; }

@@ -1,29 +1,26 @@
 #pragma once
-// The update region of a window: a set of pixels kept as disjoint
-// rectangles in client coordinates.
-#include <vector>
-
+// The update region of a window: an exact pixel set in client coordinates.
+#include "host/gdi/RegionData.h"
 #include "host/user/Geometry.h"
 
 namespace tamarin {
 
-class TRectSet {
+class TUpdateRegion {
 public:
-    bool Empty() const { return FRects.empty(); }
-    TRect Box() const;
-    const std::vector<TRect>& Rects() const { return FRects; }
-    bool Contains(TPoint p) const;
-    void Clear() { FRects.clear(); }
-    void Add(const TRect& r);
-    void Subtract(const TRect& r);
-    void Intersect(const TRect& r);
-    void Offset(int dx, int dy);
+    bool Empty() const { return FData.Empty(); }
+    TRect Box() const { return FData.Empty() ? TRect{} : FData.Box(); }
+    bool Contains(TPoint p) const { return FData.Contains(p.x, p.y); }
+    const TRegionData& Data() const { return FData; }
+    void Clear() { FData = {}; }
+    void Add(const TRegionData& r) { FData = TRegionData::Combine(FData, r, TRegionOp::Or); }
+    void Subtract(const TRegionData& r) { FData = TRegionData::Combine(FData, r, TRegionOp::Diff); }
+    void Intersect(const TRegionData& r) { FData = TRegionData::Combine(FData, r, TRegionOp::And); }
+    void Add(const TRect& r) { Add(TRegionData::FromRect(r)); }
+    void Subtract(const TRect& r) { Subtract(TRegionData::FromRect(r)); }
+    void Intersect(const TRect& r) { Intersect(TRegionData::FromRect(r)); }
 
 private:
-    std::vector<TRect> FRects;
+    TRegionData FData;
 };
-
-// The parts of a that lie outside b (at most four rectangles), appended to out.
-void SubtractRectInto(const TRect& a, const TRect& b, std::vector<TRect>& out);
 
 }  // namespace tamarin

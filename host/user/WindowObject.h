@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/gdi/Surface.h"
 #include "host/user/UpdateRegion.h"
 #include "host/user/WindowObserver.h"
 #include "host/user/WindowStyles.h"
@@ -47,7 +48,8 @@ struct TWindow {
     TRect Client;  // client rectangle relative to the window's top-left corner
     TRect NormalRect;  // restored placement of a minimised or maximised top-level window
     TWndProcChain Procs;
-    TRectSet Update;  // client coordinates
+    TUpdateRegion Update;  // client coordinates
+    std::shared_ptr<TSurface> Surface;  // top-level windows: the back buffer of frame and client
     bool Erase = false;
     bool InternalPaint = false;
     int Depth = 0;  // calls into the window in progress
@@ -97,6 +99,9 @@ public:
 private:
     TWindow* FWindow;
 };
+
+// Painting (Paint.cpp): installs the window DC provider of the graphics layer.
+void InstallWindowDCs();
 
 // Hooks of the units, called by the window table.
 void QueueWindowGone(HWND hwnd);

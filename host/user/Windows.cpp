@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "host/gdi/DeviceContext.h"
 #include "host/user/Frame.h"
 #include "host/user/Input.h"
 #include "host/user/Paint.h"
@@ -58,6 +59,7 @@ void InitDesktop(TUserState& s) {
     w->Procs.Reset(cls->Proc);
     s.Classes.emplace(ClassKey("#32769"), std::move(cls));
     s.Desktop = InsertWindow(s, std::move(w));
+    InstallWindowDCs();
 }
 
 // Where a top-level window of the given band goes among the desktop's children.
@@ -719,6 +721,7 @@ void SetDesktopSize(int width, int height) {
     s.ScreenWidth = std::max(1, width);
     s.ScreenHeight = std::max(1, height);
     s.Desktop->Rect = s.Desktop->Client = {0, 0, s.ScreenWidth, s.ScreenHeight};
+    SetScreenSize(s.ScreenWidth, s.ScreenHeight);
 }
 
 void ResetWindowLayer() {

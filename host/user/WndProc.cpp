@@ -9,6 +9,7 @@ namespace {
 struct TProcRecord {
     WNDPROCFN Function = nullptr;
     TWndMethod Method;
+    TWndCallable Callable;
 };
 
 struct TProcRegistry {
@@ -61,6 +62,15 @@ WNDPROC MakeObjectInstance(TWndMethod method) {
     return reg.Add(std::move(rec));
 }
 
+WNDPROC MakeProcInstance(TWndCallable fn) {
+    if (!fn) return nullptr;
+    auto rec = std::make_shared<TProcRecord>();
+    rec->Callable = std::move(fn);
+    auto& reg = Registry();
+    std::lock_guard lock(reg.Lock);
+    return reg.Add(std::move(rec));
+}
+
 void FreeObjectInstance(WNDPROC proc) {
     std::shared_ptr<TProcRecord> doomed;  // released outside the lock
     auto& reg = Registry();
@@ -80,6 +90,7 @@ LRESULT InvokeWndProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
     if (called) *called = rec != nullptr;
     if (!rec) return 0;
     if (rec->Function) return rec->Function(hwnd, msg, wParam, lParam);
+    if (rec->Callable) return rec->Callable(hwnd, msg, wParam, lParam);
     TMessage m{msg, wParam, lParam, 0};
     rec->Method(m);
     return m.Result;
@@ -107,7 +118,7 @@ int TWndProcChain::Resolve(WNDPROC proc) const {
 }
 
 WNDPROC TWndProcChain::Install(WNDPROC proc) {
-    if (!IsWndProcLive(proc) || FEntries.empty()) return nullptr;
+    if (!proc || FEntries.empty()) return nullptr;
     WNDPROC top = FEntries.back();
     if (proc == top) return top;
     int below = -1;
@@ -120,6 +131,9 @@ WNDPROC TWndProcChain::Install(WNDPROC proc) {
         if (r >= 0 && r < int(FEntries.size()) - 1) below = r;
     }
     if (below < 0) {
+        // Only a live procedure goes on top; a freed one that stands for
+        // no entry is refused.
+        if (!IsWndProcLive(proc)) return nullptr;
         FAliases.erase(proc);
         FEntries.push_back(proc);
         return top;

@@ -29,12 +29,17 @@
 namespace tamarin {
 
 using TWndMethod = std::function<void(TMessage&)>;
+using TWndCallable = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
 
 // The procedure value of a plain function (the same value for every call).
 WNDPROC WndProcOf(WNDPROCFN fn);
 // A procedure value that calls method with a TMessage; the method sets Result.
 WNDPROC MakeObjectInstance(TWndMethod method);
-// Releases an instance made by MakeObjectInstance; later calls through the
+// A procedure value that calls fn with the window as well: for an object
+// that installs its procedure at creation (TCreateWindowParams::Proc) and
+// learns its handle from the first message.
+WNDPROC MakeProcInstance(TWndCallable fn);
+// Releases an instance made by MakeObjectInstance or MakeProcInstance; later calls through the
 // value do nothing. Function values and unknown values are ignored.
 void FreeObjectInstance(WNDPROC proc);
 // True while proc names a plain function or a live object instance.
@@ -56,8 +61,8 @@ public:
     std::size_t Size() const { return FEntries.size(); }
     const std::vector<WNDPROC>& Entries() const { return FEntries; }
 
-    // The SetWindowLongA(GWL_WNDPROC) rule above. Returns 0 (and changes
-    // nothing) for a procedure that is not live.
+    // The SetWindowLongA(GWL_WNDPROC) rule above. A freed procedure may be
+    // put back (it names an entry or an alias); pushing one is refused with 0.
     WNDPROC Install(WNDPROC proc);
     // Index of the live chain entry proc stands for (following the aliases
     // of removed entries), or -1.
