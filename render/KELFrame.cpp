@@ -172,12 +172,15 @@ void TKELFrame::Drawbutton(TCanvas* Canvas, TRect& Rect, bool Down) {
              : std::array<TRingColors, 2>{{{clWhite, clBlack}, {FHighlight, FShadow}}};
     TPen* pen = Canvas->Pen();
     pen->SetWidth(1);
+    auto stroke = [&](TColor color, const std::array<TPoint, 3>& path) {
+        if (color == clNone) return;
+        pen->SetColor(color);
+        Canvas->Polyline({path.begin(), path.end()});
+    };
     WalkRings(Rect, 2, [&](int k, const TRect& r) {
         TRingPaths paths = RingPaths(r);
-        pen->SetColor(rings[std::size_t(k)].TopLeft);
-        Canvas->Polyline({paths.TopLeft.begin(), paths.TopLeft.end()});
-        pen->SetColor(rings[std::size_t(k)].BottomRight);
-        Canvas->Polyline({paths.BottomRight.begin(), paths.BottomRight.end()});
+        stroke(rings[std::size_t(k)].TopLeft, paths.TopLeft);
+        stroke(rings[std::size_t(k)].BottomRight, paths.BottomRight);
     });
 }
 
