@@ -1,5 +1,6 @@
 #include "render/KELGradient.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -270,10 +271,15 @@ public:
         surface->Height = H;
         auto& px = surface->Pixels;
         px.reserve(std::size_t(W) * std::size_t(H));
-        if (FAxis == Rows) {
-            for (int y = 0; y < H; ++y) px.insert(px.end(), std::size_t(W), FBands[std::size_t(y)]);
-        } else {
-            for (int y = 0; y < H; ++y) px.insert(px.end(), FBands.begin(), FBands.end());
+        // Rows are appended as copies of one row buffer: a block copy per
+        // row, and the buffer refilled only where the colour changes.
+        std::vector<COLORREF> row;
+        if (FAxis == Columns) row = FBands;
+        else row.assign(std::size_t(W), FBands.empty() ? 0 : FBands.front());
+        for (int y = 0; y < H; ++y) {
+            if (FAxis == Rows && row.front() != FBands[std::size_t(y)])
+                std::fill(row.begin(), row.end(), FBands[std::size_t(y)]);
+            px.insert(px.end(), row.begin(), row.end());
         }
         return surface;
     }
