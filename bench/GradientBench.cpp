@@ -1,11 +1,8 @@
 // Every gradient pattern at 1920 x 1080 with 32 and 255 steps, beside
-// pixman's linear gradient over the same pixels; the ratios are printed
-// after the run (a ratio of 1 or less means no slower than pixman).
+// pixman's linear gradient over the same pixels.
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
-#include <cstdio>
-#include <map>
 #include <string>
 
 #include "host/gdi/Gdi.h"
@@ -28,12 +25,6 @@ struct TTarget {
         DeleteObject(Bitmap);
     }
 };
-
-// Nanoseconds per iteration of each finished run, by name.
-std::map<std::string, double>& Times() {
-    static std::map<std::string, double> times;
-    return times;
-}
 
 std::string StyleName(TKELFillStyle style) {
     return TamarinTypeInfo(static_cast<TKELFillStyle*>(nullptr)).Names[std::size_t(style)];
@@ -74,60 +65,25 @@ void PixmanLinear(benchmark::State& state) {
     pixman_image_unref(dest);
 }
 
-BENCHMARK(GradientFill)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 12, 1), {32, 255}})
-    ->ArgNames({"style", "colors"})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(PixmanLinear)->Arg(0)->Arg(1)->ArgNames({"down"})->Unit(benchmark::kMillisecond);
+// Patterns whose bands run along the height are measured against pixman's
+// top-to-bottom gradient, all others against its left-to-right one; the
+// program's main prints each ratio (<= 1 is no slower than pixman).
+bool AlongHeight(TKELFillStyle s) { return s == Horizontal || s == MiddleHBar || s == HorizontalDoppelBar; }
 
-// Collects the times of the runs as they finish.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                Times()[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+std::string Group(bool down) { return std::string("Ratio/Gradient vs pixman ") + (down ? "top to bottom" : "left to right"); }
 
-void PrintRatios() {
-    const auto& t = Times();
-    auto find = [&](const std::string& name) {
-        auto it = t.find(name);
-        return it == t.end() ? 0.0 : it->second;
-    };
-    // Bands along the height are matched with pixman's top-to-bottom
-    // gradient, all other patterns with its left-to-right one; the linear
-    // styles are shown against both.
-    double across = find("PixmanLinear/down:0"), down = find("PixmanLinear/down:1");
-    if (across <= 0 || down <= 0) return;
-    std::printf("\npixman linear gradient: left to right %.3f ms, top to bottom %.3f ms\n", across, down);
-    std::printf("Gradient fills against pixman (time ratio; <= 1 is no slower):\n");
+const bool kRegistered = [] {
+    for (bool down : {false, true})
+        benchmark::RegisterBenchmark((Group(down) + "/Baseline").c_str(), PixmanLinear)
+            ->Arg(down ? 1 : 0)
+            ->Unit(benchmark::kMillisecond);
     for (int style = 0; style <= 12; ++style)
         for (int colors : {32, 255}) {
-            std::string name = "GradientFill/style:" + std::to_string(style) + "/colors:" + std::to_string(colors);
-            double ours = find(name);
-            if (ours <= 0) continue;
             auto s = TKELFillStyle(style);
-            bool alongHeight = s == Horizontal || s == MiddleHBar || s == HorizontalDoppelBar;
-            std::printf("  %-20s %3d colours: %9.3f ms  x%.2f of pixman %s", StyleName(s).c_str(), colors, ours,
-                        ours / (alongHeight ? down : across), alongHeight ? "top to bottom" : "left to right");
-            if (s == Horizontal || s == Vertical)
-                std::printf(" (x%.2f of %s)", ours / (alongHeight ? across : down),
-                            alongHeight ? "left to right" : "top to bottom");
-            std::printf("\n");
+            std::string name = Group(AlongHeight(s)) + "/" + StyleName(s) + " " + std::to_string(colors);
+            benchmark::RegisterBenchmark(name.c_str(), GradientFill)->Args({style, colors})->Unit(benchmark::kMillisecond);
         }
-}
+    return true;
+}();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    PrintRatios();
-    return 0;
-}
