@@ -30,14 +30,13 @@ std::string StyleName(TKELFillStyle style) {
     return TamarinTypeInfo(static_cast<TKELFillStyle*>(nullptr)).Names[std::size_t(style)];
 }
 
-void GradientFill(benchmark::State& state) {
-    auto style = TKELFillStyle(state.range(0));
+void GradientFill(benchmark::State& state, TKELFillStyle style, int colors) {
     TTarget target;
     TKELGradient gradient;
     gradient.SetFillStyle(style);
     gradient.SetBeginColor(clNavy);
     gradient.SetEndColor(clYellow);
-    gradient.SetNoOfColors(int(state.range(1)));
+    gradient.SetNoOfColors(colors);
     for (auto _ : state) {
         gradient.MultiDraw(target.DC, kWidth, kHeight, gradient.ColorsInbetween(), clBlack, true);
         benchmark::ClobberMemory();
@@ -48,8 +47,7 @@ void GradientFill(benchmark::State& state) {
 
 // pixman's linear gradient from navy to yellow, across the width (vertical
 // = false) or down the height, composited into a 32-bit image.
-void PixmanLinear(benchmark::State& state) {
-    bool down = state.range(0) != 0;
+void PixmanLinear(benchmark::State& state, bool down) {
     pixman_image_t* dest = pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, nullptr, 0);
     pixman_point_fixed_t p1 = {0, 0};
     pixman_point_fixed_t p2 = {down ? 0 : pixman_int_to_fixed(kWidth), down ? pixman_int_to_fixed(kHeight) : 0};
@@ -74,14 +72,13 @@ std::string Group(bool down) { return std::string("Ratio/Gradient vs pixman ") +
 
 const bool kRegistered = [] {
     for (bool down : {false, true})
-        benchmark::RegisterBenchmark((Group(down) + "/Baseline").c_str(), PixmanLinear)
-            ->Arg(down ? 1 : 0)
+        benchmark::RegisterBenchmark((Group(down) + "/Baseline").c_str(), PixmanLinear, down)
             ->Unit(benchmark::kMillisecond);
     for (int style = 0; style <= 12; ++style)
         for (int colors : {32, 255}) {
             auto s = TKELFillStyle(style);
             std::string name = Group(AlongHeight(s)) + "/" + StyleName(s) + " " + std::to_string(colors);
-            benchmark::RegisterBenchmark(name.c_str(), GradientFill)->Args({style, colors})->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(name.c_str(), GradientFill, s, colors)->Unit(benchmark::kMillisecond);
         }
     return true;
 }();
