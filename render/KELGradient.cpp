@@ -413,6 +413,13 @@ void TKELGradient::MultiDraw(HDC DC, int W, int H, TStrings* Colors, TColor Back
     if (rows || columns) {
         TBandPainter bands(rows ? TBandPainter::Rows : TBandPainter::Columns, rows ? H : W, colors.front());
         PaintSteps(FFillStyle, bands, colors, N, W, H);
+        if (columns) {
+            // Every row of a column pattern is the same: the working bitmap
+            // holds one, and the copy stretches it down the height.
+            TWorkingBitmap row(DC, bands.Render(W, 1));
+            if (row.Valid()) StretchBlt(DC, 0, 0, W, H, row.DC(), 0, 0, W, 1, SRCCOPY);
+            return;
+        }
         surface = bands.Render(W, H);
     } else {
         surface = std::make_shared<TSurface>(W, H, colors.front());
