@@ -591,3 +591,18 @@ TEST_F(PictureFiles, PictureFilesAndFormDataRoundTrip) {
     empty.SetName("Empty");
     EXPECT_EQ(WriteComponentText(empty), "object Empty: TPictureHolder\nend\n");
 }
+
+TEST(CanvasHandle, ComesWithTheCanvasFontPenAndBrushSelected) {
+    TBitmap bitmap;
+    bitmap.SetWidth(20);
+    bitmap.SetHeight(20);
+    bitmap.Canvas()->Font()->SetHeight(-30);
+    bitmap.Canvas()->Brush()->SetColor(clRed);
+    HDC dc = bitmap.Canvas()->Handle();
+    TEXTMETRIC tm{};
+    ASSERT_TRUE(GetTextMetricsA(dc, &tm));
+    EXPECT_GE(tm.tmHeight - tm.tmInternalLeading, 30);
+    // A raw fill with the selected brush paints the canvas's colour.
+    PatBlt(dc, 0, 0, 4, 4, PATCOPY);
+    EXPECT_EQ(GetPixel(dc, 1, 1), COLORREF(0x0000FF));
+}
