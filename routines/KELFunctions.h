@@ -9,6 +9,7 @@
 
 #include "host/core/DateUtils.h"
 #include "host/core/TypInfo.h"
+#include "host/gdi/GraphicsObjects.h"
 
 namespace tamarin {
 
@@ -90,5 +91,9 @@ TDateTime KELStrToDateFmtDef(std::string_view format, std::string_view text, TDa
 std::string KELDefDateFormat();
 // The matching edit mask, "!99/99/9999;1;" followed by blank.
 std::string KELDefDateMask(char blank);
+
+// The height in pixels of the letter "W" in Font, measured on the screen's
+// device context; 0 when it cannot be measured (or Font is null).
+int KELFontHeight(TFont* Font);
 
 }  // namespace tamarin

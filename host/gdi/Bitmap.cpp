@@ -248,6 +248,6 @@ void TPicture::Assign(TPersistent* Source) {
     TPersistent::Assign(Source);
 }
 
-TAMARIN_REGISTER_CLASS(TPicture) {}
+TAMARIN_REGISTER_CLASS(TPicture) { published.add("Data", &TPicture::Data, &TPicture::SetData); }
 
 }  // namespace tamarin

@@ -1,7 +1,11 @@
 #pragma once
 // TGraphic, TBitmap (a bitmap with its own canvas) and TPicture (a holder
 // of one graphic). Reading and writing image files lives with the codecs.
+#include <cstdint>
+#include <iosfwd>
 #include <memory>
+#include <span>
+#include <string>
 
 #include "host/gdi/Canvas.h"
 
@@ -79,6 +83,19 @@ public:
     void Draw(TCanvas* canvas, const TRect& rect) override;
     std::unique_ptr<TGraphic> Clone() const override;
 
+    // Image files (BitmapFiles.cpp): BMP or PNG by content when reading, a
+    // 24-bit (monochrome: 1-bit) BMP when writing, PNG when the file name
+    // ends in .png. Unreadable data raises EInvalidGraphic, a missing file
+    // EFOpenError, a failed write EFCreateError / EWriteError; a failed read
+    // leaves the bitmap as it was.
+    void LoadFromFile(const std::string& fileName);
+    void SaveToFile(const std::string& fileName) const;
+    void LoadFromStream(std::istream& stream);
+    void SaveToStream(std::ostream& stream) const;  // BMP
+    void LoadFromBytes(std::span<const std::uint8_t> data);
+    TBytes SaveToBytes() const;     // BMP
+    TBytes SaveToPngBytes() const;
+
     // The pixels, for the codecs and the painters.
     const TSurface& Surface() const;
     TSurface& MutableSurface();
@@ -108,6 +125,15 @@ public:
     int Width() const { return FGraphic ? FGraphic->Width() : 0; }
     int Height() const { return FGraphic ? FGraphic->Height() : 0; }
     void Assign(TPersistent* Source) override;
+    // Image files as for TBitmap; the picture then holds a bitmap. Saving an
+    // empty picture raises EInvalidGraphic.
+    void LoadFromFile(const std::string& fileName);
+    void SaveToFile(const std::string& fileName) const;
+    // The published binary form data: the bytes of a PNG file of the graphic
+    // (empty for an empty picture). Setting it decodes PNG or BMP bytes
+    // (EInvalidGraphic when they cannot be read); empty bytes empty it.
+    TBytes Data() const;
+    void SetData(const TBytes& value);
     TNotifyEvent OnChange;
 
 private:

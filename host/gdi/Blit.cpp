@@ -159,8 +159,14 @@ BOOL Transfer(HDC destDc, int x, int y, int w, int h, HDC srcDc, int xs, int ys,
         const std::uint32_t* srow = nullptr;
         int first = 0, last = n;  // the part of the run that has source pixels
         if (usesSource) {
-            if (!scaled && conv.Kind == TSourceConversion::None && !transparent) {
-                srow = st->Row(sy0 + (yy - dy0)) + (sx0 + (x0 - dx0));
+            // Columns that map one to one (a stretch down the height only)
+            // read the source row in place, like an unscaled copy.
+            bool columnsInPlace = !scaled || (dw == sw && !mirrorX);
+            int sxRun = sx0 + (x0 - dx0);
+            int syRun = scaled ? rowMap[std::size_t(yy - dy0)] : sy0 + (yy - dy0);
+            if (columnsInPlace && conv.Kind == TSourceConversion::None && !transparent) {
+                if (scaled && (syRun < 0 || syRun >= st->Height || sxRun < 0 || sxRun + n > st->Width)) return;
+                srow = st->Row(syRun) + sxRun;
             } else {
                 srcBuf.resize(std::size_t(n));
                 if (scaled) {

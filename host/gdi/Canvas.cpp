@@ -31,7 +31,9 @@ void TCanvas::SetHandle(HDC value) {
 }
 
 HDC TCanvas::Handle() {
-    RequiredState(false, false, false);
+    // As classically: the handle comes with the canvas's pen, brush and
+    // font selected, so raw GDI calls on it draw with them.
+    RequiredState(true, true, true);
     return FHandle;
 }
 

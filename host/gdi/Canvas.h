@@ -68,6 +68,16 @@ public:
     // Copies source of bitmap into dest, painting the pixels of color with
     // this canvas's brush instead.
     void BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source, TColor color);
+    // Text in the canvas's font (CanvasText.cpp). TextOut moves the pen
+    // position to the end of the text; the TextRect forms clip to rect, the
+    // first filling rect unless the brush is clear, the second laying the
+    // text out with DrawTextEx flags (DT_CALCRECT: rect receives the size).
+    void TextOut(int x, int y, const std::string& text);
+    void TextRect(const TRect& rect, int x, int y, const std::string& text);
+    void TextRect(TRect& rect, const std::string& text, unsigned format);
+    TSize TextExtent(const std::string& text);
+    int TextWidth(const std::string& text) { return TextExtent(text).cx; }
+    int TextHeight(const std::string& text) { return TextExtent(text).cy; }
     // Reselects pen, brush and font before the next drawing call.
     void Refresh();
 

@@ -26,6 +26,7 @@ struct TDcState {
     int StretchMode = BLACKONWHITE;
     int MapMode = MM_TEXT;
     UINT TextAlign = 0;
+    int TextCharExtra = 0;  // pixels added after every character (Text.h)
     TPoint BrushOrg;
     TPoint ViewportOrg;
     TPoint CurPos;

@@ -27,6 +27,7 @@
 //
 // Faces are cached by request and glyph bitmaps by code point, so a
 // request is cheap; every function here is safe to call from any thread.
+#include "host/gdi/GdiTypes.h"  // FW_ weights and FF_ families
 #include "host/gdi/PixelRect.h"
 #include "host/gdi/Surface.h"
 #include "host/gdi/TextMeasurer.h"
@@ -39,16 +40,10 @@
 
 namespace tamarin {
 
-inline constexpr int FW_NORMAL = 400;
-inline constexpr int FW_BOLD = 700;
-
 // tmPitchAndFamily bits: note TMPF_FIXED_PITCH set means VARIABLE pitch.
 inline constexpr unsigned char TMPF_FIXED_PITCH = 0x01;
 inline constexpr unsigned char TMPF_VECTOR = 0x02;
 inline constexpr unsigned char TMPF_TRUETYPE = 0x04;
-inline constexpr unsigned char FF_ROMAN = 0x10;
-inline constexpr unsigned char FF_SWISS = 0x20;
-inline constexpr unsigned char FF_MODERN = 0x30;
 
 struct TFontRequest {
     std::string Face;     // family name; empty = the default sans face

@@ -1,0 +1,78 @@
+#pragma once
+// TKELFont3D: the painter that writes a text with a three-dimensional look
+// (raised, inset, only a shadow, only a highlight, or outlined by a shadow),
+// optionally extruded by a run of copies. The font comes from the caller;
+// the painter adds the copies in other colours around the text. Controls
+// own one each, publish it as Font3D and call Write to draw their text.
+#include <string>
+
+#include "host/gdi/Graphics.h"
+
+namespace tamarin {
+
+TAMARIN_ENUM(TKELStyle3D, fontRaised, fontInset, fontOnlyShadow, fontOnlyHighlight, fontOutLineShadow)
+TAMARIN_ENUM(TKELRepeat, repeatOnShadow, repeatOnHighLight, repeatNone)
+
+class TKELFont3D : public TGraphicsObject {
+    TAMARIN_CLASS(TKELFont3D, TGraphicsObject)
+public:
+    // owner is the control repainted on every change (a reference).
+    explicit TKELFont3D(TComponent* AOwner);
+    ~TKELFont3D() override;
+
+    bool ThreeDimensional() const { return FThreeDimensional; }
+    void Set3d(bool Value);
+    TColor Highlight() const { return FHighlight; }
+    void SetHighlight(TColor Value);
+    TColor Shadow() const { return FShadow; }
+    void SetShadow(TColor Value);
+    TColor RepetitionColor() const { return FRepetitionColor; }
+    void SetrepColor(TColor Value);
+    TKELRepeat Repetition() const { return FRepetition; }
+    void Setrep(TKELRepeat Value);
+    int Repetitionwidth() const { return FRepetitionwidth; }
+    // Keeps only values of 0 or more; notifies in every case.
+    void Setrepwidth(int Value);
+    int Offset() const { return FOffset; }
+    // Keeps only values of 1 or more; notifies in every case.
+    void SetOffset(int Value);
+    TKELStyle3D Style3D() const { return FStyle3D; }
+    void SetStyle3D(TKELStyle3D Value);
+
+    // The same setters under the property names.
+    void SetThreeDimensional(bool Value) { Set3d(Value); }
+    void SetRepetitionColor(TColor Value) { SetrepColor(Value); }
+    void SetRepetition(TKELRepeat Value) { Setrep(Value); }
+    void SetRepetitionwidth(int Value) { Setrepwidth(Value); }
+
+    TComponent* Owner() const { return FOwner; }
+
+    // Draws text into rect of dc with font and its copies: the extrusion
+    // run, the highlight and shadow copies of Style3D, then the text itself
+    // in the font's colour, each with DrawTextExA and format | DT_NOCLIP in
+    // transparent mode. rect and font are not changed; the DC gets its font
+    // back and keeps the last text colour and the transparent mode.
+    void Write(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format);
+
+    // Copies the eight settings of another TKELFont3D and notifies once.
+    void Assign(TPersistent* Source) override;
+
+    // The OnChange handler: repaints the owner when it is a control.
+    void InvalidateOwner();
+
+private:
+    void WritePass(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format,
+                   HGDIOBJ& previousFont);
+
+    bool FThreeDimensional = true;
+    TKELStyle3D FStyle3D = fontRaised;
+    int FOffset = 1;
+    TKELRepeat FRepetition = repeatNone;
+    TComponent* FOwner;
+    TColor FRepetitionColor = clBlack;
+    int FRepetitionwidth = 0;
+    TColor FShadow = clBtnShadow;
+    TColor FHighlight = clBtnHighlight;
+};
+
+}  // namespace tamarin

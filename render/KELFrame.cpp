@@ -1,0 +1,202 @@
+#include "render/KELFrame.h"
+
+#include <array>
+
+#include "foundation/KELOwner.h"
+
+namespace tamarin {
+
+TAMARIN_REGISTER_CLASS(TKELFrame) {
+    published.add("FrameStyle", &TKELFrame::FrameStyle, &TKELFrame::SetFrameStyle).Default(frameRaised);
+    published.add("Highlight", &TKELFrame::Highlight, &TKELFrame::SetHighlight).Default(clBtnHighlight);
+    published.add("Shadow", &TKELFrame::Shadow, &TKELFrame::SetShadow).Default(clBtnShadow);
+    published.add("Offset", &TKELFrame::Offset, &TKELFrame::SetOffset).Default(0);
+    published.add("Solid", &TKELFrame::Solid, &TKELFrame::SetSolid).Default(clBlack);
+    published.add("FrameWidth", &TKELFrame::FrameWidth, &TKELFrame::SetFrameWidth).Default(1);
+}
+
+namespace {
+
+// The two three-point paths of one ring on inclusive coordinates r: the
+// top-left path runs up the left edge and along the top, the bottom-right
+// path down the right edge and back along the bottom. Lines leave out
+// their end point, so the top-left corner pixel belongs to the first path
+// and the other three corners to the second.
+struct TRingPaths {
+    std::array<TPoint, 3> TopLeft, BottomRight;
+};
+
+TRingPaths RingPaths(const TRect& r) {
+    return {{TPoint{r.Left, r.Bottom}, TPoint{r.Left, r.Top}, TPoint{r.Right, r.Top}},
+            {TPoint{r.Right, r.Top}, TPoint{r.Right, r.Bottom}, TPoint{r.Left - 1, r.Bottom}}};
+}
+
+// Walks rings from the outside in: calls ring(index, inclusive rect) for
+// each, and leaves rect shrunk by rings on every side.
+template <class F>
+void WalkRings(TRect& rect, int rings, F&& ring) {
+    --rect.Bottom;
+    --rect.Right;
+    for (int k = 0; k < rings; ++k) {
+        ring(k, rect);
+        InflateRect(rect, -1, -1);
+    }
+    ++rect.Bottom;
+    ++rect.Right;
+}
+
+}  // namespace
+
+TKELFrame::TKELFrame(TComponent* AOwner) : FOwner(AOwner) {
+    OnChange = [this](TObject* Sender) { InvalidateOwner(Sender); };
+    Calcwidth();
+}
+
+TKELFrame::~TKELFrame() {
+    OnChange = nullptr;
+    FOwner = nullptr;
+}
+
+void TKELFrame::InvalidateOwner(TObject*) { KELInvalidateOwner(FOwner); }
+
+void TKELFrame::SetFrameStyle(TKELFrameStyle Value) {
+    FFrameStyle = Value;
+    Calcwidth();
+    Changed();
+}
+
+void TKELFrame::SetHighlight(TColor Value) {
+    FHighlight = Value;
+    Changed();
+}
+
+void TKELFrame::SetShadow(TColor Value) {
+    FShadow = Value;
+    Changed();
+}
+
+void TKELFrame::SetOffset(int Value) {
+    if (Value < 0) return;
+    FOffset = Value;
+    Calcwidth();
+    Changed();
+}
+
+void TKELFrame::SetSolid(TColor Value) {
+    FSolid = Value;
+    Changed();
+}
+
+void TKELFrame::SetFrameWidth(int Value) {
+    if (Value < 1) return;
+    FFrameWidth = Value;
+    Calcwidth();
+    Changed();
+}
+
+void TKELFrame::Calcwidth() {
+    switch (FFrameStyle) {
+        case frameNone: FTotalWidth = 0; break;
+        case frameFramedUp:
+        case frameFramedDown: FTotalWidth = 2 * FFrameWidth + FOffset; break;
+        case framePanelUp:
+        case framePanelDown:
+        case frameLightBordered: FTotalWidth = 2 * FFrameWidth; break;
+        case frameSolid:
+        case frameRaised:
+        case frameLowered: FTotalWidth = FFrameWidth; break;
+    }
+}
+
+void TKELFrame::DrawEdges(HDC DC, TPen& Pen, TRect& Rect, TColor TopLeft, TColor BottomRight) {
+    auto stroke = [&](TColor color, const std::array<TPoint, 3>& path) {
+        if (color == clNone) return;
+        Pen.SetColor(color);
+        SelectObject(DC, Pen.Handle());
+        MoveToEx(DC, path[0].x, path[0].y, nullptr);
+        LineTo(DC, path[1].x, path[1].y);
+        LineTo(DC, path[2].x, path[2].y);
+    };
+    WalkRings(Rect, FFrameWidth, [&](int, const TRect& r) {
+        SetROP2(DC, PenModeToRop2(Pen.Mode()));
+        TRingPaths paths = RingPaths(r);
+        stroke(TopLeft, paths.TopLeft);
+        stroke(BottomRight, paths.BottomRight);
+    });
+}
+
+void TKELFrame::Draw(HDC DC, TRect& Rect) {
+    if (FFrameStyle == frameNone) return;
+    TPen pen;
+    pen.SetWidth(1);
+    HGDIOBJ oldPen = SelectObject(DC, pen.Handle());
+    switch (FFrameStyle) {
+        case frameSolid: DrawEdges(DC, pen, Rect, FSolid, FSolid); break;
+        case frameRaised: DrawEdges(DC, pen, Rect, FHighlight, FShadow); break;
+        case frameLowered: DrawEdges(DC, pen, Rect, FShadow, FHighlight); break;
+        case frameFramedUp:
+            DrawEdges(DC, pen, Rect, FHighlight, FShadow);
+            InflateRect(Rect, -FOffset, -FOffset);
+            DrawEdges(DC, pen, Rect, FShadow, FHighlight);
+            break;
+        case frameFramedDown:
+            DrawEdges(DC, pen, Rect, FShadow, FHighlight);
+            InflateRect(Rect, -FOffset, -FOffset);
+            DrawEdges(DC, pen, Rect, FHighlight, FShadow);
+            break;
+        case framePanelUp:
+            DrawEdges(DC, pen, Rect, FHighlight, clBlack);
+            DrawEdges(DC, pen, Rect, clNone, FShadow);
+            break;
+        case framePanelDown:
+            DrawEdges(DC, pen, Rect, FShadow, clNone);
+            DrawEdges(DC, pen, Rect, clBlack, FHighlight);
+            break;
+        case frameLightBordered:
+            DrawEdges(DC, pen, Rect, clNone, FShadow);
+            DrawEdges(DC, pen, Rect, FHighlight, FHighlight);
+            break;
+        case frameNone: break;
+    }
+    // The previous pen goes back before the temporary pen is freed.
+    if (oldPen) SelectObject(DC, oldPen);
+}
+
+void TKELFrame::Drawbutton(TCanvas* Canvas, TRect& Rect, bool Down) {
+    if (!Canvas) return;
+    struct TRingColors {
+        TColor TopLeft, BottomRight;
+    };
+    const std::array<TRingColors, 2> rings =
+        Down ? std::array<TRingColors, 2>{{{FShadow, FHighlight}, {clBlack, clWhite}}}
+             : std::array<TRingColors, 2>{{{clWhite, clBlack}, {FHighlight, FShadow}}};
+    TPen* pen = Canvas->Pen();
+    pen->SetWidth(1);
+    auto stroke = [&](TColor color, const std::array<TPoint, 3>& path) {
+        if (color == clNone) return;
+        pen->SetColor(color);
+        Canvas->Polyline({path.begin(), path.end()});
+    };
+    WalkRings(Rect, 2, [&](int k, const TRect& r) {
+        TRingPaths paths = RingPaths(r);
+        stroke(rings[std::size_t(k)].TopLeft, paths.TopLeft);
+        stroke(rings[std::size_t(k)].BottomRight, paths.BottomRight);
+    });
+}
+
+void TKELFrame::Assign(TPersistent* Source) {
+    if (auto* frame = dynamic_cast<TKELFrame*>(Source)) {
+        FFrameStyle = frame->FFrameStyle;
+        FHighlight = frame->FHighlight;
+        FShadow = frame->FShadow;
+        FOffset = frame->FOffset;
+        FSolid = frame->FSolid;
+        FFrameWidth = frame->FFrameWidth;
+        Calcwidth();
+        Changed();
+        return;
+    }
+    inherited::Assign(Source);
+}
+
+}  // namespace tamarin
