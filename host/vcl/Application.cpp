@@ -65,6 +65,7 @@ TApplication::~TApplication() {
 HWND TApplication::Handle() {
     if (!FHandle || !IsWindow(FHandle)) {
         FHandle = AllocateHWnd([this](TMessage& m) { WndProc(m); });
+        if (!FHandle) throw EOutOfResources("Cannot create the application window");
         if (FHandle) SetWindowTextA(FHandle, FTitle.c_str());
     }
     return FHandle;

@@ -9,6 +9,7 @@ namespace tamarin {
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
     FWindow = AllocateHWnd([this](TMessage& m) { WndProc(m); });
+    if (!FWindow) throw EOutOfResources("Cannot create the timer window");
     UpdateTimer();
 }
 

@@ -26,17 +26,17 @@ HWND AllocateHWnd(TWndMethod method) {
         wc.lpszClassName = kUtilClass;
         RegisterClassA(&wc);
     }
-    WNDPROC proc = MakeObjectInstance(std::move(method));
+    // Made with the class procedure, then subclassed: the method sees its
+    // first message once the caller knows the handle, and passes what it
+    // does not handle to DefWindowProcA itself.
     TCreateWindowParams p;
     p.ClassName = kUtilClass;
     p.Style = WS_POPUP;
     p.X = p.Y = p.Width = p.Height = 0;
-    p.Proc = proc;
     HWND h = CreateWindowFromParams(p);
-    if (!h) {
-        FreeObjectInstance(proc);
-        return nullptr;
-    }
+    if (!h) return nullptr;
+    WNDPROC proc = MakeObjectInstance(std::move(method));
+    SetWindowLongA(h, GWL_WNDPROC, WndProcToLong(proc));
     Instances()[h] = proc;
     return h;
 }
