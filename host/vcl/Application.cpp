@@ -129,7 +129,7 @@ void TApplication::ProcessMessages() {
     while (ProcessMessage()) CheckSynchronize();
 }
 
-void TApplication::Idle() {
+bool TApplication::Idle() {
     FreeDeviceContexts();
     TPoint p;
     if (GetCursorPos(&p)) UpdateMouseControl(p);
@@ -139,7 +139,7 @@ void TApplication::Idle() {
     } catch (...) {
         HandleException(this);
     }
-    CheckSynchronize();
+    return CheckSynchronize();
 }
 
 TWaitOutcome TApplication::Wait() {
@@ -151,8 +151,9 @@ TWaitOutcome TApplication::Wait() {
 
 bool TApplication::HandleMessage() {
     if (ProcessMessage()) return true;
-    Idle();
-    if (MessagePending()) return true;
+    // A call handed over by a thread may have been what woke the last wait:
+    // after serving one, look again before waiting.
+    if (Idle() || MessagePending()) return true;
     return Wait() == TWaitOutcome::InputMayArrive;
 }
 
@@ -183,9 +184,9 @@ void TApplication::RunModalLoop(TCustomForm* form) {
             if (form->ModalResult() != mrNone) return;
             continue;
         }
-        Idle();
+        const bool served = Idle();
         if (gModalIdle) gModalIdle(form);
-        if (form->ModalResult() != mrNone || MessagePending()) continue;
+        if (served || form->ModalResult() != mrNone || MessagePending()) continue;
         if (Wait() == TWaitOutcome::NothingCanArrive)
             throw EInvalidOperation("The modal form '" + form->Caption() +
                                     "' waits for input, but no input can ever arrive");

@@ -146,7 +146,8 @@ protected:
 
 private:
     void WndProc(TMessage& m);
-    void Idle();
+    // The idle step; true when it ran a call handed over by a thread.
+    bool Idle();
     TWaitOutcome Wait();
     void StartHintTimer(int pause);
     void HideHint();
