@@ -67,10 +67,13 @@ LRESULT SysCommand(TWindow* w, WPARAM wParam, LPARAM lParam) {
         case SC_MAXIMIZE: ShowWindow(h, SW_MAXIMIZE); return 0;
         case SC_RESTORE: ShowWindow(h, SW_RESTORE); return 0;
         case SC_MOVE:
-        case SC_SIZE:
-            // The interactive move and size loop belongs to the window
-            // manager of the backend; the request is acknowledged.
+        case SC_SIZE: {
+            TPoint start;
+            GetCursorPos(&start);
+            if (lParam) start = LParamToPoint(lParam);
+            TrackSizeMove(w, UINT(wParam), start);
             return 0;
+        }
         default: return 0;
     }
 }

@@ -130,6 +130,10 @@ TWindow* WindowAt(TPoint screen, const std::vector<TWindow*>& skip);
 // Focus change with WM_KILLFOCUS and WM_SETFOCUS, no checks (Focus.cpp).
 void ChangeFocus(HWND to);
 
+// The modal move or size loop of SC_MOVE / SC_SIZE (SizeMove.cpp); start is
+// the screen point where the drag began.
+void TrackSizeMove(TWindow* w, UINT command, TPoint start);
+
 // The frame geometry of a style (Frame.cpp).
 TRect ClientFromWindowRect(const TRect& window, DWORD style, DWORD exStyle);
 int FrameHitTest(const TWindow* w, TPoint screen);
