@@ -308,6 +308,42 @@ TEST_F(InputTest, FocusMessagesAndFocusFollowingActivation) {
     EXPECT_EQ(GetFocus(), nullptr);
 }
 
+TEST_F(InputTest, MouseLeaveTracking) {
+    HWND p = Popup(0, 0, 100, 100);
+    HWND c = Child(p, 10, 10, 20, 20);
+    Pump();
+    InjectMouseMove(15, 15);
+    Pump();
+    TRACKMOUSEEVENT tme;
+    tme.dwFlags = TME_LEAVE;
+    tme.hwndTrack = c;
+    ASSERT_TRUE(TrackMouseEvent(&tme));
+    Log().clear();
+    InjectMouseMove(16, 16);
+    Pump();
+    EXPECT_TRUE(Of(c, WM_MOUSELEAVE).empty()) << "still inside";
+    InjectMouseMove(50, 50);  // onto the parent
+    InjectMouseMove(500, 500);  // off every window
+    Pump();
+    EXPECT_EQ(Of(c, WM_MOUSELEAVE).size(), 1u) << "once";
+    tme.hwndTrack = p;
+    TrackMouseEvent(&tme);  // not over p now: at once
+    Pump();
+    EXPECT_EQ(Of(p, WM_MOUSELEAVE).size(), 1u);
+}
+
+TEST_F(InputTest, OwnedWindowsStayAboveTheirOwner) {
+    HWND owner = Popup(0, 0, 100, 100);
+    HWND dialog = CreateWindowExA(0, "Logged", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, owner, nullptr, nullptr,
+                                  nullptr);
+    HWND other = Popup(0, 0, 100, 100);
+    EXPECT_EQ(GetTopWindow(nullptr), other);
+    BringWindowToTop(owner);
+    std::vector<HWND> order;
+    EnumWindows([&](HWND h) { order.push_back(h); return true; });
+    EXPECT_EQ(order, (std::vector<HWND>{dialog, owner, other}));
+}
+
 TEST_F(InputTest, WheelGoesToTheFocusAndBubblesToTheParent) {
     HWND p = Popup(0, 0, 100, 100);
     HWND c = Child(p, 0, 0, 10, 10);
