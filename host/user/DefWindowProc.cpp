@@ -36,8 +36,10 @@ LRESULT SetCursorDefault(TWindow* w, WPARAM wParam, LPARAM lParam) {
     const int hit = SHORT(LOWORD(std::uintptr_t(lParam)));
     const UINT mouseMsg = HIWORD(std::uintptr_t(lParam));
     // A child lets its parent decide first.
+    const HWND h = w->Handle;
     if (w->Parent != State().Desktop && (w->Style & WS_CHILD)) {
         if (Send(w->Parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+        if (!(w = Find(h))) return TRUE;
     }
     if (hit == HTERROR) {
         if (IsButtonDown(mouseMsg)) {
@@ -133,6 +135,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEACTIVATE:
             if (w->Parent != State().Desktop && (w->Style & WS_CHILD)) {
                 if (LRESULT r = Send(w->Parent, WM_MOUSEACTIVATE, wParam, lParam)) return r;
+                if (!Find(hwnd)) return MA_NOACTIVATEANDEAT;
             }
             return MA_ACTIVATE;
         case WM_ACTIVATE:

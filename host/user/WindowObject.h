@@ -54,6 +54,7 @@ struct TWindow {
     bool InternalPaint = false;
     int Depth = 0;  // calls into the window in progress
     bool Destroying = false;
+    bool Announced = false;  // a made top-level window (TopLevelCreated was due)
     bool Dead = false;
 
     bool IsChild() const { return (Style & WS_CHILD) != 0; }
