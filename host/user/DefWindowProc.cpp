@@ -36,8 +36,10 @@ LRESULT SetCursorDefault(TWindow* w, WPARAM wParam, LPARAM lParam) {
     const int hit = SHORT(LOWORD(std::uintptr_t(lParam)));
     const UINT mouseMsg = HIWORD(std::uintptr_t(lParam));
     // A child lets its parent decide first.
+    const HWND h = w->Handle;
     if (w->Parent != State().Desktop && (w->Style & WS_CHILD)) {
         if (Send(w->Parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+        if (!(w = Find(h))) return TRUE;
     }
     if (hit == HTERROR) {
         if (IsButtonDown(mouseMsg)) {
@@ -67,10 +69,13 @@ LRESULT SysCommand(TWindow* w, WPARAM wParam, LPARAM lParam) {
         case SC_MAXIMIZE: ShowWindow(h, SW_MAXIMIZE); return 0;
         case SC_RESTORE: ShowWindow(h, SW_RESTORE); return 0;
         case SC_MOVE:
-        case SC_SIZE:
-            // The interactive move and size loop belongs to the window
-            // manager of the backend; the request is acknowledged.
+        case SC_SIZE: {
+            TPoint start;
+            GetCursorPos(&start);
+            if (lParam) start = LParamToPoint(lParam);
+            TrackSizeMove(w, UINT(wParam), start);
             return 0;
+        }
         default: return 0;
     }
 }
@@ -130,6 +135,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEACTIVATE:
             if (w->Parent != State().Desktop && (w->Style & WS_CHILD)) {
                 if (LRESULT r = Send(w->Parent, WM_MOUSEACTIVATE, wParam, lParam)) return r;
+                if (!Find(hwnd)) return MA_NOACTIVATEANDEAT;
             }
             return MA_ACTIVATE;
         case WM_ACTIVATE:

@@ -13,6 +13,7 @@
 #include "host/system/Sound.h"
 #include "host/user/Frame.h"
 #include "host/user/InputQueue.h"
+#include "host/user/MessageQueue.h"
 #include "host/user/WindowObject.h"
 #include "host/user/Windows.h"
 
@@ -56,6 +57,11 @@ struct TInputState {
     HCURSOR Shape = nullptr;
     TKeyTranslation Translation = TKeyTranslation::Full;
     std::uint64_t NextSeq = 1;
+    HWND LeaveWindow = nullptr;  // mouse-leave tracking
+    bool LeaveNonClient = false;
+    // Where the pointer was last found: window and whether over its frame.
+    HWND Under = nullptr;
+    bool UnderNonClient = false;
 };
 
 TInputState& In() {
@@ -155,6 +161,15 @@ bool IsDoubleClick(TInputState& in, const TInputEvent& e, TWindow* w, bool nonCl
     return dbl;
 }
 
+// Posts the pending WM_MOUSELEAVE when the pointer is no longer where the
+// tracking asked for.
+void CheckLeave(TInputState& in) {
+    if (!in.LeaveWindow || State().Capture) return;
+    if (in.Under == in.LeaveWindow && in.UnderNonClient == in.LeaveNonClient) return;
+    PostMessageA(in.LeaveWindow, in.LeaveNonClient ? WM_NCMOUSELEAVE : WM_MOUSELEAVE, 0, 0);
+    in.LeaveWindow = nullptr;
+}
+
 std::optional<MSG> CookMouse(TInputState& in, const TInputEvent& e) {
     TUserState& s = State();
     if (e.Kind == TEventKind::Down || e.Kind == TEventKind::Up)
@@ -179,7 +194,11 @@ std::optional<MSG> CookMouse(TInputState& in, const TInputEvent& e) {
         std::vector<TWindow*> skip;
         for (int tries = 0; tries < 64; ++tries) {
             w = WindowAt(e.Pt, skip);
-            if (!w) return std::nullopt;
+            if (!w) {
+                in.Under = nullptr;
+                CheckLeave(in);
+                return std::nullopt;
+            }
             if (w->Style & WS_DISABLED) {
                 hit = HTERROR;
                 break;
@@ -205,6 +224,11 @@ std::optional<MSG> CookMouse(TInputState& in, const TInputEvent& e) {
         }
     }
     const bool nonClient = hit != HTCLIENT;
+    if (!s.Capture) {
+        in.Under = w->Handle;
+        in.UnderNonClient = nonClient;
+        CheckLeave(in);
+    }
     UINT msg = nonClient ? NonClientOf(clientMsg) : clientMsg;
     if (e.Kind == TEventKind::Down && IsDoubleClick(in, e, w, nonClient)) msg += 2;  // xBUTTONDBLCLK
     m.hwnd = w->Handle;
@@ -473,6 +497,8 @@ void InputWindowGone(TWindow* w) {
         if (s.Observer) s.Observer->ActiveWindowChanged(nullptr);
     }
     if (In().Last.Window == w->Handle) In().Last.Valid = false;
+    if (In().LeaveWindow == w->Handle) In().LeaveWindow = nullptr;
+    if (In().Under == w->Handle) In().Under = nullptr;
 }
 
 void ResetInput() {
@@ -483,6 +509,21 @@ void ResetInput() {
 }  // namespace user_internal
 
 // ---- capture, cursor and key state ---------------------------------------
+
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* tme) {
+    if (!tme) return FALSE;
+    TInputState& in = In();
+    const bool nonClient = (tme->dwFlags & TME_NONCLIENT) != 0;
+    if (tme->dwFlags & TME_CANCEL) {
+        if ((tme->dwFlags & TME_LEAVE) && in.LeaveWindow == tme->hwndTrack) in.LeaveWindow = nullptr;
+        return TRUE;
+    }
+    if (!(tme->dwFlags & TME_LEAVE) || !Find(tme->hwndTrack)) return FALSE;
+    in.LeaveWindow = tme->hwndTrack;
+    in.LeaveNonClient = nonClient;
+    if (!State().Capture) CheckLeave(in);
+    return TRUE;
+}
 
 HWND SetCapture(HWND hwnd) {
     TUserState& s = State();

@@ -75,6 +75,21 @@ HCURSOR SetCursor(HCURSOR cursor);  // returns the previous one
 HCURSOR GetCursor();
 UINT CursorId(HCURSOR cursor);      // the IDC_ number of a standard cursor, 0 otherwise
 
+// Mouse-leave tracking: with TME_LEAVE the window gets one WM_MOUSELEAVE
+// (WM_NCMOUSELEAVE with TME_NONCLIENT) when the pointer leaves its client
+// area (its frame), at once when it is not there now; TME_CANCEL stops it.
+// Hover tracking is not offered. While the mouse is captured the leave waits
+// for the first mouse event after the release.
+enum : DWORD { TME_HOVER = 0x1, TME_LEAVE = 0x2, TME_NONCLIENT = 0x10, TME_CANCEL = 0x80000000 };
+constexpr UINT WM_NCMOUSELEAVE = 0x02A2;
+struct TRACKMOUSEEVENT {
+    DWORD cbSize = sizeof(TRACKMOUSEEVENT);
+    DWORD dwFlags = 0;
+    HWND hwndTrack = nullptr;
+    DWORD dwHoverTime = 0;
+};
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* tme);
+
 // ---- key state -----------------------------------------------------------
 
 // As of the message being handled: bit 15 (negative value) down, bit 0

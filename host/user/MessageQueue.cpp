@@ -72,6 +72,8 @@ bool PeekQuit(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
 bool Take(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
     if (PeekPosted(out, filter, min, max, remove)) return true;
     if (PeekInput(out, filter, min, max, remove)) return true;
+    // Turning input into messages may have posted some (WM_MOUSELEAVE).
+    if (PeekPosted(out, filter, min, max, remove)) return true;
     if (PeekQuit(out, filter, min, max, remove)) return true;
     if (InRange(WM_PAINT, min, max)) {
         if (HWND h = NextWindowToPaint(filter)) {

@@ -26,13 +26,11 @@ bool IncludeChildren(const TWindow* w, UINT flags) {
 
 void Redraw(TWindow* w, TRegionData area, UINT flags) {
     area = TRegionData::Combine(area, TRegionData::FromRect(FullClient(w)), TRegionOp::And);
-    if (flags & RDW_INVALIDATE) {
-        if (!area.Empty()) {
-            w->Update.Add(area);
-            if (flags & RDW_ERASE) w->Erase = true;
-        }
-        if (flags & RDW_INTERNALPAINT) w->InternalPaint = true;
+    if ((flags & RDW_INVALIDATE) && !area.Empty()) {
+        w->Update.Add(area);
+        if (flags & RDW_ERASE) w->Erase = true;
     }
+    if (flags & RDW_INTERNALPAINT) w->InternalPaint = true;
     if (flags & RDW_VALIDATE) {
         w->Update.Subtract(area);
         if ((flags & RDW_NOERASE) || w->Update.Empty()) w->Erase = false;

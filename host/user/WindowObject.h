@@ -54,6 +54,7 @@ struct TWindow {
     bool InternalPaint = false;
     int Depth = 0;  // calls into the window in progress
     bool Destroying = false;
+    bool Announced = false;  // a made top-level window (TopLevelCreated was due)
     bool Dead = false;
 
     bool IsChild() const { return (Style & WS_CHILD) != 0; }
@@ -129,6 +130,10 @@ void Activate(TWindow* w, UINT how);
 TWindow* WindowAt(TPoint screen, const std::vector<TWindow*>& skip);
 // Focus change with WM_KILLFOCUS and WM_SETFOCUS, no checks (Focus.cpp).
 void ChangeFocus(HWND to);
+
+// The modal move or size loop of SC_MOVE / SC_SIZE (SizeMove.cpp); start is
+// the screen point where the drag began.
+void TrackSizeMove(TWindow* w, UINT command, TPoint start);
 
 // The frame geometry of a style (Frame.cpp).
 TRect ClientFromWindowRect(const TRect& window, DWORD style, DWORD exStyle);

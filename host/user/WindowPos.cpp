@@ -24,6 +24,29 @@ std::size_t TopmostCount(const TWindow* parent) {
     return n;
 }
 
+bool IsOwnedBy(const TWindow* w, const TWindow* owner) {
+    for (const TWindow* o = w->Owner; o; o = o->Owner)
+        if (o == owner) return true;
+    return false;
+}
+
+// Windows owned by a top-level window stay above it (of the same band):
+// those below it move to just above it, keeping their order among
+// themselves. Returns whether anything moved.
+bool RaiseOwnedAbove(TWindow* owner) {
+    auto& sib = owner->Parent->Children;
+    auto at = std::find(sib.begin(), sib.end(), owner);
+    std::vector<TWindow*> lifted;
+    for (auto it = at + 1; it != sib.end(); ++it)
+        if (IsOwnedBy(*it, owner) && ((*it)->ExStyle & WS_EX_TOPMOST) == (owner->ExStyle & WS_EX_TOPMOST))
+            lifted.push_back(*it);
+    if (lifted.empty()) return false;
+    for (TWindow* l : lifted) sib.erase(std::find(sib.begin(), sib.end(), l));
+    at = std::find(sib.begin(), sib.end(), owner);
+    sib.insert(at, lifted.begin(), lifted.end());
+    return true;
+}
+
 // Restacks w among its siblings; returns whether its place changed.
 bool ApplyZOrder(TWindow* w, HWND after) {
     auto& sib = w->Parent->Children;
@@ -57,7 +80,9 @@ bool ApplyZOrder(TWindow* w, HWND after) {
     }
     index = std::min(index, sib.size());
     sib.insert(sib.begin() + std::ptrdiff_t(index), w);
-    return index != oldIndex || oldEx != w->ExStyle;
+    bool changed = index != oldIndex || oldEx != w->ExStyle;
+    if (top && after != HWND_BOTTOM) changed |= RaiseOwnedAbove(w);
+    return changed;
 }
 
 void InvalidateParentArea(TWindow* w, const TRect& rectInParent) {

@@ -115,11 +115,11 @@ void FreeWindowTree(TWindow* w) {
     for (TWindow* c : w->Children) children.push_back(c->Handle);
     for (HWND c : children)
         if (TWindow* cw = Find(c)) FreeWindowTree(cw);
-    const bool top = w->Parent == State().Desktop;
+    const bool announced = w->Announced;
     HWND h = w->Handle;
     Send(w, WM_NCDESTROY, 0, 0);
     Unlink(w);
-    if (top && State().Observer) State().Observer->TopLevelDestroyed(h);
+    if (announced && State().Observer) State().Observer->TopLevelDestroyed(h);
 }
 
 bool IsDescendantOf(const TWindow* w, const TWindow* ancestor) {
@@ -378,7 +378,6 @@ HWND CreateWindowFromParams(const TCreateWindowParams& params) {
     TWindow* w = InsertWindow(s, std::move(win));
     HWND h = w->Handle;
     parent->Children.insert(parent->Children.begin() + std::ptrdiff_t(BandStart(parent, w->ExStyle & WS_EX_TOPMOST)), w);
-    if (parent == s.Desktop && s.Observer) s.Observer->TopLevelCreated(h);
 
     if ((style & WS_THICKFRAME) || !(style & (WS_POPUP | WS_CHILD))) {
         MINMAXINFO mmi = QueryMinMaxInfo(w);
@@ -420,6 +419,12 @@ HWND CreateWindowFromParams(const TCreateWindowParams& params) {
         return nullptr;
     }
     if (!(w = Find(h))) return nullptr;
+    // The backend learns of the window once it is made, text and place known.
+    if (w->Parent == s.Desktop) {
+        w->Announced = true;
+        if (s.Observer) s.Observer->TopLevelCreated(h);
+        if (!(w = Find(h))) return nullptr;
+    }
     Send(w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->Client.Width(), w->Client.Height()));
     if (!(w = Find(h))) return nullptr;
     {
@@ -621,10 +626,9 @@ HWND SetParent(HWND hwnd, HWND parentHandle) {
         w->ExStyle &= ~WS_EX_TOPMOST;
     }
     p->Children.insert(p->Children.begin() + std::ptrdiff_t(BandStart(p, w->ExStyle & WS_EX_TOPMOST)), w);
-    if (s.Observer) {
-        if (wasTop) s.Observer->TopLevelDestroyed(hwnd);
-        if (isTop) s.Observer->TopLevelCreated(hwnd);
-    }
+    if (wasTop && w->Announced && s.Observer) s.Observer->TopLevelDestroyed(hwnd);
+    w->Announced = isTop;
+    if (isTop && s.Observer) s.Observer->TopLevelCreated(hwnd);
     if (w->Style & WS_VISIBLE) InvalidateRect(hwnd, nullptr, TRUE);
     return old->Handle;
 }

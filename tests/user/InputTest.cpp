@@ -154,6 +154,51 @@ TEST_F(InputTest, FrameGetsNonClientMessagesAndCaptionButtonsAct) {
     EXPECT_FALSE(IsWindow(h));
 }
 
+TEST_F(InputTest, DraggingTheCaptionAndTheEdgesMovesAndSizes) {
+    HWND h = CreateWindowExA(0, "Plain", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr, nullptr,
+                             nullptr, nullptr);
+    Pump();
+    Log().clear();
+    InjectMouseDown(TInputButton::Left, 200, 110);
+    InjectMouseMove(230, 140);
+    InjectMouseUp(TInputButton::Left, 250, 160);
+    Pump();
+    EXPECT_EQ(WindowRect(h), (TRect{150, 150, 450, 350}));
+    EXPECT_EQ(Names(h, {WM_ENTERSIZEMOVE, WM_MOVING, WM_EXITSIZEMOVE}),
+              (Strings{"ENTERSIZEMOVE", "MOVING", "MOVING", "EXITSIZEMOVE"}));
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    struct TCase {
+        TPoint from, to;
+        UINT edge;
+        TRect expected;
+    };
+    const TCase cases[] = {
+        {{449, 349}, {470, 380}, WMSZ_BOTTOMRIGHT, {150, 150, 471, 381}},
+        {{150, 250}, {600, 250}, WMSZ_LEFT, {359, 150, 471, 381}},  // clamped to 112 wide, right edge kept
+        {{400, 150}, {400, 100}, WMSZ_TOP, {359, 100, 471, 381}},
+    };
+    for (const TCase& c : cases) {
+        Log().clear();
+        FClock.Advance(1000);
+        InjectMouseDown(TInputButton::Left, c.from.x, c.from.y);
+        InjectMouseUp(TInputButton::Left, c.to.x, c.to.y);
+        Pump();
+        EXPECT_EQ(WindowRect(h), c.expected);
+        ASSERT_FALSE(Of(h, WM_SIZING).empty());
+        EXPECT_EQ(Of(h, WM_SIZING)[0].WParam, WPARAM(c.edge));
+    }
+    // Escape puts the window back.
+    FClock.Advance(1000);
+    const TRect before = WindowRect(h);
+    InjectMouseDown(TInputButton::Left, 400, 110);
+    InjectMouseMove(10, 10);
+    InjectKeyDown(VK_ESCAPE);
+    InjectMouseUp(TInputButton::Left, 10, 10);
+    Pump();
+    EXPECT_EQ(WindowRect(h), before);
+}
+
 TEST_F(InputTest, DisabledWindowsAndActivationByClick) {
     HWND a = Popup(0, 0, 100, 100);
     HWND b = Popup(200, 0, 100, 100);
@@ -261,6 +306,42 @@ TEST_F(InputTest, FocusMessagesAndFocusFollowingActivation) {
     EXPECT_EQ(GetFocus(), f2) << "a hidden child hands the focus to its parent";
     EnableWindow(f2, FALSE);
     EXPECT_EQ(GetFocus(), nullptr);
+}
+
+TEST_F(InputTest, MouseLeaveTracking) {
+    HWND p = Popup(0, 0, 100, 100);
+    HWND c = Child(p, 10, 10, 20, 20);
+    Pump();
+    InjectMouseMove(15, 15);
+    Pump();
+    TRACKMOUSEEVENT tme;
+    tme.dwFlags = TME_LEAVE;
+    tme.hwndTrack = c;
+    ASSERT_TRUE(TrackMouseEvent(&tme));
+    Log().clear();
+    InjectMouseMove(16, 16);
+    Pump();
+    EXPECT_TRUE(Of(c, WM_MOUSELEAVE).empty()) << "still inside";
+    InjectMouseMove(50, 50);  // onto the parent
+    InjectMouseMove(500, 500);  // off every window
+    Pump();
+    EXPECT_EQ(Of(c, WM_MOUSELEAVE).size(), 1u) << "once";
+    tme.hwndTrack = p;
+    TrackMouseEvent(&tme);  // not over p now: at once
+    Pump();
+    EXPECT_EQ(Of(p, WM_MOUSELEAVE).size(), 1u);
+}
+
+TEST_F(InputTest, OwnedWindowsStayAboveTheirOwner) {
+    HWND owner = Popup(0, 0, 100, 100);
+    HWND dialog = CreateWindowExA(0, "Logged", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, owner, nullptr, nullptr,
+                                  nullptr);
+    HWND other = Popup(0, 0, 100, 100);
+    EXPECT_EQ(GetTopWindow(nullptr), other);
+    BringWindowToTop(owner);
+    std::vector<HWND> order;
+    EnumWindows([&](HWND h) { order.push_back(h); return true; });
+    EXPECT_EQ(order, (std::vector<HWND>{dialog, owner, other}));
 }
 
 TEST_F(InputTest, WheelGoesToTheFocusAndBubblesToTheParent) {

@@ -3,6 +3,7 @@
 // composed screen. Pixels are checked.
 #include "host/gdi/DeviceContext.h"
 #include "host/gdi/GdiObjects.h"
+#include "host/gdi/Regions.h"
 #include "host/gdi/Shapes.h"
 
 #include "UserFixture.h"
@@ -90,6 +91,44 @@ TEST_F(PaintTest, PaintIsClippedToTheUpdateRegion) {
     EXPECT_EQ(Count(px, kGreen), 100 + 15) << "only the two rectangles, not their box";
     EXPECT_EQ(Count(px, kGreen, a), 100);
     EXPECT_EQ(Count(px, kBlue), 50 * 40 - 115);
+}
+
+TEST_F(PaintTest, RegionsAndRedrawFlags) {
+    HWND h = Painted(nullptr, 0, 0, 40, 40, kBlue);
+    HWND c = Painted(h, 30, 30, 10, 10, kBlue);
+    Pump();
+    SetWindowLongA(h, GWL_USERDATA, LONG_PTR(kGreen));
+    HRGN ellipse = CreateEllipticRgn(0, 0, 20, 20);
+    ASSERT_TRUE(InvalidateRgn(h, ellipse, FALSE));
+    HRGN got = CreateRectRgn(0, 0, 0, 0);
+    GetUpdateRgn(h, got, FALSE);
+    EXPECT_TRUE(EqualRgn(got, ellipse));
+    Pump();
+    TSurface px = CaptureWindowPixels(h, false);
+    int inEllipse = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) inEllipse += PtInRegion(ellipse, x, y) ? 1 : 0;
+    EXPECT_EQ(Count(px, kGreen), inEllipse) << "exactly the region's pixels";
+    EXPECT_EQ(px.At(0, 0), kBlue);
+    EXPECT_EQ(px.At(10, 10), kGreen);
+    DeleteObject(ellipse);
+    DeleteObject(got);
+    // RDW_NOCHILDREN keeps the child out; RDW_UPDATENOW paints at once.
+    Log().clear();
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN | RDW_UPDATENOW);
+    EXPECT_EQ(Of(h, WM_PAINT).size(), 1u);
+    EXPECT_FALSE(NeedsPaint(c));
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    EXPECT_TRUE(NeedsPaint(c));
+    RedrawWindow(h, nullptr, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN);
+    EXPECT_FALSE(NeedsPaint(h));
+    EXPECT_FALSE(NeedsPaint(c));
+    RedrawWindow(h, nullptr, nullptr, RDW_INTERNALPAINT);
+    TRect r;
+    EXPECT_FALSE(GetUpdateRect(h, &r, FALSE)) << "an internal paint has no update region";
+    Log().clear();
+    Pump();
+    EXPECT_EQ(Of(h, WM_PAINT).size(), 1u);
 }
 
 TEST_F(PaintTest, ChildrenClipAndRepaintAfterTheirParent) {

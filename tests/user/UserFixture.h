@@ -43,6 +43,8 @@ inline const char* MsgName(UINT m) {
         {WM_CAPTURECHANGED, "CAPTURECHANGED"}, {WM_CANCELMODE, "CANCELMODE"}, {WM_USER, "USER"},
         {WM_USER + 1, "USER+1"}, {WM_USER + 2, "USER+2"}, {WM_SETTEXT, "SETTEXT"}, {WM_GETTEXT, "GETTEXT"},
         {WM_GETTEXTLENGTH, "GETTEXTLENGTH"}, {WM_STYLECHANGING, "STYLECHANGING"}, {WM_STYLECHANGED, "STYLECHANGED"},
+        {WM_ENTERSIZEMOVE, "ENTERSIZEMOVE"}, {WM_EXITSIZEMOVE, "EXITSIZEMOVE"}, {WM_MOVING, "MOVING"},
+        {WM_SIZING, "SIZING"},
     };
     auto it = names.find(m);
     return it == names.end() ? "?" : it->second;

@@ -288,6 +288,32 @@ TEST_F(WindowMessagesTest, RelationsAndLongs) {
     EXPECT_EQ(kids, (std::vector<HWND>{c}));
 }
 
+struct TRecorder : TWindowObserver {
+    std::vector<std::string> Events;
+    void TopLevelCreated(HWND h) override { Events.push_back("created:" + GetWindowText(h)); }
+    void TopLevelDestroyed(HWND) override { Events.push_back("destroyed"); }
+    void TopLevelPosChanged(HWND, const WINDOWPOS& p) override {
+        Events.push_back(p.flags & SWP_SHOWWINDOW ? "shown" : p.flags & SWP_HIDEWINDOW ? "hidden" : "placed");
+    }
+    void TopLevelTextChanged(HWND h) override { Events.push_back("text:" + GetWindowText(h)); }
+    void ActiveWindowChanged(HWND h) override { Events.push_back(h ? "active" : "inactive"); }
+};
+
+TEST_F(WindowMessagesTest, ObserverFollowsTopLevelWindowsOnly) {
+    TRecorder rec;
+    SetWindowObserver(&rec);
+    HWND h = CreateWindowExA(0, "Logged", "One", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    HWND c = Child(h, 0, 0, 10, 10);
+    MoveWindow(c, 5, 5, 10, 10, TRUE);
+    ShowWindow(h, SW_SHOW);
+    MoveWindow(h, 10, 10, 50, 50, TRUE);
+    SetWindowTextA(h, "Two");
+    DestroyWindow(h);
+    EXPECT_EQ(rec.Events, (Strings{"created:One", "active", "shown", "placed", "text:Two", "inactive", "hidden",
+                                   "destroyed"}));
+    SetWindowObserver(nullptr);
+}
+
 // Every call on a destroyed or null window does nothing and fails.
 TEST_F(WindowMessagesTest, StaleAndNullHandlesAreHarmless) {
     HWND h = Popup(0, 0, 10, 10);
