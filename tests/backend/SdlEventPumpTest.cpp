@@ -299,7 +299,7 @@ TEST_F(SdlEventPumpTest, WakeFromAnotherThreadEndsAWait) {
     TBackendEvent e;
     bool woken = false;
     // A generous bound, so that a broken wake-up fails instead of hanging.
-    for (int i = 0; i < 100 && !woken; ++i) woken = FPump.Wait(e, 10000) && e.Kind == Kind::Wake;
+    for (int i = 0; i < 10 && !woken; ++i) woken = FPump.Wait(e, 3000) && e.Kind == Kind::Wake;
     waker.join();
     EXPECT_TRUE(woken);
 }
