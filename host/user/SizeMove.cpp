@@ -1,0 +1,89 @@
+// The move and size loop of SC_MOVE and SC_SIZE: a press on the caption or
+// a sizing edge drags the window until the button is released, as the
+// platform does it, with its own message loop.
+#include <algorithm>
+
+#include "host/user/Input.h"
+#include "host/user/MessageQueue.h"
+#include "host/user/WindowObject.h"
+#include "host/user/Windows.h"
+
+namespace tamarin {
+
+using namespace user_internal;
+
+namespace user_internal {
+
+void TrackSizeMove(TWindow* w, UINT command, TPoint start) {
+    const HWND h = w->Handle;
+    if ((w->Style & (WS_MAXIMIZE | WS_MINIMIZE)) || !IsVisibleChain(w)) return;
+    const bool moving = (command & 0xFFF0) == SC_MOVE;
+    const UINT edge = command & 0x000F;  // WMSZ_ code of SC_SIZE
+    if (!moving && (edge < WMSZ_LEFT || edge > WMSZ_BOTTOMRIGHT)) return;
+    if (!moving && !(w->Style & WS_THICKFRAME)) return;
+    const TRect startRect = w->Rect;  // parent coordinates
+    const MINMAXINFO mmi = QueryMinMaxInfo(w);
+    if (!(w = Find(h))) return;
+    SendMessageA(h, WM_ENTERSIZEMOVE, 0, 0);
+    SetCapture(h);
+    const bool left = edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT;
+    const bool right = edge == WMSZ_RIGHT || edge == WMSZ_TOPRIGHT || edge == WMSZ_BOTTOMRIGHT;
+    const bool top = edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT;
+    const bool bottom = edge == WMSZ_BOTTOM || edge == WMSZ_BOTTOMLEFT || edge == WMSZ_BOTTOMRIGHT;
+
+    auto follow = [&](TPoint p) {
+        const int dx = p.x - start.x, dy = p.y - start.y;
+        TRect r = startRect;
+        if (moving) {
+            r = RectOffset(r, dx, dy);
+            SendMessageA(h, WM_MOVING, 0, reinterpret_cast<LPARAM>(&r));
+            SetWindowPos(h, nullptr, r.Left, r.Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            return;
+        }
+        auto span = [](int v, int lo, int hi) { return std::clamp(v, std::min(lo, hi), hi); };
+        if (left) r.Left = r.Right - span(r.Width() - dx, mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x);
+        if (right) r.Right = r.Left + span(r.Width() + dx, mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x);
+        if (top) r.Top = r.Bottom - span(r.Height() - dy, mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y);
+        if (bottom) r.Bottom = r.Top + span(r.Height() + dy, mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y);
+        SendMessageA(h, WM_SIZING, edge, reinterpret_cast<LPARAM>(&r));
+        SetWindowPos(h, nullptr, r.Left, r.Top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+
+    // The loop ends on release, Escape (back to the start), loss of the
+    // capture, or when nothing could ever arrive (no message and no backend
+    // wait hook to deliver one).
+    const TMessageWaitHook hook = SetMessageWaitHook(nullptr);
+    SetMessageWaitHook(hook);
+    while (GetCapture() == h) {
+        MSG m;
+        if (!PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+            if (!hook) break;
+            WaitMessage();
+            continue;
+        }
+        if (m.message == WM_QUIT) {
+            PostQuitMessage(int(m.wParam));
+            break;
+        }
+        if (m.message == WM_MOUSEMOVE && m.hwnd == h) {
+            follow(m.pt);
+        } else if (m.message == WM_LBUTTONUP && m.hwnd == h) {
+            follow(m.pt);
+            break;
+        } else if (m.message == WM_KEYDOWN && m.wParam == VK_ESCAPE) {
+            SetWindowPos(h, nullptr, startRect.Left, startRect.Top, startRect.Width(), startRect.Height(),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+        } else if (m.message < WM_MOUSEFIRST || m.message > WM_MOUSELAST) {
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+        if (!Find(h)) return;
+    }
+    if (GetCapture() == h) ReleaseCapture();
+    if (Find(h)) SendMessageA(h, WM_EXITSIZEMOVE, 0, 0);
+}
+
+}  // namespace user_internal
+
+}  // namespace tamarin
