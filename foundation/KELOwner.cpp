@@ -1,8 +1,11 @@
 #include "foundation/KELOwner.h"
 
+#include "host/vcl/Controls.h"
+
 namespace tamarin {
 
-// Controls come with the window layer; until then no owner can repaint.
-void KELInvalidateOwner(TComponent*) {}
+void KELInvalidateOwner(TComponent* owner) {
+    if (auto* control = dynamic_cast<TControl*>(owner)) control->Invalidate();
+}
 
 }  // namespace tamarin

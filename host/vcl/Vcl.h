@@ -1,0 +1,15 @@
+#pragma once
+// The control classes in one include.
+#include "host/vcl/Application.h"
+#include "host/vcl/ControlCanvas.h"
+#include "host/vcl/ControlMessages.h"
+#include "host/vcl/ControlProperties.h"
+#include "host/vcl/Controls.h"
+#include "host/vcl/CustomControl.h"
+#include "host/vcl/Forms.h"
+#include "host/vcl/GraphicControl.h"
+#include "host/vcl/HintWindow.h"
+#include "host/vcl/Screen.h"
+#include "host/vcl/Timer.h"
+#include "host/vcl/UtilWindow.h"
+#include "host/vcl/WinControl.h"

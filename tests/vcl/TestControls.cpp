@@ -1,0 +1,15 @@
+// The class entries of the test controls, so that form files can name them.
+#include "tests/vcl/VclFixture.h"
+
+namespace tamarin::testing {
+
+TAMARIN_REGISTER_CLASS(TTestBox) {
+    PublishControlProperties(published, {"Align", "Caption", "Color", "Font", "ParentColor", "ParentFont", "TabOrder",
+                                         "TabStop", "Visible", "OnClick", "OnKeyDown"});
+}
+
+TAMARIN_REGISTER_CLASS(TTestShape) {
+    PublishControlProperties(published, {"Align", "Caption", "Color", "ParentColor", "Visible", "OnClick"});
+}
+
+}  // namespace tamarin::testing
