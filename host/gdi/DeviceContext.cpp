@@ -304,15 +304,9 @@ int ExtSelectClipRgn(HDC dc, HRGN rgn, int mode) {
     auto r = LookupGdi<TRegionObject>(rgn);
     if (!r) return ERROR;
     if (mode == RGN_COPY) return SetDeviceClip(*d, r->Data);
-    TRegionOp op;
-    switch (mode) {
-        case RGN_AND: op = TRegionOp::And; break;
-        case RGN_OR: op = TRegionOp::Or; break;
-        case RGN_XOR: op = TRegionOp::Xor; break;
-        case RGN_DIFF: op = TRegionOp::Diff; break;
-        default: return ERROR;
-    }
-    return SetDeviceClip(*d, TRegionData::Combine(CurrentDeviceClip(*d), r->Data, op));
+    auto op = RegionOpOfMode(mode);
+    if (!op) return ERROR;
+    return SetDeviceClip(*d, TRegionData::Combine(CurrentDeviceClip(*d), r->Data, *op));
 }
 
 namespace {

@@ -461,7 +461,10 @@ std::vector<std::string> InstalledFontFamilies() {
 }  // namespace tamarin
 
 #if defined(__SANITIZE_ADDRESS__)
-// fontconfig's configuration parser loses a few hundred bytes once per
-// process, inside the library; keep sanitizer builds' leak reports ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Libraries that lose a little memory once per process, inside themselves:
+// fontconfig's configuration parser, and libdbus, which SDL reaches for the
+// desktop's services (its session-bus autolaunch under X11 loses a buffer).
+// Keep sanitizer builds' leak reports ours. One list for the whole program:
+// LeakSanitizer takes a single suppression hook.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 #endif

@@ -1,9 +1,20 @@
 #include "host/gdi/RegionData.h"
+#include "host/gdi/GdiTypes.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace tamarin {
+
+std::optional<TRegionOp> RegionOpOfMode(int mode) {
+    switch (mode) {
+        case RGN_AND: return TRegionOp::And;
+        case RGN_OR: return TRegionOp::Or;
+        case RGN_XOR: return TRegionOp::Xor;
+        case RGN_DIFF: return TRegionOp::Diff;
+        default: return std::nullopt;
+    }
+}
 
 void NormalizeSpans(TSpanList& spans) {
     spans.erase(std::remove_if(spans.begin(), spans.end(), [](const TSpan& s) { return s.X1 <= s.X0; }),

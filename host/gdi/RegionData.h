@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The exact pixel set behind regions, clip regions and the coverage of
 // every drawn shape: bands of rows, each band a sorted list of disjoint,
 // non-touching horizontal spans [X0, X1). Bands are sorted, do not overlap,
@@ -26,6 +27,9 @@ struct TBand {
 };
 
 enum class TRegionOp { And, Or, Xor, Diff };
+
+// The operation of an RGN_AND/OR/XOR/DIFF mode; nullopt for any other.
+std::optional<TRegionOp> RegionOpOfMode(int mode);
 
 class TRegionData {
 public:

@@ -75,15 +75,9 @@ int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
     }
     auto b = Find(src2);
     if (!b) return ERROR;
-    TRegionOp op;
-    switch (mode) {
-        case RGN_AND: op = TRegionOp::And; break;
-        case RGN_OR: op = TRegionOp::Or; break;
-        case RGN_XOR: op = TRegionOp::Xor; break;
-        case RGN_DIFF: op = TRegionOp::Diff; break;
-        default: return ERROR;
-    }
-    d->Data = TRegionData::Combine(a->Data, b->Data, op);
+    auto op = RegionOpOfMode(mode);
+    if (!op) return ERROR;
+    d->Data = TRegionData::Combine(a->Data, b->Data, *op);
     return Kind(d->Data);
 }
 

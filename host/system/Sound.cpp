@@ -1,5 +1,7 @@
 #include "host/system/Sound.h"
 
+#include "host/backend/DefaultSound.h"
+
 #include <atomic>
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,9 +37,9 @@ void TSoundRecorder::Clear() {
 }
 
 TSoundService& SoundService() {
-    static TTerminalSound fallback;
+    static const std::unique_ptr<TSoundService> machine = MakeDefaultSoundService(std::make_unique<TTerminalSound>());
     TSoundService* s = g_service.load();
-    return s ? *s : fallback;
+    return s ? *s : *machine;
 }
 
 TSoundService* SetSoundService(TSoundService* service) { return g_service.exchange(service); }
