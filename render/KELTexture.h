@@ -38,9 +38,9 @@ public:
     // Paints the picture into (0, 0)-(W, H) of DC by ImageStyle: tiles from
     // the top-left corner (the last ones running past the edges), one copy
     // scaled to W x H, or one copy centred (at 0 on an axis where it is not
-    // smaller than the area) with the area around it left alone; a
-    // monochrome picture shows its zero bits in Background there. An empty
-    // picture, or one with no width or no height, paints nothing.
+    // smaller than the area) with the area around it left alone; the set
+    // (white) bits of a monochrome picture show in Background there. An
+    // empty picture, or one with no width or no height, paints nothing.
     void Draw(HDC DC, int W, int H, TColor Background);
 
     // Copies the picture and the other three settings of another texture
