@@ -4,7 +4,10 @@
 
 namespace tamarin {
 
+std::function<void(TComponent*)> KELInvalidateObserver;
+
 void KELInvalidateOwner(TComponent* owner) {
+    if (KELInvalidateObserver) KELInvalidateObserver(owner);
     if (auto* control = dynamic_cast<TControl*>(owner)) control->Invalidate();
 }
 

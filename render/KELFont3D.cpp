@@ -65,63 +65,87 @@ void TKELFont3D::Assign(TPersistent* Source) {
     TGraphicsObject::Assign(Source);
 }
 
-void TKELFont3D::WritePass(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format,
-                           HGDIOBJ& previousFont) {
-    SetBkMode(dc, TRANSPARENT);
-    HGDIOBJ old = SelectObject(dc, font->Handle());
-    if (!previousFont) previousFont = old;
-    SetTextColor(dc, ColorToRGB(font->Color()));
-    // A copy, so that DT_CALCRECT in the caller's format cannot move the
-    // working rectangle between passes.
+namespace {
+
+// The passes of one Write: each draws the text in one colour at a place
+// relative to the rectangle, in a working copy of the caller's font.
+class TWritePasses {
+public:
+    TWritePasses(TFont* font, HDC dc, const std::string& text, unsigned format)
+        : FDC(dc), FText(text), FFormat(format) {
+        FWorking.Assign(font);
+    }
+    ~TWritePasses() {
+        if (FPreviousFont) SelectObject(FDC, FPreviousFont);
+    }
+    void Draw(const TRect& rect, TColor color) {
+        FWorking.SetColor(color);
+        SetBkMode(FDC, TRANSPARENT);
+        HGDIOBJ old = SelectObject(FDC, FWorking.Handle());
+        if (!FPreviousFont) FPreviousFont = old;
+        SetTextColor(FDC, ColorToRGB(color));
+        // A copy, so that DT_CALCRECT in the caller's format cannot move the
+        // working rectangle between passes.
+        TRect r = rect;
+        DrawTextExA(FDC, FText.c_str(), -1, &r, FFormat, nullptr);
+    }
+
+private:
+    TFont FWorking;
+    HDC FDC;
+    const std::string& FText;
+    unsigned FFormat;
+    HGDIOBJ FPreviousFont = nullptr;
+};
+
+}  // namespace
+
+TRect TKELFont3D::DrawCopies(const TRect& rect, const std::function<void(const TRect&, TColor)>& pass) const {
+    if (!FThreeDimensional) return rect;
     TRect r = rect;
-    DrawTextExA(dc, text.c_str(), -1, &r, format | DT_NOCLIP, nullptr);
+    const int o = FOffset;
+    if (FRepetition != repeatNone) {
+        InflateRect(r, -FRepetitionwidth, -FRepetitionwidth);
+        const int step = FRepetition == repeatOnShadow ? 1 : -1;
+        OffsetRect(r, step * o, step * o);
+        for (int i = 0; i < FRepetitionwidth; ++i) {
+            pass(r, FRepetitionColor);
+            OffsetRect(r, -step, -step);
+        }
+    }
+    auto copyAt = [&](int dx, int dy, TColor c) {
+        TRect moved = r;
+        OffsetRect(moved, dx, dy);
+        pass(moved, c);
+    };
+    switch (FStyle3D) {
+        case fontRaised:
+            copyAt(-o, -o, FHighlight);
+            copyAt(o, o, FShadow);
+            break;
+        case fontInset:
+            copyAt(-o, -o, FShadow);
+            copyAt(o, o, FHighlight);
+            break;
+        case fontOnlyShadow: copyAt(o, o, FShadow); break;
+        case fontOnlyHighlight: copyAt(-o, -o, FHighlight); break;
+        case fontOutLineShadow:
+            for (TPoint d : {TPoint{-1, -1}, TPoint{1, -1}, TPoint{1, 1}, TPoint{-1, 1}}) copyAt(d.x, d.y, FShadow);
+            break;
+    }
+    return r;
 }
 
 void TKELFont3D::Write(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format) {
-    TFont working;
-    working.Assign(font);
     const TColor color = font->Color();
-    TRect r = rect;
-    HGDIOBJ previousFont = nullptr;
-    auto pass = [&](TColor c) {
-        working.SetColor(c);
-        WritePass(&working, dc, r, text, format, previousFont);
-    };
+    TWritePasses passes(font, dc, text, format | DT_NOCLIP);
+    const TRect textRect = DrawCopies(rect, [&](const TRect& r, TColor c) { passes.Draw(r, c); });
+    passes.Draw(textRect, color);
+}
 
-    if (FThreeDimensional) {
-        const int o = FOffset;
-        if (FRepetition != repeatNone) {
-            InflateRect(r, -FRepetitionwidth, -FRepetitionwidth);
-            const int step = FRepetition == repeatOnShadow ? 1 : -1;
-            OffsetRect(r, step * o, step * o);
-            for (int i = 0; i < FRepetitionwidth; ++i) {
-                pass(FRepetitionColor);
-                OffsetRect(r, -step, -step);
-            }
-        }
-        auto copyAt = [&](int dx, int dy, TColor c) {
-            OffsetRect(r, dx, dy);
-            pass(c);
-            OffsetRect(r, -dx, -dy);
-        };
-        switch (FStyle3D) {
-            case fontRaised:
-                copyAt(-o, -o, FHighlight);
-                copyAt(o, o, FShadow);
-                break;
-            case fontInset:
-                copyAt(-o, -o, FShadow);
-                copyAt(o, o, FHighlight);
-                break;
-            case fontOnlyShadow: copyAt(o, o, FShadow); break;
-            case fontOnlyHighlight: copyAt(-o, -o, FHighlight); break;
-            case fontOutLineShadow:
-                for (TPoint d : {TPoint{-1, -1}, TPoint{1, -1}, TPoint{1, 1}, TPoint{-1, 1}}) copyAt(d.x, d.y, FShadow);
-                break;
-        }
-    }
-    pass(color);
-    if (previousFont) SelectObject(dc, previousFont);
+void TKELFont3D::WriteCopies(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format) {
+    TWritePasses passes(font, dc, text, format);
+    DrawCopies(rect, [&](const TRect& r, TColor c) { passes.Draw(r, c); });
 }
 
 TAMARIN_REGISTER_CLASS(TKELFont3D) {

@@ -4,6 +4,7 @@
 // optionally extruded by a run of copies. The font comes from the caller;
 // the painter adds the copies in other colours around the text. Controls
 // own one each, publish it as Font3D and call Write to draw their text.
+#include <functional>
 #include <string>
 
 #include "host/gdi/Graphics.h"
@@ -53,6 +54,10 @@ public:
     // transparent mode. rect and font are not changed; the DC gets its font
     // back and keeps the last text colour and the transparent mode.
     void Write(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format);
+    // Only the copies Write draws around the text when ThreeDimensional is
+    // set (the extrusion run, then the Style3D copies), with format as
+    // given; nothing when it is not. The DC keeps its font.
+    void WriteCopies(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format);
 
     // Copies the eight settings of another TKELFont3D and notifies once.
     void Assign(TPersistent* Source) override;
@@ -61,8 +66,9 @@ public:
     void InvalidateOwner();
 
 private:
-    void WritePass(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format,
-                   HGDIOBJ& previousFont);
+    // Calls pass for each copy around rect (place and colour); returns
+    // where the text itself goes (the extrusion run moves it).
+    TRect DrawCopies(const TRect& rect, const std::function<void(const TRect&, TColor)>& pass) const;
 
     bool FThreeDimensional = true;
     TKELStyle3D FStyle3D = fontRaised;

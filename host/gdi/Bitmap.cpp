@@ -211,8 +211,6 @@ void TBitmap::Draw(TCanvas* canvas, const TRect& rect) {
     }
 }
 
-TAMARIN_REGISTER_CLASS(TBitmap) {}
-
 // ---- TPicture --------------------------------------------------------------
 
 void TPicture::Changed() {

@@ -95,6 +95,12 @@ public:
     void LoadFromBytes(std::span<const std::uint8_t> data);
     TBytes SaveToBytes() const;     // BMP
     TBytes SaveToPngBytes() const;
+    // The published binary form data (BitmapData.cpp): the bytes of a PNG
+    // file of the pixels, empty for an empty bitmap. Setting it decodes PNG
+    // or BMP bytes (EInvalidGraphic when they cannot be read, the bitmap
+    // unchanged); empty bytes empty it.
+    TBytes Data() const;
+    void SetData(const TBytes& value);
 
     // The pixels, for the codecs and the painters.
     const TSurface& Surface() const;
