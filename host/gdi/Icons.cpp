@@ -1,5 +1,6 @@
 #include "host/gdi/Icons.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -12,10 +13,15 @@ namespace tamarin {
 
 namespace {
 
-// Source coordinate for each destination offset, nearest pixel as StretchBlt.
+// Nearest source pixel for destination offset k, as StretchBlt picks it.
+int Nearest(int k, int source, int extent) {
+    return int((2 * std::int64_t(k) + 1) * source / (2 * std::int64_t(extent)));
+}
+
+// The source coordinate for every destination offset.
 std::vector<int> NearestMap(int source, int dest) {
     std::vector<int> map(static_cast<std::size_t>(dest));
-    for (int k = 0; k < dest; ++k) map[std::size_t(k)] = int(std::int64_t(2 * k + 1) * source / (2 * std::int64_t(dest)));
+    for (int k = 0; k < dest; ++k) map[std::size_t(k)] = Nearest(k, source, dest);
     return map;
 }
 
@@ -28,16 +34,20 @@ std::shared_ptr<TSurface> Borrowed(const TSurface& surface) {
 void BlendImage(TDeviceContext& dc, int x, int y, const TIconImage& image, int width, int height) {
     TSurface* target = dc.Target();
     const TPoint o = dc.Offset();
-    const TRect dest{x + o.x, y + o.y, x + o.x + width, y + o.y + height};
-    const std::vector<int> cols = NearestMap(image.Width(), width), rows = NearestMap(image.Height(), height);
+    // In 64 bits and cut to the surface: a huge stretch neither overflows
+    // nor costs more than its visible part (mapped per pixel).
+    const std::int64_t left = std::int64_t(x) + o.x, top = std::int64_t(y) + o.y;
+    auto cut = [](std::int64_t v, int limit) { return int(std::clamp<std::int64_t>(v, 0, limit)); };
+    const TRect dest{cut(left, target->Width), cut(top, target->Height), cut(left + width, target->Width),
+                     cut(top + height, target->Height)};
     const std::size_t w = std::size_t(image.Width());
     dc.Clip().ForEachRun(dest, [&](int yy, int x0, int x1) {
-        const int sy = rows[std::size_t(yy - dest.Top)];
+        const int sy = Nearest(int(yy - top), image.Height(), height);
         const std::uint32_t* colours = image.Surface.Row(sy);
         const std::uint8_t* alpha = image.Alpha.data() + std::size_t(sy) * w;
         std::uint32_t* out = target->Row(yy);
         for (int xx = x0; xx < x1; ++xx) {
-            const int sx = cols[std::size_t(xx - dest.Left)];
+            const int sx = Nearest(int(xx - left), image.Width(), width);
             const std::uint32_t a = alpha[sx];
             if (a == 0) continue;
             std::uint32_t c = colours[sx] & 0xFFFFFF;
@@ -171,6 +181,7 @@ BOOL DrawIconImage(HDC dc, int x, int y, const TIconImage& image, int width, int
     if (image.Width() <= 0 || image.Height() <= 0) return FALSE;
     if (width == 0) width = (flags & DI_DEFAULTSIZE) ? SystemIconSize : image.Width();
     if (height == 0) height = (flags & DI_DEFAULTSIZE) ? SystemIconSize : image.Height();
+    if (width > MaxImageSide || height > MaxImageSide) return FALSE;
     if (flickerFree) {
         const TRect r{x, y, x + width, y + height};
         FillRect(dc, &r, flickerFree);

@@ -67,8 +67,8 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 // width or height 0: the icon's own, or the system size with
 // DI_DEFAULTSIZE; other sizes stretch it (nearest pixel). A flicker-free
 // brush fills the rectangle before the icon is drawn. step (animated
-// cursors) is ignored. FALSE for a bad DC or icon, no DI_NORMAL bit or a
-// negative size.
+// cursors) is ignored. FALSE for a bad DC or icon, no DI_NORMAL bit, or a
+// size below 0 or above MaxImageSide.
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step, HBRUSH flickerFree, UINT flags);
 
 // LoadImage for icon and cursor files: the file's image chosen for the

@@ -378,6 +378,11 @@ TEST(IconHandles, OneBitIconFilesInvertAndAlphaIconsBlend) {
     EXPECT_EQ(dc.Px(0, 1), Red);
     EXPECT_EQ(dc.Px(1, 1), RGB(128, 127, 0));
     EXPECT_EQ(dc.Px(2, 1), Green);
+    // Absurd sizes are refused and far-off positions paint nothing.
+    EXPECT_FALSE(DrawIconEx(dc.Dc, 0, 0, icon, 100000, 4, 0, nullptr, DI_NORMAL));
+    EXPECT_TRUE(DrawIconEx(dc.Dc, 2147483000, -2147483000, icon, 32768, 32768, 0, nullptr, DI_NORMAL));
+    EXPECT_TRUE(DrawIconEx(dc.Dc, -2147483000, 0, icon, 32768, 32768, 0, nullptr, DI_NORMAL));
+    EXPECT_EQ(dc.Px(1, 1), RGB(128, 127, 0));
     // The mask alone is still the mask.
     DrawIconEx(dc.Dc, 0, 1, icon, 0, 0, 0, nullptr, DI_MASK);
     EXPECT_EQ(dc.Px(0, 1), Black);
