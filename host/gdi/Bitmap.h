@@ -83,7 +83,8 @@ public:
     void Draw(TCanvas* canvas, const TRect& rect) override;
     std::unique_ptr<TGraphic> Clone() const override;
 
-    // Image files (BitmapFiles.cpp): BMP or PNG by content when reading, a
+    // Image files (BitmapFiles.cpp): BMP or PNG (or an icon file's largest
+    // image, its transparency dropped) by content when reading, a
     // 24-bit (monochrome: 1-bit) BMP when writing, PNG when the file name
     // ends in .png. Unreadable data raises EInvalidGraphic, a missing file
     // EFOpenError, a failed write EFCreateError / EWriteError; a failed read
@@ -131,12 +132,14 @@ public:
     int Width() const { return FGraphic ? FGraphic->Width() : 0; }
     int Height() const { return FGraphic ? FGraphic->Height() : 0; }
     void Assign(TPersistent* Source) override;
-    // Image files as for TBitmap; the picture then holds a bitmap. Saving an
-    // empty picture raises EInvalidGraphic.
+    // Image files as for TBitmap; the picture then holds a bitmap, or a
+    // TIcon for an icon or cursor file (which it saves as that file whatever
+    // the name). Saving an empty picture raises EInvalidGraphic.
     void LoadFromFile(const std::string& fileName);
     void SaveToFile(const std::string& fileName) const;
-    // The published binary form data: the bytes of a PNG file of the graphic
-    // (empty for an empty picture). Setting it decodes PNG or BMP bytes
+    // The published binary form data: the bytes of a PNG file of the graphic,
+    // or of the icon file for an icon (empty for an empty picture). Setting
+    // it decodes PNG or BMP bytes, or ICO / CUR bytes into a TIcon
     // (EInvalidGraphic when they cannot be read); empty bytes empty it.
     TBytes Data() const;
     void SetData(const TBytes& value);

@@ -1,10 +1,13 @@
-// Reading and writing TBitmap and TPicture as BMP and PNG files.
+// Reading and writing TBitmap and TPicture as BMP and PNG files; a picture
+// given an icon file holds a TIcon.
 #include <istream>
 #include <iterator>
 #include <ostream>
 
+#include "host/core/AtomicFile.h"
 #include "host/core/StrUtils.h"
 #include "host/gdi/Bitmap.h"
+#include "host/gdi/Icon.h"
 #include "host/gdi/ImageCodecs.h"
 
 namespace tamarin {
@@ -21,6 +24,23 @@ TSurface SurfaceOf(const TGraphic& graphic) {
     TBitmap drawn(graphic.Width(), graphic.Height());
     const_cast<TGraphic&>(graphic).Draw(drawn.Canvas(), Rect(0, 0, graphic.Width(), graphic.Height()));
     return drawn.Surface();
+}
+
+bool IsIconFile(std::span<const std::uint8_t> data) {
+    const TImageFormat format = DetectImageFormat(data);
+    return format == TImageFormat::Ico || format == TImageFormat::Cur;
+}
+
+// An icon for icon files, else a bitmap; raises EInvalidGraphic.
+std::unique_ptr<TGraphic> GraphicFromBytes(std::span<const std::uint8_t> data) {
+    if (IsIconFile(data)) {
+        auto icon = std::make_unique<TIcon>();
+        icon->LoadFromBytes(data);
+        return icon;
+    }
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->LoadFromBytes(data);
+    return bitmap;
 }
 
 }  // namespace
@@ -60,13 +80,21 @@ void TBitmap::SaveToFile(const std::string& fileName) const {
 // ---- TPicture --------------------------------------------------------------
 
 void TPicture::LoadFromFile(const std::string& fileName) {
-    auto bitmap = std::make_unique<TBitmap>();
-    bitmap->LoadFromFile(fileName);
-    Attach(std::move(bitmap));
+    const std::string bytes = ReadFileBytes(fileName);
+    try {
+        Attach(GraphicFromBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+    } catch (EInvalidGraphic& e) {
+        e.SetMessage(fileName + ": " + e.Message());
+        throw;
+    }
 }
 
 void TPicture::SaveToFile(const std::string& fileName) const {
     if (!FGraphic || FGraphic->Empty()) throw EInvalidGraphic("Cannot save an empty picture");
+    if (auto* icon = dynamic_cast<const TIcon*>(FGraphic.get())) {
+        icon->SaveToFile(fileName);
+        return;
+    }
     TSurface surface = SurfaceOf(*FGraphic);
     if (NamesPng(fileName)) SavePngFile(fileName, surface);
     else SaveBmpFile(fileName, surface);
@@ -74,6 +102,7 @@ void TPicture::SaveToFile(const std::string& fileName) const {
 
 TBytes TPicture::Data() const {
     if (!FGraphic || FGraphic->Empty()) return {};
+    if (auto* icon = dynamic_cast<const TIcon*>(FGraphic.get())) return icon->SaveToBytes();
     return EncodePng(SurfaceOf(*FGraphic));
 }
 
@@ -82,9 +111,7 @@ void TPicture::SetData(const TBytes& value) {
         SetGraphic(nullptr);
         return;
     }
-    auto bitmap = std::make_unique<TBitmap>();
-    bitmap->LoadFromBytes(value);
-    Attach(std::move(bitmap));
+    Attach(GraphicFromBytes(value));
 }
 
 }  // namespace tamarin

@@ -7,6 +7,7 @@
 #include "host/gdi/Edges.h"
 #include "host/gdi/GdiObjects.h"
 #include "host/gdi/GdiTypes.h"
+#include "host/gdi/Icons.h"
 #include "host/gdi/Lines.h"
 #include "host/gdi/Rects.h"
 #include "host/gdi/Regions.h"

@@ -203,7 +203,8 @@ std::shared_ptr<TSurface> GetBitmapSurface(HBITMAP bitmap) {
 
 BOOL DeleteObject(HGDIOBJ object) {
     auto obj = LookupGdiObject(object);
-    if (!obj || obj->Type == OBJ_DC || obj->Type == OBJ_MEMDC) return FALSE;
+    // Type 0: icons (Icons.h), which go with DestroyIcon.
+    if (!obj || obj->Type == 0 || obj->Type == OBJ_DC || obj->Type == OBJ_MEMDC) return FALSE;
     if (obj->Stock) return TRUE;
     if (auto* bmp = dynamic_cast<TBitmapObject*>(obj.get()); bmp && bmp->SelectedInto.load()) return FALSE;
     return RemoveGdiObject(object) ? TRUE : FALSE;

@@ -3,6 +3,7 @@
 #include "host/core/AtomicFile.h"
 #include "host/core/Exceptions.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tamarin {
@@ -11,6 +12,10 @@ TImageFormat DetectImageFormat(TImageBytes data) {
     static const std::uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (data.size() >= 8 && std::memcmp(data.data(), png, 8) == 0) return TImageFormat::Png;
     if (data.size() >= 2 && data[0] == 'B' && data[1] == 'M') return TImageFormat::Bmp;
+    // Icon directory: reserved 0, type 1 (icon) or 2 (cursor), at least one image.
+    if (data.size() >= 6 && data[0] == 0 && data[1] == 0 && (data[2] == 1 || data[2] == 2) && data[3] == 0 &&
+        (data[4] | data[5]) != 0)
+        return data[2] == 1 ? TImageFormat::Ico : TImageFormat::Cur;
     return TImageFormat::Unknown;
 }
 
@@ -28,6 +33,16 @@ TDecodedImage DecodeImage(TImageBytes data) {
     switch (DetectImageFormat(data)) {
         case TImageFormat::Bmp: return DecodeBmp(data);
         case TImageFormat::Png: return DecodePng(data);
+        case TImageFormat::Ico:
+        case TImageFormat::Cur: {
+            TIconImage icon = DecodeIco(data);
+            TDecodedImage image;
+            image.Surface = std::move(icon.Surface);
+            image.SourceBitsPerPixel = icon.SourceBitsPerPixel;
+            if (std::any_of(icon.Alpha.begin(), icon.Alpha.end(), [](std::uint8_t a) { return a != 255; }))
+                image.Alpha = std::move(icon.Alpha);
+            return image;
+        }
         case TImageFormat::Unknown: break;
     }
     throw EInvalidGraphic("Unknown picture file format");

@@ -1,5 +1,5 @@
 #pragma once
-// BMP and PNG files to and from TSurface.
+// BMP, PNG and icon (ICO, CUR) files to and from TSurface.
 //
 // Reading takes the file's bytes (the caller reads the file, or uses
 // LoadImageFile). Anything that cannot be read raises EInvalidGraphic with
@@ -22,7 +22,7 @@
 // bottom-up and top-down. BMP write: 24 bits, or 1 bit for a Monochrome
 // surface. PNG read: every colour type and bit depth (16-bit channels
 // reduced to 8, interlacing undone). PNG write: 8-bit RGB, or RGBA when an
-// alpha plane is given.
+// alpha plane is given. Icon files: see the icon section below.
 #include "host/gdi/Surface.h"
 
 #include <cstddef>
@@ -37,7 +37,7 @@ inline constexpr int MaxImageSide = 32768;
 inline constexpr std::int64_t MaxImagePixels = std::int64_t(256) * 1024 * 1024;
 inline constexpr std::int64_t MaxCompressionRatio = 4096;
 
-enum class TImageFormat { Unknown, Bmp, Png };
+enum class TImageFormat { Unknown, Bmp, Png, Ico, Cur };
 
 struct TDecodedImage {
     TSurface Surface;
@@ -55,7 +55,8 @@ void CheckImageSize(std::int64_t width, std::int64_t height, std::size_t fileByt
 
 TDecodedImage DecodeBmp(TImageBytes data);
 TDecodedImage DecodePng(TImageBytes data);
-// Decodes by signature; raises EInvalidGraphic for an unknown format.
+// Decodes by signature; raises EInvalidGraphic for an unknown format. An
+// icon or cursor file gives its largest image (see DecodeIco).
 TDecodedImage DecodeImage(TImageBytes data);
 
 // Writes a 24-bit BMP, or a 1-bit one when the surface is Monochrome.
@@ -68,5 +69,67 @@ TDecodedImage LoadImageFile(const std::string& path);
 // Writes a surface as PNG, crash-safely (EFCreateError when it fails).
 void SavePngFile(const std::string& path, const TSurface& surface, const std::vector<std::uint8_t>* alpha = nullptr);
 void SaveBmpFile(const std::string& path, const TSurface& surface);
+
+// ---- icon and cursor files ------------------------------------------------
+//
+// An icon file is a directory of images: each a DIB without file header
+// (1, 4, 8, 16, 24 or 32 bits, uncompressed) whose header height is doubled
+// to cover the colour (XOR) image and the 1-bit AND mask below it, or a
+// whole PNG file. The directory and every entry's header are checked when
+// the file is read: counts, offsets, sizes and dimensions (the limits
+// above) before anything is allocated; anything unreadable raises
+// EInvalidGraphic ("Invalid icon file: ..."). The sizes that count are the
+// images' own headers, not the directory's bytes (which cannot say 256 or
+// more).
+
+// One image of an icon or cursor.
+struct TIconImage {
+    TSurface Surface;                 // the colours (the XOR image)
+    TSurface Mask;                    // Monochrome, same size: white (1) where the screen shows through
+    std::vector<std::uint8_t> Alpha;  // Width * Height opacity: the image's own, or 0 / 255 from the mask
+    bool OwnAlpha = false;            // Alpha is the image's (32-bit or PNG entry), not derived from the mask
+    int SourceBitsPerPixel = 0;
+    bool Png = false;                 // stored as an embedded PNG
+    int HotspotX = 0, HotspotY = 0;   // cursors
+    int Width() const { return Surface.Width; }
+    int Height() const { return Surface.Height; }
+};
+
+// Alpha from the mask: 0 where it is 1, else 255 (OwnAlpha false).
+void SetIconAlphaFromMask(TIconImage& image);
+
+struct TIconDirectoryEntry {
+    int Width = 0, Height = 0;  // from the image's own header
+    int BitsPerPixel = 0;
+    bool Png = false;
+    std::size_t Offset = 0, Size = 0;
+    int HotspotX = 0, HotspotY = 0;
+};
+
+struct TIconDirectory {
+    bool Cursor = false;
+    std::vector<TIconDirectoryEntry> Entries;  // at least one
+};
+
+TIconDirectory ReadIconDirectory(TImageBytes data);
+// The entry to use for a width x height request: the smallest image at
+// least that large on both sides, or when none is, the largest; among
+// images of the chosen size the deepest colour, then the first. A size of
+// 0 (or less) asks for the largest.
+std::size_t ChooseIconEntry(const TIconDirectory& directory, int width, int height);
+TIconImage DecodeIconEntry(TImageBytes data, const TIconDirectoryEntry& entry);
+// The image ChooseIconEntry picks for the size.
+TIconImage DecodeIco(TImageBytes data, int width = 0, int height = 0);
+std::vector<TIconImage> DecodeIcoImages(TImageBytes data);
+
+// Writes an icon (or cursor) file with one entry per image: a 32-bit DIB
+// with an AND mask, or a PNG for images of 256 pixels or more on a side.
+// Opacity: an image with OwnAlpha keeps its alpha, and its mask (an empty
+// Mask: the pixels of alpha 0); otherwise the mask rules (an empty Mask:
+// opaque) and the alpha bytes follow it, except that an image with
+// inverted pixels (mask 1 over a colour other than black), which only a
+// mask can express, is written with all alpha bytes 0 so readers use the
+// mask. A PNG entry cannot invert: such pixels become transparent.
+std::vector<std::uint8_t> EncodeIco(std::span<const TIconImage> images, bool cursor = false);
 
 }  // namespace tamarin
