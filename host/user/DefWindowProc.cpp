@@ -5,6 +5,8 @@
 #include "host/system/Sound.h"
 #include "host/user/Frame.h"
 #include "host/user/Input.h"
+#include "host/user/MenuObject.h"
+#include "host/user/NonClient.h"
 #include "host/user/Paint.h"
 #include "host/user/WindowObject.h"
 #include "host/user/Windows.h"
@@ -16,6 +18,16 @@ using namespace user_internal;
 namespace {
 
 bool IsSizingHit(int hit) { return hit >= HTLEFT && hit <= HTBOTTOMRIGHT; }
+
+bool IsCaptionButton(int hit) { return hit == HTCLOSE || hit == HTMINBUTTON || hit == HTMAXBUTTON || hit == HTHELP; }
+
+// Alt pressed and released with no other key between opens the menu bar.
+bool gAltAlone = false;
+
+HWND RootOf(TWindow* w) {
+    TWindow* top = TopLevelOf(w);
+    return top ? top->Handle : nullptr;
+}
 
 UINT CursorOfHit(int hit) {
     switch (hit) {
@@ -76,6 +88,20 @@ LRESULT SysCommand(TWindow* w, WPARAM wParam, LPARAM lParam) {
             TrackSizeMove(w, UINT(wParam), start);
             return 0;
         }
+        case SC_KEYMENU:
+            // Alt, F10 (key 0), Alt+Space and Alt+letter: the menus of the top-level window.
+            if (!w->IsChild())
+                TrackMenuBarByKey(h, char32_t(lParam));
+            else if (HWND root = RootOf(w))
+                SendMessageA(root, WM_SYSCOMMAND, wParam, lParam);
+            return 0;
+        case SC_MOUSEMENU: {
+            const TPoint pt = LParamToPoint(lParam);
+            const int hit = FrameHitTest(w, pt);
+            if (hit == HTSYSMENU) TrackSystemMenu(h);
+            else if (hit == HTMENU) TrackMenuBarByMouse(h, pt);
+            return 0;
+        }
         default: return 0;
     }
 }
@@ -94,16 +120,26 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_NCCALCSIZE: {
             TRect* r = reinterpret_cast<TRect*>(lParam);  // rgrc[0] of NCCALCSIZE_PARAMS alike
             if (!r) return 0;
-            if (w->Style & WS_MINIMIZE)
+            w->MenuBarHeight = 0;
+            if (w->Style & WS_MINIMIZE) {
                 *r = {r->Left, r->Top, r->Left, r->Top};
-            else
-                *r = ClientFromWindowRect(*r, w->Style, w->ExStyle);
+                return 0;
+            }
+            const TRect window = *r;
+            *r = ClientFromWindowRect(window, w->Style, w->ExStyle);
+            if (TMenu* bar = w->IsChild() ? nullptr : FindMenu(w->Menu)) {
+                const TFrameInsets f = FrameInsets(w->Style, w->ExStyle);
+                w->MenuBarHeight = LayoutBar(*bar, window.Width() - 2 * f.Border).Height;
+                r->Top = std::min(r->Top + w->MenuBarHeight, r->Bottom);
+            }
             return 0;
         }
+        case WM_NCPAINT: DrawNonClient(w); return 0;
         case WM_NCHITTEST: return FrameHitTest(w, LParamToPoint(lParam));
         case WM_SETTEXT: {
             const char* text = reinterpret_cast<const char*>(lParam);
             w->Text = text ? text : "";
+            if (HasCaption(w)) InvalidateFrame(w);
             if (w->Parent == State().Desktop && State().Observer) State().Observer->TopLevelTextChanged(hwnd);
             return TRUE;
         }
@@ -141,7 +177,12 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) SetFocus(hwnd);
             return 0;
-        case WM_NCACTIVATE: return TRUE;
+        case WM_NCACTIVATE:
+            if (w->FrameActive != (wParam != 0)) {
+                w->FrameActive = wParam != 0;
+                InvalidateFrame(w);
+            }
+            return TRUE;
         case WM_WINDOWPOSCHANGING: {
             auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
             if (pos && !(pos->flags & SWP_NOSIZE) && !(w->Style & WS_MINIMIZE) &&
@@ -167,7 +208,15 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_NCLBUTTONDOWN:
-            if (wParam == HTCAPTION) SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE | UINT(HTCAPTION), lParam);
+            if (w->IsChild() && HasCaption(w) && (wParam == HTCAPTION || IsSizingHit(int(wParam)))) {
+                // A floating child comes forward and takes the focus, as a window does.
+                SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                if (GetFocus() != hwnd && !IsChild(hwnd, GetFocus())) SetFocus(hwnd);
+                if (!(w = Find(hwnd))) return 0;
+            }
+            if (IsCaptionButton(int(wParam))) TrackCaptionButton(w, int(wParam));
+            else if (wParam == HTMENU || wParam == HTSYSMENU) SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
+            else if (wParam == HTCAPTION) SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE | UINT(HTCAPTION), lParam);
             else if (IsSizingHit(int(wParam)))
                 SendMessageA(hwnd, WM_SYSCOMMAND, SC_SIZE | (wParam - HTLEFT + WMSZ_LEFT), lParam);
             return 0;
@@ -177,6 +226,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             else if (wParam == HTMINBUTTON) SendMessageA(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
             else if (wParam == HTMAXBUTTON)
                 SendMessageA(hwnd, WM_SYSCOMMAND, (w->Style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+            else if (wParam == HTHELP) SendMessageA(hwnd, WM_SYSCOMMAND, SC_CONTEXTHELP, lParam);
             return 0;
         case WM_NCLBUTTONDBLCLK:
             if (wParam == HTCAPTION && (w->Style & WS_MAXIMIZEBOX))
@@ -186,8 +236,21 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                 SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
             return 0;
         case WM_SYSKEYDOWN:
+            if (wParam != VK_MENU) gAltAlone = false;
+            else if (!(lParam & KF_REPEAT_BIT)) gAltAlone = true;
             if (wParam == VK_F4 && (lParam & KF_ALTDOWN_BIT) && w->Parent == State().Desktop)
                 SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+            return 0;
+        case WM_KEYDOWN: gAltAlone = false; return 0;
+        case WM_SYSKEYUP:
+            if ((wParam == VK_MENU && gAltAlone) || wParam == VK_F10) {
+                gAltAlone = false;
+                SendMessageA(hwnd, WM_SYSCOMMAND, SC_KEYMENU, 0);
+            }
+            return 0;
+        case WM_SYSCHAR:
+            if ((lParam & KF_ALTDOWN_BIT) && wParam >= ' ')
+                SendMessageA(hwnd, WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
             return 0;
         case WM_MOUSEWHEEL:
             if (w->Parent != State().Desktop && (w->Style & WS_CHILD))

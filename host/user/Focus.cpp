@@ -1,5 +1,6 @@
 // Focus and activation.
 #include "host/user/Input.h"
+#include "host/user/NonClient.h"
 #include "host/user/WindowObject.h"
 #include "host/user/Windows.h"
 
@@ -36,6 +37,7 @@ void ChangeFocus(HWND to) {
     }
     TWindow* w = Find(to);
     s.Focus = w ? to : nullptr;
+    FrameFocusChanged(old, s.Focus);
     if (w) Send(w, WM_SETFOCUS, reinterpret_cast<WPARAM>(Find(old) ? old : nullptr), 0);
 }
 

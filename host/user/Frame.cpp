@@ -1,6 +1,8 @@
 #include "host/user/Frame.h"
 
+#include "host/user/MenuObject.h"
 #include "host/user/Messages.h"
+#include "host/user/NonClient.h"
 #include "host/user/WindowObject.h"
 #include "host/user/WindowStyles.h"
 
@@ -121,21 +123,14 @@ int FrameHitTest(const TWindow* w, TPoint p) {
         return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
     }
     if (f.CaptionHeight > 0 && p.y >= r.Top + b && p.y < r.Top + b + f.CaptionHeight) {
+        const TPoint local{p.x - r.Left, p.y - r.Top};
+        for (const TCaptionButton& button : CaptionButtons(w))
+            if (RectContains(button.Rect, local)) return button.Hit;
         const bool tool = (w->ExStyle & WS_EX_TOOLWINDOW) != 0;
-        const int bw = GetSystemMetrics(tool ? SM_CXSMSIZE : SM_CXSIZE) - 2;
-        int x = r.Right - b - 2;
-        if (w->Style & WS_SYSMENU) {
-            if (p.x >= x - bw && p.x < x) return HTCLOSE;
-            x -= bw + 2;
-            if (!tool && (w->Style & (WS_MAXIMIZEBOX | WS_MINIMIZEBOX))) {
-                if (p.x >= x - bw && p.x < x) return HTMAXBUTTON;
-                x -= bw;
-                if (p.x >= x - bw && p.x < x) return HTMINBUTTON;
-            }
-            if (!tool && p.x < r.Left + b + GetSystemMetrics(SM_CXSIZE)) return HTSYSMENU;
-        }
+        if ((w->Style & WS_SYSMENU) && !tool && p.x < r.Left + b + GetSystemMetrics(SM_CXSIZE)) return HTSYSMENU;
         return HTCAPTION;
     }
+    if (w->MenuBarHeight > 0 && RectContains(RectOffset(MenuBarRect(w), r.Left, r.Top), p)) return HTMENU;
     // Between the inner edges and the client area: scroll bars.
     const int innerRight = r.Right - f.Right, innerBottom = r.Bottom - f.Bottom;
     const bool vs = (w->Style & WS_VSCROLL) && p.x >= client.Right && p.x < innerRight;

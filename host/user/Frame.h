@@ -20,8 +20,8 @@
 // (WS_DLGFRAME, so every WS_CAPTION, or WS_EX_DLGMODALFRAME), else
 // WS_BORDER 1; then WS_EX_CLIENTEDGE 2 and WS_EX_STATICEDGE 1 on every side;
 // a caption (WS_CAPTION) adds SM_CYCAPTION at the top (SM_CYSMCAPTION for
-// WS_EX_TOOLWINDOW); WS_VSCROLL and WS_HSCROLL take 16 from the right and
-// bottom of the client area.
+// WS_EX_TOOLWINDOW), a menu bar its rows of SM_CYMENU below it; WS_VSCROLL
+// and WS_HSCROLL take 16 from the right and bottom of the client area.
 #include "host/user/UserTypes.h"
 
 namespace tamarin {
@@ -46,8 +46,8 @@ int GetSystemMetrics(int index);
 UINT GetDoubleClickTime();  // 500 ms
 BOOL SetDoubleClickTime(UINT ms);
 
-// Grows a client rectangle to the window rectangle of the style (no menus:
-// menu must be FALSE).
+// Grows a client rectangle to the window rectangle of the style; menu TRUE
+// adds one menu-bar row (SM_CYMENU).
 BOOL AdjustWindowRectEx(TRect* rect, DWORD style, BOOL menu, DWORD exStyle);
 BOOL AdjustWindowRect(TRect* rect, DWORD style, BOOL menu);
 

@@ -5,6 +5,7 @@
 #include "host/gdi/DeviceContext.h"
 #include "host/gdi/Regions.h"
 #include "host/gdi/Shapes.h"
+#include "host/user/NonClient.h"
 #include "host/user/WindowObject.h"
 #include "host/user/Windows.h"
 
@@ -16,7 +17,14 @@ namespace {
 
 TRect FullClient(const TWindow* w) { return {0, 0, w->Client.Width(), w->Client.Height()}; }
 
-bool Pending(const TWindow* w) { return !w->Update.Empty() || w->InternalPaint; }
+bool ClientPending(const TWindow* w) { return !w->Update.Empty() || w->InternalPaint; }
+bool Pending(const TWindow* w) { return ClientPending(w) || w->FrameDirty; }
+
+// WM_NCPAINT now, for a window whose frame is due.
+void PaintFrame(TWindow* w) {
+    w->FrameDirty = false;
+    Send(w, WM_NCPAINT, 1, 0);
+}
 
 bool IncludeChildren(const TWindow* w, UINT flags) {
     if (flags & RDW_ALLCHILDREN) return true;
@@ -26,6 +34,7 @@ bool IncludeChildren(const TWindow* w, UINT flags) {
 
 void Redraw(TWindow* w, TRegionData area, UINT flags) {
     area = TRegionData::Combine(area, TRegionData::FromRect(FullClient(w)), TRegionOp::And);
+    if ((flags & (RDW_INVALIDATE | RDW_FRAME)) == (RDW_INVALIDATE | RDW_FRAME)) InvalidateFrame(w);
     if ((flags & RDW_INVALIDATE) && !area.Empty()) {
         w->Update.Add(area);
         if (flags & RDW_ERASE) w->Erase = true;
@@ -40,6 +49,8 @@ void Redraw(TWindow* w, TRegionData area, UINT flags) {
     for (TWindow* c : w->Children) {
         TRegionData inChild = TRegionData::Combine(area, TRegionData::FromRect(c->Rect), TRegionOp::And);
         if (inChild.Empty()) continue;
+        // The parent's painting may cover the child's frame as well.
+        if (flags & RDW_INVALIDATE) InvalidateFrame(c);
         inChild.Offset(-(c->Rect.Left + c->Client.Left), -(c->Rect.Top + c->Client.Top));
         Redraw(c, std::move(inChild), flags & ~(RDW_UPDATENOW | RDW_ERASENOW));
     }
@@ -48,8 +59,12 @@ void Redraw(TWindow* w, TRegionData area, UINT flags) {
 void PaintTree(HWND h) {
     TWindow* w = Find(h);
     if (!w || !IsVisibleChain(w)) return;
-    if (Pending(w)) {
+    if (ClientPending(w)) {
         Send(w, WM_PAINT, 0, 0);
+        if (!(w = Find(h))) return;
+    }
+    if (w->FrameDirty) {
+        PaintFrame(w);
         if (!(w = Find(h))) return;
     }
     std::vector<HWND> children;
@@ -230,12 +245,20 @@ bool NeedsPaint(HWND hwnd) {
 }
 
 HWND NextWindowToPaint(HWND filter) {
-    if (filter) {
-        TWindow* w = Find(filter);
-        return w && IsVisibleChain(w) && Pending(w) ? filter : nullptr;
+    // A frame alone is painted here and now; a window whose client area is
+    // due gets its frame from BeginPaint.
+    for (int round = 0; round < 10000; ++round) {
+        TWindow* p = nullptr;
+        if (filter) {
+            TWindow* w = Find(filter);
+            p = w && IsVisibleChain(w) && !(w->Style & WS_MINIMIZE) && Pending(w) ? w : nullptr;
+        } else {
+            p = FirstPending(State().Desktop);
+        }
+        if (!p || ClientPending(p)) return p ? p->Handle : nullptr;
+        PaintFrame(p);
     }
-    TWindow* p = FirstPending(State().Desktop);
-    return p ? p->Handle : nullptr;
+    return nullptr;
 }
 
 // ---- painting --------------------------------------------------------------
@@ -243,6 +266,10 @@ HWND NextWindowToPaint(HWND filter) {
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     TWindow* w = Find(hwnd);
     if (!w || w == State().Desktop || !ps) return nullptr;
+    if (w->FrameDirty && IsVisibleChain(w)) {
+        PaintFrame(w);
+        if (!(w = Find(hwnd))) return nullptr;
+    }
     *ps = PAINTSTRUCT{};
     const TRegionData area = w->Update.Data();
     const bool erase = w->Erase;

@@ -2,6 +2,7 @@
 // a sizing edge drags the window until the button is released, as the
 // platform does it, with its own message loop.
 #include <algorithm>
+#include <cstdint>
 
 #include "host/user/Input.h"
 #include "host/user/MessageQueue.h"
@@ -31,7 +32,17 @@ void TrackSizeMove(TWindow* w, UINT command, TPoint start) {
     const bool top = edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT;
     const bool bottom = edge == WMSZ_BOTTOM || edge == WMSZ_BOTTOMLEFT || edge == WMSZ_BOTTOMRIGHT;
 
+    // A child follows the pointer only as far as its parent's client area.
+    TRect limit{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
+    if (w->IsChild() && w->Parent) {
+        const TPoint o = ClientOrigin(w->Parent);
+        limit = RectOffset({0, 0, w->Parent->Client.Width(), w->Parent->Client.Height()}, o.x, o.y);
+    }
+    TPoint at = start;  // where the drag stands: the pointer, or moved by the arrow keys
     auto follow = [&](TPoint p) {
+        p.x = std::clamp(p.x, limit.Left, std::max(limit.Left, limit.Right - 1));
+        p.y = std::clamp(p.y, limit.Top, std::max(limit.Top, limit.Bottom - 1));
+        at = p;
         const int dx = p.x - start.x, dy = p.y - start.y;
         TRect r = startRect;
         if (moving) {
@@ -74,6 +85,17 @@ void TrackSizeMove(TWindow* w, UINT command, TPoint start) {
             SetWindowPos(h, nullptr, startRect.Left, startRect.Top, startRect.Width(), startRect.Height(),
                          SWP_NOZORDER | SWP_NOACTIVATE);
             break;
+        } else if (m.message == WM_KEYDOWN && m.wParam == VK_RETURN) {
+            break;
+        } else if (m.message == WM_KEYDOWN && m.wParam >= VK_LEFT && m.wParam <= VK_DOWN) {
+            // The keyboard moves (or sizes) in steps of 8 pixels.
+            const int step = 8;
+            TPoint p = at;
+            if (m.wParam == VK_LEFT) p.x -= step;
+            if (m.wParam == VK_RIGHT) p.x += step;
+            if (m.wParam == VK_UP) p.y -= step;
+            if (m.wParam == VK_DOWN) p.y += step;
+            follow(p);
         } else if (m.message < WM_MOUSEFIRST || m.message > WM_MOUSELAST) {
             TranslateMessage(&m);
             DispatchMessageA(&m);

@@ -2,6 +2,7 @@
 // The window layer in one include.
 #include "host/user/Frame.h"
 #include "host/user/Input.h"
+#include "host/user/Menus.h"
 #include "host/user/MessageQueue.h"
 #include "host/user/Messages.h"
 #include "host/user/Paint.h"

@@ -52,6 +52,11 @@ struct TWindow {
     std::shared_ptr<TSurface> Surface;  // top-level windows: the back buffer of frame and client
     bool Erase = false;
     bool InternalPaint = false;
+    bool FrameDirty = false;   // WM_NCPAINT is due (NonClient.h)
+    bool FrameActive = false;  // the caption is drawn active (WM_NCACTIVATE, focus for children)
+    HMENU Menu = nullptr;      // the menu bar of a window that is not a child
+    HMENU SystemMenu = nullptr;  // the window's own copy of the system menu, once asked for
+    int MenuBarHeight = 0;     // as laid out by the last WM_NCCALCSIZE
     int Depth = 0;  // calls into the window in progress
     bool Destroying = false;
     bool Announced = false;  // a made top-level window (TopLevelCreated was due)
@@ -111,6 +116,8 @@ void InputWindowGone(TWindow* w);
 void ResetQueue();
 void ResetTimers();
 void ResetInput();
+void MenusWindowGone(TWindow* w);  // destroys the window's menu bar and system menu
+void ResetMenus();
 // Changes of the window tree the input unit follows (disabled/hidden windows
 // lose focus and capture).
 void InputWindowUnusable(TWindow* w);

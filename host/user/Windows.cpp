@@ -10,6 +10,7 @@
 #include "host/gdi/DeviceContext.h"
 #include "host/user/Frame.h"
 #include "host/user/Input.h"
+#include "host/user/MenuObject.h"
 #include "host/user/Paint.h"
 #include "host/user/WindowObject.h"
 
@@ -87,6 +88,7 @@ void SendDestroyMessages(TWindow* w) {
 
 void Unlink(TWindow* w) {
     TUserState& s = State();
+    MenusWindowGone(w);
     if (w->Parent) {
         auto& sib = w->Parent->Children;
         sib.erase(std::remove(sib.begin(), sib.end(), w), sib.end());
@@ -387,6 +389,11 @@ HWND CreateWindowFromParams(const TCreateWindowParams& params) {
     }
     w->Rect = {x, y, x + cx, y + cy};
     w->NormalRect = w->Rect;
+    // The hMenu argument of a window that is not a child is its menu bar.
+    if (TMenu* bar = child ? nullptr : FindMenu(reinterpret_cast<HMENU>(params.Id))) {
+        w->Menu = bar->Handle;
+        bar->BarOf = h;
+    }
 
     CREATESTRUCTA cs;
     cs.lpCreateParams = params.Param;
@@ -744,6 +751,7 @@ void ResetWindowLayer() {
     ResetQueue();
     ResetTimers();
     ResetInput();
+    ResetMenus();
     s.Active = s.Focus = s.Capture = nullptr;
     s.Observer = nullptr;
     s.CascadeStep = 0;
