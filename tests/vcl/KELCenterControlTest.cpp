@@ -1,0 +1,33 @@
+#include "VclFixture.h"
+#include "render/KELPrimitives.h"
+
+using namespace tamarin;
+using namespace tamarin::testing;
+
+using KELCenterControl_ = VclTest;
+
+TEST_F(KELCenterControl_, CentresInTheParentAndOnTheScreen) {
+    TForm* form = NewForm(300, 200);
+    auto* child = Add<TTestBox>(form, "Child", 5, 5, 100, 50);
+    KELCenterControl(child);
+    EXPECT_EQ(child->Left(), (form->ClientWidth() - 100) / 2);
+    EXPECT_EQ(child->Top(), (form->ClientHeight() - 50) / 2);
+    EXPECT_EQ(child->Width(), 100);
+
+    // Larger than the parent on one axis: placed at 0 on that axis.
+    child->SetBounds(0, 0, 400, 20);
+    KELCenterControl(child);
+    EXPECT_EQ(child->Left(), 0);
+    EXPECT_EQ(child->Top(), (form->ClientHeight() - 20) / 2);
+
+    KELCenterControl(form);
+    EXPECT_EQ(form->Left(), (Screen->Width() - form->Width()) / 2);
+    EXPECT_EQ(form->Top(), (Screen->Height() - form->Height()) / 2);
+
+    // A control without a parent keeps its place.
+    TTestShape loose(nullptr);
+    loose.SetBounds(7, 9, 10, 10);
+    KELCenterControl(&loose);
+    EXPECT_EQ(loose.Left(), 7);
+    EXPECT_EQ(loose.Top(), 9);
+}
