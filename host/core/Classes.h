@@ -28,6 +28,8 @@ protected:
 };
 
 TAMARIN_ENUM(TOperation, opInsert, opRemove)
+// The horizontal placement of text in a control.
+TAMARIN_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
 TAMARIN_ENUM(TComponentStateItem, csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor,
              csUpdating, csFixups, csFreeNotification, csInline, csDesignInstance)
 TAMARIN_SET(TComponentState, TComponentStateItem)
