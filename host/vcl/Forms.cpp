@@ -334,6 +334,8 @@ void TCustomForm::SetFocusedControl(TWinControl* control) {
     for (TWinControl* x = control; x && x != this && !encloses(x, old); x = x->Parent()) enters.push_back(x);
     for (TWinControl* x : exits) x->Perform(CM_EXIT, 0, 0);
     for (auto it = enters.rbegin(); it != enters.rend(); ++it) (*it)->Perform(CM_ENTER, 0, 0);
+    // Every control hears of the move (default buttons redraw their frame).
+    Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(control));
 }
 
 void TCustomForm::ControlRemoved(TControl* control) {

@@ -804,6 +804,9 @@ void TWinControl::Dispatch(TMessage& Message) {
         case CM_EXIT: DoExit(); return;
         case CM_DIALOGKEY:
         case CM_DIALOGCHAR: Broadcast(Message); return;
+        case CM_FOCUSCHANGED:
+            for (int i = 0; i < ControlCount(); ++i) Controls(i)->WndProc(Message);
+            return;
         case CM_FONTCHANGED:
             Invalidate();
             NotifyControls(CM_PARENTFONTCHANGED);
