@@ -26,7 +26,6 @@ class TWinControl;
 class TCustomForm;
 
 TAMARIN_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient)
-TAMARIN_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
 TAMARIN_ENUM(TMouseButton, mbLeft, mbRight, mbMiddle)
 TAMARIN_ENUM(TShiftStateItem, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble)
 TAMARIN_SET(TShiftState, TShiftStateItem)
