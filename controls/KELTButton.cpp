@@ -139,9 +139,11 @@ void TKELButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (FPressed) Click();
 }
 
+// A disabled button does not click: the release of a press it ignored
+// would otherwise still raise OnClick.
 void TKELButton::Click() {
     if (FPressed) SetPressed(false);
-    inherited::Click();
+    if (FEnabled) inherited::Click();
 }
 
 // A disabled button neither pushes nor clicks by the space bar; a push made
