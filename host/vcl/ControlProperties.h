@@ -40,6 +40,13 @@ void PublishControlProperty(TPublished<C>& published, std::string_view name) {
     else if (is("OnMouseDown")) published.event("OnMouseDown", &TControl::OnMouseDown);
     else if (is("OnMouseMove")) published.event("OnMouseMove", &TControl::OnMouseMove);
     else if (is("OnMouseUp")) published.event("OnMouseUp", &TControl::OnMouseUp);
+    else if (is("DragCursor"))
+        published.add("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor).Default(crDrag);
+    else if (is("DragMode")) published.add("DragMode", &TControl::DragMode, &TControl::SetDragMode).Default(dmManual);
+    else if (is("OnDragDrop")) published.event("OnDragDrop", &TControl::OnDragDrop);
+    else if (is("OnDragOver")) published.event("OnDragOver", &TControl::OnDragOver);
+    else if (is("OnEndDrag")) published.event("OnEndDrag", &TControl::OnEndDrag);
+    else if (is("OnStartDrag")) published.event("OnStartDrag", &TControl::OnStartDrag);
     else if (is("OnResize")) published.event("OnResize", &TControl::OnResize);
     else if constexpr (std::is_base_of_v<TWinControl, C>) {
         if (is("TabOrder")) published.add("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1);

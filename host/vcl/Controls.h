@@ -36,6 +36,8 @@ TAMARIN_SET(TControlStyle, TControlStyleItem)
 TAMARIN_ENUM(TControlStateItem, csLButtonDown, csClicked, csPalette, csReadingState, csAlignmentNeeded,
              csFocusing, csCreating, csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking)
 TAMARIN_SET(TControlState, TControlStateItem)
+TAMARIN_ENUM(TDragMode, dmManual, dmAutomatic)
+TAMARIN_ENUM(TDragState, dsDragEnter, dsDragLeave, dsDragMove)
 
 // A cursor: crDefault (0) or a standard cursor (negative), written in form
 // files by its cr name.
@@ -60,6 +62,14 @@ using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, i
 using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 // Key is a Unicode code point; setting it to 0 swallows the character.
 using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
+
+// Drag-and-drop events; the host does not run drag operations yet, so they
+// are only stored and bound from form files.
+using TDragOverEvent =
+    std::function<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y)>;
+using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X, int Y)>;
+using TStartDragEvent = std::function<void(TObject* Sender, TObject*& DragObject)>;
 
 // The shift state of mouse-message key flags and of key-message flags.
 TShiftState KeysToShiftState(WPARAM keys);
@@ -134,6 +144,11 @@ public:
     // A menu component shown on a right click (menus come later; any component).
     TComponent* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TComponent* value);
+    // Drag settings, stored for form files (no drag operation runs yet).
+    TCursor DragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor value) { FDragCursor = value; }
+    TDragMode DragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode value) { FDragMode = value; }
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle value) { FControlStyle = value; }
     TControlState ControlState() const { return FControlState; }
@@ -169,6 +184,10 @@ public:
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
     TNotifyEvent OnResize;
+    TDragDropEvent OnDragDrop;
+    TDragOverEvent OnDragOver;
+    TEndDragEvent OnEndDrag;
+    TStartDragEvent OnStartDrag;
 
     // ---- streaming ----
     bool HasParent() const override { return true; }
@@ -224,6 +243,8 @@ private:
     bool FParentShowHint = true;
     TCursor FCursor = crDefault;
     TComponent* FPopupMenu = nullptr;
+    TCursor FDragCursor = crDrag;
+    TDragMode FDragMode = dmManual;
     bool FChangingParent = false;
 };
 
