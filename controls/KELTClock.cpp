@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "controls/KELLoweredFrame.h"
 #include "controls/KELPaintNow.h"
 #include "host/core/DateUtils.h"
 #include "host/gdi/Arithmetic.h"
@@ -44,10 +45,9 @@ std::string TwoDigits(unsigned value) {
 
 TKELClock::TKELClock(TComponent* AOwner)
     : TKELCustomControl(AOwner),
-      FBevelInner(std::make_unique<TKELFrame>(this)),
+      FBevelInner(std::make_unique<TKELLoweredFrame>(this)),
       FBevelOuter(std::make_unique<TKELFrame>(this)),
       FTimer(std::make_unique<TKELTimer32>(nullptr)) {
-    FBevelInner->SetFrameStyle(frameLowered);
     SetParentColor(false);
     SetColor(clBtnFace);
     SetBounds(Left(), Top(), 185, 41);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "controls/KELLoweredFrame.h"
 #include "controls/KELPaintNow.h"
 #include "host/gdi/Arithmetic.h"
 #include "host/gdi/Text.h"
@@ -38,9 +39,8 @@ TKELGauge::TKELGauge(TComponent* AOwner)
     : TKELGraphicControl(AOwner),
       FPicture(std::make_unique<TBitmap>()),
       FBevelOuter(std::make_unique<TKELFrame>(this)),
-      FBevelInner(std::make_unique<TKELFrame>(this)),
+      FBevelInner(std::make_unique<TKELLoweredFrame>(this)),
       FFont3D(std::make_unique<TKELFont3D>(this)) {
-    FBevelInner->SetFrameStyle(frameLowered);
     FPicture->OnChange = [this](TObject*) { Invalidate(); };
     SetBounds(Left(), Top(), 140, 36);
     FBarRect = {0, 0, Width(), Height()};

@@ -251,6 +251,7 @@ TEST_F(GaugeTest, FormFileRoundTrip) {
     FGauge->SetPicture(&picture);
     FGauge->SetPicturePosition(pTop);
     FGauge->BevelOuter()->SetFrameStyle(frameFramedUp);
+    FGauge->BevelInner()->SetFrameStyle(frameRaised);  // the plain painter's default
     FGauge->Font3D()->SetStyle3D(fontInset);
     FGauge->SetBounds(10, 20, 100, 18);  // another developer's designer size
     auto* plain = new TKELGauge(FForm);
@@ -271,6 +272,8 @@ TEST_F(GaugeTest, FormFileRoundTrip) {
     EXPECT_EQ(plain2->Width(), 140);
     EXPECT_EQ(plain2->Height(), 36);
     EXPECT_EQ(gauge->Percentage(), 40);
+    EXPECT_EQ(gauge->BevelInner()->FrameStyle(), frameRaised);
+    EXPECT_EQ(plain2->BevelInner()->FrameStyle(), frameLowered);
     EXPECT_EQ(gauge->Picture()->Width(), 4);
     EXPECT_EQ(gauge->Background(), back2);
     EXPECT_EQ(back2->Clients(), (std::vector<TComponent*>{gauge}));
