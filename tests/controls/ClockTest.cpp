@@ -1,0 +1,168 @@
+#include "controls/KELTClock.h"
+
+#include "host/core/DateUtils.h"
+#include "support/ThreadTesting.h"
+#include "tests/controls/IndicatorFixture.h"
+
+namespace tamarin::testing {
+namespace {
+
+const char* const kLit[10] = {"1110111", "0010010", "1011101", "1011011", "0111010",
+                              "1101011", "1101111", "1010010", "1111111", "1111011"};
+constexpr TPoint kBase[7] = {{2, -1}, {0, 0}, {6, 0}, {2, 3}, {0, 4}, {6, 4}, {2, 7}};
+
+class ClockTest : public IndicatorTest {
+protected:
+    TKELClock* FClockControl = nullptr;
+    void SetUp() override {
+        IndicatorTest::SetUp();
+        FClock.SetNow(EncodeDateTime(2024, 2, 3, 9, 5, 7, 500));
+        FClockControl = new TKELClock(FForm);
+        FClockControl->SetName("Clock1");
+        FClockControl->SetParent(FForm);
+        FClockControl->SetLeft(20);
+        FClockControl->SetTop(30);
+    }
+    // The clock's own client pixels.
+    std::uint32_t Cx(int x, int y) { return CaptureWindowPixels(FClockControl->Handle(), false).At(x, y); }
+    bool ShowsPairs(const std::array<std::string, 3>& pairs) {
+        return RunUntil(FClock, 10, [&] { return FClockControl->ShownPairs() == pairs; });
+    }
+    // The six digits of a 185 x 41 clock start at (60, 16), in pairs 24 apart.
+    void ExpectDigits(const std::string& six) {
+        TSurface s = CaptureWindowPixels(FClockControl->Handle(), false);
+        const int xs[6] = {60, 68, 84, 92, 108, 116};
+        for (int i = 0; i < 6; ++i) {
+            const int d = six[std::size_t(i)] - '0';
+            for (int seg = 0; seg < 7; ++seg) {
+                const bool lit = kLit[d][seg] == '1';
+                EXPECT_EQ(s.At(xs[i] + kBase[seg].x, 16 + kBase[seg].y), Rgb(lit ? clBlack : clTeal))
+                    << "digit " << i << " (" << d << ") segment " << seg;
+            }
+        }
+    }
+    int CountIn(const TRect& r, std::uint32_t colour) {
+        TSurface s = CaptureWindowPixels(FClockControl->Handle(), false);
+        int n = 0;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) n += s.At(x, y) == colour;
+        return n;
+    }
+};
+
+TEST_F(ClockTest, PublishesItsPropertiesInOrder) {
+    EXPECT_EQ(PublishedNames("TKELClock"),
+              (Strings{"Left", "Top", "Width", "Height", "Cursor", "Hint", "DisplayType", "BackColor", "DigitColor",
+                       "DigitShadowColor", "DialogFrame", "FrameBackground", "BevelInner", "BevelOuter",
+                       "Borderwidth", "Enabled", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
+                       "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown",
+                       "OnMouseMove", "OnMouseUp", "OnResize", "About"}));
+    EXPECT_EQ(FClockControl->BackColor(), clTeal);
+    EXPECT_EQ(FClockControl->Borderwidth(), 4);
+    EXPECT_EQ(FClockControl->BevelInner()->FrameStyle(), frameLowered);
+    EXPECT_TRUE(FClockControl->Timer().Enabled());
+    EXPECT_EQ(FClockControl->Timer().Interval(), 100);
+}
+
+TEST_F(ClockTest, ShowsTheTimeAndFollowsTheClock) {
+    ShowForm();
+    // A repaint shows the face and separators; the digits come with the next tick.
+    EXPECT_EQ(FClockControl->ShownPairs(), (std::array<std::string, 3>{}));
+    EXPECT_EQ(Cx(60 + 2, 16 + 3), Rgb(clTeal));
+    EXPECT_GT(CountIn({77, 10, 84, 28}, Rgb(clYellow)), 0);  // the separator
+    EXPECT_GT(CountIn({77, 10, 85, 29}, Rgb(clBlack)), 0);   // and its shadow
+    const std::uint64_t start = FClock.TickCount();
+    ASSERT_TRUE(ShowsPairs({"09", "05", "07"}));
+    EXPECT_LE(FClock.TickCount() - start, 100u);
+    ExpectDigits("090507");
+    ASSERT_TRUE(ShowsPairs({"09", "05", "08"}));
+    ExpectDigits("090508");  // the old 7 is erased, not drawn over
+    // The ring between the outer bevel and the display shows the panel's face.
+    EXPECT_EQ(Cx(2, 20), Rgb(clBtnFace));
+    EXPECT_EQ(Cx(5, 20), Rgb(clBtnShadow));  // the lowered display bevel
+}
+
+TEST_F(ClockTest, AClickSwitchesBetweenTimeAndDate) {
+    std::vector<TKELDateTime> seen;
+    FClockControl->OnClick = [&](TObject*) { seen.push_back(FClockControl->DisplayType()); };
+    ShowForm();
+    ClickAt(FClockControl, 10, 10);
+    EXPECT_EQ(seen, (std::vector<TKELDateTime>{dtTime}));
+    EXPECT_EQ(FClockControl->DisplayType(), dtDate);
+    ASSERT_TRUE(ShowsPairs({"03", "02", "24"}));
+    ExpectDigits("030224");
+    ClickAt(FClockControl, 10, 10);
+    EXPECT_EQ(FClockControl->DisplayType(), dtTime);
+    ASSERT_TRUE(ShowsPairs({"09", "05", "07"}));
+}
+
+TEST_F(ClockTest, DialogFrameGivesABorderAndShrinksTheDisplay) {
+    ShowForm();
+    const int w = FClockControl->Width(), h = FClockControl->Height();
+    EXPECT_EQ(Cx(w - 6, 20), Rgb(clBtnHighlight));  // the display bevel's right edge
+    FClockControl->SetDialogFrame(true);
+    Pump();
+    EXPECT_TRUE(GetWindowLongA(FClockControl->Handle(), GWL_STYLE) & WS_DLGFRAME);
+    EXPECT_EQ(FClockControl->Caption(), "Clock");
+    EXPECT_EQ(Cx(w - 10, 20), Rgb(clBtnHighlight));
+    EXPECT_EQ(Cx(w - 20, h - 10), Rgb(clBtnHighlight));  // and its bottom edge
+}
+
+TEST_F(ClockTest, FrameBackgroundClientProtocol) {
+    auto* back = new TKELBackground(FForm);
+    back->SetBackgroundStyle(bSolidcolor);
+    back->SetSolidColor(clRed);
+    FClockControl->SetFrameBackground(back);
+    EXPECT_EQ(back->Clients(), (std::vector<TComponent*>{FClockControl}));
+    ShowForm();
+    EXPECT_EQ(Cx(2, 20), Rgb(clRed));
+    delete back;
+    EXPECT_EQ(FClockControl->FrameBackground(), nullptr);
+    Pump();
+    EXPECT_EQ(Cx(2, 20), Rgb(clBtnFace));
+
+    auto* other = new TKELBackground(FForm);
+    FClockControl->SetFrameBackground(other);
+    delete FClockControl;
+    EXPECT_TRUE(other->Clients().empty());
+}
+
+TEST_F(ClockTest, HiddenClockTicksWithoutDrawing) {
+    ASSERT_TRUE(RunUntil(FClock, 10, [&] { return FClock.TickCount() >= 300; }));
+    EXPECT_EQ(FClockControl->ShownPairs(), (std::array<std::string, 3>{}));
+    ShowForm();
+    ASSERT_TRUE(ShowsPairs({"09", "05", "07"}));
+}
+
+TEST_F(ClockTest, FormFileRoundTrip) {
+    auto* back = new TKELBackground(FForm);
+    back->SetName("Back1");
+    FClockControl->SetDisplayType(dtDate);
+    FClockControl->SetBackColor(clSilver);  // values a plain panel would not store
+    FClockControl->SetDigitColor(clBlack);
+    FClockControl->SetDigitShadowColor(clGray);
+    FClockControl->SetBorderwidth(0);
+    FClockControl->SetFrameBackground(back);
+    FClockControl->BevelInner()->SetFrameStyle(frameRaised);
+    FClockControl->SetTabStop(true);
+    auto* plain = new TKELClock(FForm);
+    plain->SetName("Clock2");
+    plain->SetParent(FForm);
+    auto again = RoundTrip();
+    auto* clock = dynamic_cast<TKELClock*>(again->FindComponent("Clock1"));
+    auto* plain2 = dynamic_cast<TKELClock*>(again->FindComponent("Clock2"));
+    ASSERT_TRUE(clock && plain2);
+    EXPECT_EQ(clock->DisplayType(), dtDate);
+    EXPECT_EQ(clock->BackColor(), clSilver);
+    EXPECT_EQ(clock->DigitColor(), clBlack);
+    EXPECT_EQ(clock->DigitShadowColor(), clGray);
+    EXPECT_EQ(clock->Borderwidth(), 0);
+    EXPECT_EQ(clock->FrameBackground(), again->FindComponent("Back1"));
+    EXPECT_EQ(clock->BevelInner()->FrameStyle(), frameRaised);
+    EXPECT_EQ(plain2->BevelInner()->FrameStyle(), frameLowered);
+    EXPECT_EQ(plain2->BackColor(), clTeal);
+    EXPECT_EQ(plain2->Borderwidth(), 4);
+}
+
+}  // namespace
+}  // namespace tamarin::testing
