@@ -131,7 +131,8 @@ public:
     void SetParentShowHint(bool value);
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor value);
-    // A menu component shown on a right click (menus come later; any component).
+    // The TPopupMenu shown on a right-button release over the control (or
+    // over a child without one of its own).
     TComponent* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TComponent* value);
     TControlStyle ControlStyle() const { return FControlStyle; }
@@ -205,6 +206,7 @@ protected:
 private:
     friend class TWinControl;
     void HandleMouse(TMessage& m);
+    void ContextPopup(int x, int y);
     void ApplyParentFont();
     void ApplyParentColor();
 
@@ -226,6 +228,11 @@ private:
     TComponent* FPopupMenu = nullptr;
     bool FChangingParent = false;
 };
+
+// Opens a control's PopupMenu on a right-button release over it (the menus
+// unit installs it); true when the menu took the click.
+using TContextPopupHook = bool (*)(TControl* control, TComponent* menu, TPoint screen);
+void SetContextPopupHook(TContextPopupHook hook);
 
 // The form a control stands on (nullptr when none).
 TCustomForm* GetParentForm(TControl* control);

@@ -784,6 +784,7 @@ void TWinControl::Dispatch(TMessage& Message) {
             return;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
+            if (TCustomForm* form = GetParentForm(this); form && form->IsShortCut(Message)) return;
             if (IsDialogKey(Message) || DoKeyDown(Message)) return;
             DefaultHandler(Message);
             return;
