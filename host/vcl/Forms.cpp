@@ -134,7 +134,7 @@ void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
 
 // Without a window yet, the bar a menu will take (one row).
 int TCustomForm::MenuBarHeight() const {
-    if (!FMenu || FBorderStyle == bsNone || FMenu->Items()->Count() == 0) return 0;
+    if (!FMenu) return 0;
     return GetSystemMetrics(SM_CYMENU);
 }
 

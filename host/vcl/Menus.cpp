@@ -361,7 +361,10 @@ std::string TMenuItem::EntryText() const {
 }
 
 void TMenuItem::ApplyBitmap(HMENU menu, int position) {
-    if (HasBitmap()) SetMenuItemBitmaps(menu, UINT(position), MF_BYPOSITION, FBitmap->Handle(), nullptr);
+    if (!HasBitmap()) return;
+    // Drawn by the menu from its own device context: the bitmap's canvas lets go of it.
+    FBitmap->Dormant();
+    SetMenuItemBitmaps(menu, UINT(position), MF_BYPOSITION, FBitmap->Handle(), nullptr);
 }
 
 void TMenuItem::RebuildHandle() {

@@ -27,7 +27,7 @@ TAMARIN_EXCEPTION(EMenuError, Exception)
 // A key with its shift keys: the virtual key in the low byte, scShift,
 // scCtrl and scAlt above it. Form files write it as an integer.
 using TShortCut = std::uint16_t;
-enum : TShortCut { scNone = 0, scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000 };
+inline constexpr TShortCut scNone = 0, scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000;
 
 TShortCut ShortCut(WORD key, TShiftState shift);
 void ShortCutToKey(TShortCut shortCut, WORD& key, TShiftState& shift);
