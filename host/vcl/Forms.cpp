@@ -32,6 +32,9 @@ TCustomForm::~TCustomForm() {
             Application->HandleException(this);
         }
     }
+    // The bar leaves the window while both are whole: the menu may be freed
+    // among the owned components, after this form stopped hearing of it.
+    SetMenu(nullptr);
     BeginDestroy();
     FCanvas->FreeHandle();
     DestroyHandle();

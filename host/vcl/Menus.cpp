@@ -306,7 +306,7 @@ bool TMenuItem::HandleAllocated() const { return FHandle && IsMenu(FHandle); }
 HMENU TMenuItem::Handle() {
     if (HandleAllocated()) return FHandle;
     FHandle = FMenu && FMenu->IsBar() ? CreateMenu() : CreatePopupMenu();
-    RebuildHandle();
+    FillHandle();
     return FHandle;
 }
 
@@ -368,7 +368,13 @@ void TMenuItem::ApplyBitmap(HMENU menu, int position) {
 }
 
 void TMenuItem::RebuildHandle() {
-    if (!HandleAllocated() || Destroying()) return;
+    if (Destroying()) return;
+    // A menu merged into a bar is shown there even without a handle of its own.
+    if (HandleAllocated()) FillHandle();
+    if (FMenu && !FMenu->Destroying()) FMenu->MenuChanged();
+}
+
+void TMenuItem::FillHandle() {
     while (GetMenuItemCount(FHandle) > 0) RemoveMenu(FHandle, 0, MF_BYPOSITION);
     int position = 0;
     for (TMenuItem* c : Entries()) {
@@ -378,7 +384,6 @@ void TMenuItem::RebuildHandle() {
         AppendMenuA(FHandle, flags, id, (flags & MF_SEPARATOR) ? nullptr : text.c_str());
         c->ApplyBitmap(FHandle, position++);
     }
-    if (FMenu && !FMenu->Destroying()) FMenu->MenuChanged();
 }
 
 void TMenuItem::Changed() {

@@ -139,6 +139,7 @@ private:
     int InPlacePosition() const;
     UINT EntryFlags() const;
     std::string EntryText() const;
+    void FillHandle();
     void ApplyBitmap(HMENU menu, int position);
     void UncheckGroupSiblings();
     void DestroyOwnHandle();

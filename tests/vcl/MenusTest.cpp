@@ -287,7 +287,7 @@ TEST_F(MenusTest, ShortcutKeysRunTheirItemsBeforeTheControlGetsThem) {
     TMainMenu* menu = MainMenu();
     FForm->SetMenu(menu);
     auto* popup = new TPopupMenu(FForm);
-    Item(popup->Items(), "Zoom1", "&Zoom")->SetShortCut(ShortCut('Z', {ssAlt}));
+    Item(popup->Items(), "Zoom1", "&Zoom")->SetShortCut(ShortCut('E', {ssAlt}));
     box->SetPopupMenu(popup);
     FForm->SetActiveControl(box);
     ShowForm();
@@ -306,12 +306,15 @@ TEST_F(MenusTest, ShortcutKeysRunTheirItemsBeforeTheControlGetsThem) {
     EXPECT_EQ(keys, std::vector<WORD>({VK_CONTROL}));
     EXPECT_EQ(chars, 0);
 
-    // Alt+Z from the focused control's pop-up menu; the bar does not open.
+    // Alt+E from the focused control's pop-up menu; the bar's Edit, whose
+    // access key it also is, does not open (a menu loop would fail the script).
     Events().clear();
     keys.clear();
-    chord(VK_MENU, 'Z');
+    {
+        TScript nothingOpens({});
+        chord(VK_MENU, 'E');
+    }
     EXPECT_EQ(Events(), (Strings{"Zoom1"}));
-    EXPECT_EQ(MenuWindow(), nullptr);
 
     // Disabled or hidden items, or items under a disabled parent, do not answer;
     // the key goes on to the control.
@@ -442,7 +445,6 @@ TEST_F(MenusTest, NestedItemsReadFromAFormFileAndWriteBackByteForByte) {
     EXPECT_EQ(popup->Items()->Count(), 1);
 
     // Attached to the form's window once shown, built from the items.
-    form->SetBorderStyle(bsNone);
     form->Show();
     Pump();
     EXPECT_EQ(form->ClientHeight(), 150) << "the bar was allowed for";
