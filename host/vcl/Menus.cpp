@@ -547,8 +547,6 @@ TMenuItem* TMainMenu::FindItem(UINT_PTR value, TFindItemKind kind) {
     return FMerged ? FMerged->FindItem(value, kind) : nullptr;
 }
 
-bool TMainMenu::IsShortCut(TShortCut shortCut) { return TMenu::IsShortCut(shortCut); }
-
 TAMARIN_REGISTER_CLASS(TMainMenu) {
     published.add("AutoMerge", &TMainMenu::AutoMerge, &TMainMenu::SetAutoMerge).Default(false);
     published.event("OnChange", &TMenu::OnChange);

@@ -212,7 +212,7 @@ public:
     bool AutoMerge() const { return FAutoMerge; }
     void SetAutoMerge(bool value) { FAutoMerge = value; }
 
-    bool IsShortCut(TShortCut shortCut) override;
+    // Items of the merged menu are found too (commands, shortcuts).
     TMenuItem* FindItem(UINT_PTR value, TFindItemKind kind) override;
 
 protected:
