@@ -458,7 +458,10 @@ void TControl::HandleMouse(TMessage& m) {
             break;
         case WM_RBUTTONDOWN: down(mbRight, false); break;
         case WM_RBUTTONDBLCLK: down(mbRight, true); break;
-        case WM_RBUTTONUP: up(mbRight); break;
+        case WM_RBUTTONUP:
+            up(mbRight);
+            ContextPopup(x, y);
+            break;
         case WM_MBUTTONDOWN: down(mbMiddle, false); break;
         case WM_MBUTTONDBLCLK: down(mbMiddle, true); break;
         case WM_MBUTTONUP: up(mbMiddle); break;
@@ -467,6 +470,19 @@ void TControl::HandleMouse(TMessage& m) {
             break;
         default: break;
     }
+}
+
+namespace {
+TContextPopupHook gContextPopupHook = nullptr;
+}  // namespace
+
+void SetContextPopupHook(TContextPopupHook hook) { gContextPopupHook = hook; }
+
+void TControl::ContextPopup(int x, int y) {
+    if (!gContextPopupHook) return;
+    const TPoint screen = ClientToScreen({x, y});
+    for (TControl* c = this; c; c = c->Parent())
+        if (c->FPopupMenu && gContextPopupHook(c, c->FPopupMenu, screen)) return;
 }
 
 void TControl::Dispatch(TMessage& Message) {

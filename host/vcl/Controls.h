@@ -141,7 +141,8 @@ public:
     void SetParentShowHint(bool value);
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor value);
-    // A menu component shown on a right click (menus come later; any component).
+    // The TPopupMenu shown on a right-button release over the control (or
+    // over a child without one of its own).
     TComponent* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TComponent* value);
     // Drag settings, stored for form files (no drag operation runs yet).
@@ -224,6 +225,7 @@ protected:
 private:
     friend class TWinControl;
     void HandleMouse(TMessage& m);
+    void ContextPopup(int x, int y);
     void ApplyParentFont();
     void ApplyParentColor();
 
@@ -247,6 +249,11 @@ private:
     TDragMode FDragMode = dmManual;
     bool FChangingParent = false;
 };
+
+// Opens a control's PopupMenu on a right-button release over it (the menus
+// unit installs it); true when the menu took the click.
+using TContextPopupHook = bool (*)(TControl* control, TComponent* menu, TPoint screen);
+void SetContextPopupHook(TContextPopupHook hook);
 
 // The form a control stands on (nullptr when none).
 TCustomForm* GetParentForm(TControl* control);

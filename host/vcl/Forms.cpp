@@ -4,9 +4,11 @@
 
 #include "host/user/Frame.h"
 #include "host/user/Input.h"
+#include "host/user/MessageQueue.h"
 #include "host/vcl/Application.h"
 #include "host/vcl/ControlProperties.h"
 #include "host/vcl/GraphicControl.h"
+#include "host/vcl/Menus.h"
 #include "host/vcl/Screen.h"
 
 namespace tamarin {
@@ -30,6 +32,9 @@ TCustomForm::~TCustomForm() {
             Application->HandleException(this);
         }
     }
+    // The bar leaves the window while both are whole: the menu may be freed
+    // among the owned components, after this form stopped hearing of it.
+    SetMenu(nullptr);
     BeginDestroy();
     FCanvas->FreeHandle();
     DestroyHandle();
@@ -98,21 +103,72 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
 
 void TCustomForm::CreateWnd() {
     TWinControl::CreateWnd();
+    if (FMenu) FMenu->SetWindowHandle(Handle());
     UpdateBounds();
+}
+
+void TCustomForm::DestroyWnd() {
+    // A window's bar goes with it: the menu keeps its own.
+    if (FMenu) FMenu->SetWindowHandle(nullptr);
+    TWinControl::DestroyWnd();
+}
+
+void TCustomForm::SetMenu(TMainMenu* value) {
+    if (value == FMenu) return;
+    if (FMenu) {
+        FMenu->RemoveFreeNotification(this);
+        if (HandleAllocated()) FMenu->SetWindowHandle(nullptr);
+    }
+    FMenu = value;
+    if (value) value->FreeNotification(this);
+    if (HandleAllocated() && !Loading()) {
+        if (value) value->SetWindowHandle(Handle());
+        else ::tamarin::SetMenu(Handle(), nullptr);
+    }
+}
+
+void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
+    TWinControl::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FMenu) {
+        FMenu = nullptr;
+        if (HandleAllocated() && !Destroying()) ::tamarin::SetMenu(Handle(), nullptr);
+    }
+}
+
+// Without a window yet, the bar a menu will take (one row).
+int TCustomForm::MenuBarHeight() const {
+    if (!FMenu) return 0;
+    return GetSystemMetrics(SM_CYMENU);
+}
+
+bool TCustomForm::IsShortCut(TMessage& Message) {
+    const TShortCut shortCut = ShortCut(WORD(Message.WParam), KeyDataToShiftState(Message.LParam));
+    if (shortCut == scNone) return false;
+    bool handled = FMenu && FMenu->IsShortCut(shortCut);
+    for (TControl* c = FActiveControl; c && !handled; c = c->Parent())
+        if (auto* popup = dynamic_cast<TPopupMenu*>(c->PopupMenu())) handled = popup->IsShortCut(shortCut);
+    if (!handled) return false;
+    // The key's character was already queued; it belonged to the shortcut.
+    MSG chr;
+    if (HWND focus = GetFocus())
+        PeekMessageA(&chr, focus, Message.Msg == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR,
+                     Message.Msg == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR, PM_REMOVE);
+    return true;
 }
 
 TRect TCustomForm::ClientRect() const {
     if (HandleAllocated()) return TWinControl::ClientRect();
     DWORD ex = 0;
     const TFrameInsets in = FrameInsets(FrameStyle(ex), ex);
-    return {0, 0, std::max(0, Width() - in.Left - in.Right), std::max(0, Height() - in.Top - in.Bottom)};
+    return {0, 0, std::max(0, Width() - in.Left - in.Right),
+            std::max(0, Height() - in.Top - in.Bottom - MenuBarHeight())};
 }
 
 TPoint TCustomForm::ClientOrigin() const {
     if (HandleAllocated()) return TWinControl::ClientOrigin();
     DWORD ex = 0;
     const TFrameInsets in = FrameInsets(FrameStyle(ex), ex);
-    return {Left() + in.Left, Top() + in.Top};
+    return {Left() + in.Left, Top() + in.Top + MenuBarHeight()};
 }
 
 void TCustomForm::SetClientSize(int width, int height) {
@@ -172,6 +228,7 @@ bool TCustomForm::Showing() const {
 
 void TCustomForm::Loaded() {
     TWinControl::Loaded();
+    if (FMenu && HandleAllocated()) FMenu->SetWindowHandle(Handle());
     if (FLoadClientWidth >= 0) SetClientWidth(FLoadClientWidth);
     if (FLoadClientHeight >= 0) SetClientHeight(FLoadClientHeight);
     FLoadClientWidth = FLoadClientHeight = -1;
@@ -404,6 +461,14 @@ void TCustomForm::Paint() {
 void TCustomForm::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
         case WM_CLOSE: Close(); return;
+        case WM_COMMAND:
+            if (HIWORD(Message.WParam) == 0 && FMenu && FMenu->DispatchCommand(LOWORD(Message.WParam))) return;
+            TWinControl::Dispatch(Message);
+            return;
+        case WM_INITMENUPOPUP:
+            if (FMenu) FMenu->DispatchPopup(reinterpret_cast<HMENU>(Message.WParam));
+            TWinControl::Dispatch(Message);
+            return;
         case WM_ACTIVATE:
             FActivateOther = reinterpret_cast<HWND>(Message.LParam);
             ActivateForm(LOWORD(Message.WParam) != WA_INACTIVE);
@@ -443,6 +508,7 @@ TAMARIN_REGISTER_CLASS(TForm) {
     PublishControlProperties(published, {"Enabled", "Font"});
     published.add("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle).Default(fsNormal);
     published.add("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).Default(false);
+    published.add("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);
     published.add("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(false);
     PublishControlProperties(published, {"PopupMenu"});
     published.add("Position", &TCustomForm::Position, &TCustomForm::SetPosition).Default(poDesigned);

@@ -9,6 +9,8 @@
 
 namespace tamarin {
 
+class TMainMenu;
+
 TAMARIN_ENUM(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin)
 TAMARIN_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
 TAMARIN_SET(TBorderIcons, TBorderIcon)
@@ -47,6 +49,13 @@ public:
     void SetWindowState(TWindowState value);
     bool KeyPreview() const { return FKeyPreview; }
     void SetKeyPreview(bool value) { FKeyPreview = value; }
+    // The menu bar; WM_COMMAND from it runs the chosen item's OnClick.
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* value);
+    // A key down that is a shortcut of the main menu, or else of a pop-up
+    // menu of the active control or one of its parents, runs that item and
+    // is taken from the control.
+    virtual bool IsShortCut(TMessage& Message);
     TWinControl* ActiveControl() const { return FActiveControl; }
     // Focuses control when the form is shown (at once when it is active).
     void SetActiveControl(TWinControl* control);
@@ -103,6 +112,8 @@ public:
 protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
+    void DestroyWnd() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
     void PaintWindow(HDC dc) override;
     void VisibleChanged() override;
     void SetClientSize(int width, int height) override;
@@ -119,6 +130,7 @@ private:
     DWORD FrameStyle(DWORD& exStyle) const;
     void ActivateForm(bool active);
     bool DialogKey(TMessage& m);
+    int MenuBarHeight() const;
 
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
@@ -126,6 +138,7 @@ private:
     TPosition FPosition = poDesigned;
     TWindowState FWindowState = wsNormal;
     bool FKeyPreview = false;
+    TMainMenu* FMenu = nullptr;
     TWinControl* FActiveControl = nullptr;
     TWinControl* FFocusedControl = nullptr;
     TModalResult FModalResult = mrNone;

@@ -784,6 +784,13 @@ void TWinControl::Dispatch(TMessage& Message) {
             return;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
+            if (TCustomForm* form = GetParentForm(this); form && form->IsShortCut(Message)) {
+                // The window layer still hears of a key pressed with Alt, so
+                // that releasing Alt does not open the menu bar; Alt+F4 as a
+                // shortcut does not also close the window.
+                if (Message.Msg == WM_SYSKEYDOWN && Message.WParam != VK_F4) DefaultHandler(Message);
+                return;
+            }
             if (IsDialogKey(Message) || DoKeyDown(Message)) return;
             DefaultHandler(Message);
             return;
