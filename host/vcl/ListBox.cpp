@@ -367,7 +367,7 @@ bool TCustomListBox::SelectByUser(int index, TShiftState shift, bool fromMouse) 
 
 TRect TCustomListBox::ItemsArea() const {
     TRect r = ClientRect();
-    if (FBorderStyle == bsSingle) InflateRect(r, -2, -2);
+    InflateRect(r, -BorderSize(), -BorderSize());
     if (FVertBar.Visible()) r.Right = FVertBar.Bounds().Left;
     if (FHorzBar.Visible()) r.Bottom = FHorzBar.Bounds().Top;
     if (r.Right < r.Left) r.Right = r.Left;
@@ -402,7 +402,7 @@ int TCustomListBox::MaxTopIndex() const {
 
 void TCustomListBox::UpdateScrollBars() {
     TRect inner = ClientRect();
-    if (FBorderStyle == bsSingle) InflateRect(inner, -2, -2);
+    InflateRect(inner, -BorderSize(), -BorderSize());
     const int vw = TScrollBarPart::Thickness(TScrollBarOrientation::Vertical);
     const int hh = TScrollBarPart::Thickness(TScrollBarOrientation::Horizontal);
     auto totalHeight = [this] {
@@ -488,10 +488,7 @@ void TCustomListBox::Paint() {
     TCanvas* canvas = Canvas();
     TRect client = ClientRect();
     canvas->Brush()->SetStyle(bsSolid);
-    if (FBorderStyle == bsSingle) {
-        TRect edge = client;
-        DrawEdge(canvas->Handle(), &edge, EDGE_SUNKEN, BF_RECT);
-    }
+    PaintBorder(canvas, client);
     FVertBar.Paint(canvas);
     FHorzBar.Paint(canvas);
     if (FVertBar.Visible() && FHorzBar.Visible()) {
@@ -516,6 +513,12 @@ void TCustomListBox::Paint() {
     if (FItems.empty() && Focused()) {
         canvas->DrawFocusRect({area.Left, area.Top, area.Right, area.Top + ItemHeight()});
     }
+}
+
+void TCustomListBox::PaintBorder(TCanvas* canvas, const TRect& client) {
+    if (FBorderStyle != bsSingle) return;
+    TRect edge = client;
+    DrawEdge(canvas->Handle(), &edge, EDGE_SUNKEN, BF_RECT);
 }
 
 void TCustomListBox::PaintItem(int index) {

@@ -126,6 +126,10 @@ protected:
     void KeyPress(char32_t& Key) override;
     // The control's own notifications of a change made by the user.
     virtual void SelectionChangedByUser() { Click(); }
+    // The frame around the items: its width and its drawing (a sunken edge
+    // for bsSingle).
+    virtual int BorderSize() const { return FBorderStyle == bsSingle ? 2 : 0; }
+    virtual void PaintBorder(TCanvas* canvas, const TRect& client);
 
 private:
     friend class TListBoxStrings;
