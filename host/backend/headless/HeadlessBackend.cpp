@@ -9,6 +9,7 @@
 #include "host/core/StrUtils.h"
 #include "host/gdi/DeviceContext.h"
 #include "host/gdi/ImageCodecs.h"
+#include "host/user/Frame.h"
 #include "host/user/MessageQueue.h"
 #include "host/user/Paint.h"
 #include "host/user/TimerQueue.h"
@@ -121,7 +122,7 @@ std::string THeadlessDialog::Text() const {
     std::string out = FForm->Caption();
     ForEachControl(FForm, [&](TControl* c) {
         if (!c->Showing()) return;
-        const std::string text = c->Caption();
+        const std::string text = WithoutAccelerators(c->Caption());
         if (text.empty()) return;
         if (!out.empty()) out += '\n';
         out += text;
@@ -242,10 +243,26 @@ void THeadlessBackend::MoveMouse(const TMouseTarget& at) {
 }
 
 void THeadlessBackend::PressMouse(const TMouseTarget& at, TInputButton button) {
+    SeparateFromLastPress();
+    Press(at, button);
+}
+
+void THeadlessBackend::Press(const TMouseTarget& at, TInputButton button) {
     const TPoint p = at.Screen();
     InjectMouseMove(p.x, p.y);
     InjectMouseDown(button, p.x, p.y);
+    FLastPress = Clock().TickCount();
+    FPressed = true;
     Pump();
+}
+
+// Time stands still on the manual clock, so a press right after another
+// would pair with it into a double click, which no person means by two
+// separate clicks: the clock moves past the double-click time first.
+void THeadlessBackend::SeparateFromLastPress() {
+    if (!FClock || !FPressed) return;
+    const std::uint64_t since = Clock().TickCount() - FLastPress;
+    if (since <= GetDoubleClickTime()) Advance(std::uint32_t(GetDoubleClickTime() - since + 1));
 }
 
 void THeadlessBackend::ReleaseMouse(const TMouseTarget& at, TInputButton button) {
@@ -262,14 +279,18 @@ void THeadlessBackend::Click(const TMouseTarget& at, TInputButton button) {
 
 void THeadlessBackend::DoubleClick(const TMouseTarget& at, TInputButton button) {
     Click(at, button);
-    Click(at, button);
+    Press(at, button);
+    ReleaseMouse(at, button);
 }
 
 void THeadlessBackend::Drag(const TMouseTarget& from, const TMouseTarget& to, TInputButton button) {
     const TPoint a = from.Screen();
     const TPoint b = to.Screen();
+    SeparateFromLastPress();
     InjectMouseMove(a.x, a.y);
     InjectMouseDown(button, a.x, a.y);
+    FLastPress = Clock().TickCount();
+    FPressed = true;
     InjectMouseMove(b.x, b.y);
     InjectMouseUp(button, b.x, b.y);
     Pump();

@@ -164,6 +164,11 @@ public:
     void PressMouse(const TMouseTarget& at, TInputButton button = TInputButton::Left);
     void ReleaseMouse(const TMouseTarget& at, TInputButton button = TInputButton::Left);
     void Click(const TMouseTarget& at, TInputButton button = TInputButton::Left);
+    // Presses (PressMouse, Click, Drag) never pair with an earlier one into
+    // a double click: when the last press was within the double-click time,
+    // the manual clock is first advanced past it (due timers then fire, as
+    // they would while a person moves the mouse). DoubleClick is the one
+    // way to get a double click.
     void DoubleClick(const TMouseTarget& at, TInputButton button = TInputButton::Left);
     void Drag(const TMouseTarget& from, const TMouseTarget& to, TInputButton button = TInputButton::Left);
     void Wheel(const TMouseTarget& at, int delta);
@@ -204,6 +209,8 @@ public:
     const std::vector<std::string>& ShownExceptions() const { return FShown; }
 
 private:
+    void Press(const TMouseTarget& at, TInputButton button);
+    void SeparateFromLastPress();
     void ModalIdle(TCustomForm* form);
     TWaitOutcome WaitForInput();
     TDialogScript* AvailableScript(TCustomForm* form);
@@ -221,6 +228,8 @@ private:
     std::vector<std::unique_ptr<TDialogScript>> FScripts;
     TCustomForm* FWaitingForm = nullptr;  // the modal form of the idle turn before the wait
     std::vector<std::string> FShown;
+    std::uint64_t FLastPress = 0;  // clock ticks of the driver's last press
+    bool FPressed = false;
 };
 
 }  // namespace tamarin

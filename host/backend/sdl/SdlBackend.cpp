@@ -200,9 +200,9 @@ void TSdlBackend::CursorPosSet(TPoint screen) { SDL_WarpMouseGlobal(screen.x, sc
 
 // ---- presenting --------------------------------------------------------------
 
-void TSdlBackend::PresentOne(HWND hwnd, TShown& shown) {
+bool TSdlBackend::PresentOne(HWND hwnd, TShown& shown) {
     const std::shared_ptr<TSurface> surface = GetWindowSurface(hwnd);
-    if (!surface || surface->Width == 0 || surface->Height == 0) return;
+    if (!surface || surface->Width == 0 || surface->Height == 0) return false;
     TSurface& before = shown.Uploaded;
     if (surface->Width != before.Width || surface->Height != before.Height) {
         shown.Window->InvalidateAll();
@@ -214,7 +214,7 @@ void TSdlBackend::PresentOne(HWND hwnd, TShown& shown) {
             std::copy(surface->Row(first), surface->Row(last) + surface->Width, before.Row(first));
         }
     }
-    shown.Window->Present(*surface);
+    return shown.Window->Present(*surface);
 }
 
 int TSdlBackend::Present() {
@@ -224,10 +224,7 @@ int TSdlBackend::Present() {
     for (HWND hwnd : windows) {
         TShown* shown = Find(hwnd);
         if (!shown || !shown->Window->Visible() || !IsWindowVisible(hwnd)) continue;
-        const bool needed = shown->Window->NeedsPresent();
-        const TPixelRect before = shown->Window->LastUpload();
-        PresentOne(hwnd, *shown);
-        if (needed || shown->Window->LastUpload() != before) ++presented;
+        if (PresentOne(hwnd, *shown)) ++presented;
     }
     return presented;
 }

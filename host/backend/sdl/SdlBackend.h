@@ -100,7 +100,7 @@ private:
 
     TShown* Find(HWND hwnd);
     void Sync(HWND hwnd);
-    void PresentOne(HWND hwnd, TShown& shown);
+    bool PresentOne(HWND hwnd, TShown& shown);
     TPoint ScreenPoint(const TBackendEvent& event) const;
 
     void TopLevelCreated(HWND hwnd) override;
