@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "host/backend/headless/HeadlessBackend.h"
+#include "host/backend/sdl/SdlBackend.h"
+#include "host/backend/sdl/SdlDisplay.h"
+#include "host/core/Exceptions.h"
 #include "host/core/FormFiles.h"
+#include "host/vcl/Forms.h"
 
 using namespace tamarin;
 
@@ -13,9 +18,20 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: tamarin dump [--tree] FORMFILE\n"
+                 "       tamarin render FORMFILE -o OUT.png [--screen WxH] [--frame]\n"
+                 "       tamarin run FORMFILE\n"
                  "  dump          load the form file and write it back as the writer writes it\n"
-                 "  dump --tree   print the component tree with every property\n";
+                 "  dump --tree   print the component tree with every property\n"
+                 "  render        show the form on a virtual screen and write its client area\n"
+                 "                (the whole window with --frame) as a PNG file\n"
+                 "  run           show the form in a real window until it is closed\n";
     return 2;
+}
+
+TFormReadOptions ReadOptions() {
+    TFormReadOptions options;
+    options.Resolver = AcceptAnyHandler();
+    return options;
 }
 
 int Dump(const std::vector<std::string>& args) {
@@ -28,12 +44,83 @@ int Dump(const std::vector<std::string>& args) {
         else return Usage();
     }
     if (file.empty()) return Usage();
-    TFormReadOptions options;
-    options.Resolver = AcceptAnyHandler();
-    std::unique_ptr<TComponent> root(LoadFormFile(file, nullptr, options));
+    std::unique_ptr<TComponent> root(LoadFormFile(file, nullptr, ReadOptions()));
     std::string text = tree ? DescribeComponentTree(*root) : WriteComponentText(*root);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// Loads a form file whose root is a form; the application owns the form.
+std::unique_ptr<TCustomForm> LoadForm(const std::string& file) {
+    std::unique_ptr<TComponent> root(LoadFormFile(file, Application, ReadOptions()));
+    auto* form = dynamic_cast<TCustomForm*>(root.get());
+    if (!form) throw EInvalidOperation(file + " holds a " + root->ClassName() + ", not a form");
+    root.release();
+    return std::unique_ptr<TCustomForm>(form);
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    try {
+        std::size_t used = 0;
+        width = std::stoi(text.substr(0, x), &used);
+        if (used != x) return false;
+        height = std::stoi(text.substr(x + 1), &used);
+        if (used != text.size() - x - 1) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return width > 0 && height > 0 && width <= 16384 && height <= 16384;
+}
+
+int Render(const std::vector<std::string>& args) {
+    std::string file, out;
+    bool frame = false;
+    THeadlessOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "-o" && i + 1 < args.size()) out = args[++i];
+        else if (a == "--frame") frame = true;
+        else if (a == "--screen" && i + 1 < args.size()) {
+            if (!ParseSize(args[++i], options.ScreenWidth, options.ScreenHeight)) {
+                std::cerr << "tamarin: --screen takes WIDTHxHEIGHT, for example 1024x768\n";
+                return 2;
+            }
+        } else if (!a.empty() && a[0] == '-') return Usage();
+        else if (file.empty()) file = a;
+        else return Usage();
+    }
+    if (file.empty() || out.empty()) return Usage();
+    THeadlessBackend backend(options);
+    std::unique_ptr<TCustomForm> form = LoadForm(file);
+    form->Show();
+    backend.SaveFormPng(form.get(), out, frame);
+    return 0;
+}
+
+int Run(const std::vector<std::string>& args) {
+    if (args.size() != 1 || args[0].empty() || args[0][0] == '-') return Usage();
+    if (!TSdlDisplay::Open()) {
+        std::cerr << "tamarin: cannot run " << args[0] << ": " << TSdlDisplay::Reason() << "\n";
+        return 1;
+    }
+    TSdlBackend backend;
+    std::unique_ptr<TCustomForm> form = LoadForm(args[0]);
+    Application->SetMainForm(form.get());
+    // Closing the main form ends the application (and may free the form).
+    struct TWatch : TComponent {
+        using TComponent::TComponent;
+        bool Gone = false;
+        void Notification(TComponent* c, TOperation op) override {
+            TComponent::Notification(c, op);
+            if (op == opRemove) Gone = true;
+        }
+    } watch(nullptr);
+    form->FreeNotification(&watch);
+    Application->Run();
+    if (watch.Gone) form.release();
+    return 0;
 }
 
 }  // namespace
@@ -45,6 +132,8 @@ int main(int argc, char** argv) {
     args.erase(args.begin());
     try {
         if (command == "dump") return Dump(args);
+        if (command == "render") return Render(args);
+        if (command == "run") return Run(args);
     } catch (const std::exception& e) {
         std::cerr << "tamarin: " << e.what() << "\n";
         return 1;

@@ -1,7 +1,27 @@
 #!/usr/bin/env bash
-# The main job: builds the tamarin command and runs it (default: dump the example form).
+# The main job: builds the tamarin command and runs it. Without arguments it
+# renders every example form (examples/*.tfm whose root is a TForm) to
+# BUILD_DIR/examples/<name>.png and says where they are.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
 "$root/scripts/build.sh"
-if (($# == 0)); then set -- dump "$root/examples/Sample.tfm"; fi
-exec "${BUILD_DIR:-$root/build}/apps/tamarin" "$@"
+tamarin="$build/apps/tamarin"
+if (($# > 0)); then exec "$tamarin" "$@"; fi
+
+out="$build/examples"
+mkdir -p "$out"
+rendered=0
+for form in "$root"/examples/*.tfm; do
+  name=$(basename "$form" .tfm)
+  # The root object is the first line that is not blank.
+  root_line=$(grep -m1 -v '^[[:space:]]*$' "$form" || true)
+  if [[ "$root_line" =~ ^(object|inherited)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*:[[:space:]]*TForm[[:space:]]*$ ]]; then
+    "$tamarin" render "$form" -o "$out/$name.png"
+    echo "rendered examples/$name.tfm -> $out/$name.png"
+    rendered=$((rendered + 1))
+  else
+    echo "skipped examples/$name.tfm (not a form; try: scripts/run-main.sh dump examples/$name.tfm)"
+  fi
+done
+echo "$rendered form(s) rendered into $out"

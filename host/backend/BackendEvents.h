@@ -41,7 +41,7 @@ enum class TBackendEventKind : std::uint8_t {
     Wake,                  // a wake-up from another thread (see TSdlEventPump::Wake)
 };
 
-enum class TMouseButton : std::uint8_t { None, Left, Right, Middle, X1, X2 };
+enum class TBackendButton : std::uint8_t { None, Left, Right, Middle, X1, X2 };
 
 // Bits of TBackendEvent::Modifiers: the keyboard's modifiers and the mouse
 // buttons held at the time of the event (after a press, with its button;
@@ -70,7 +70,7 @@ struct TBackendEvent {
     int LocalY = 0;
     int Width = 0;               // WindowResized
     int Height = 0;
-    TMouseButton Button = TMouseButton::None;  // MouseDown, MouseUp
+    TBackendButton Button = TBackendButton::None;  // MouseDown, MouseUp
     int WheelDelta = 0;          // MouseWheel: positive away from the user
     int WheelDeltaX = 0;         // MouseWheel: positive to the right
     std::uint16_t VirtualKey = 0;  // KeyDown, KeyUp: a vk:: code; 0 for a key without one

@@ -1,6 +1,7 @@
 #include "host/user/MessageQueue.h"
 
 #include <utility>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -34,6 +35,12 @@ struct TQueue {
 TQueue& Q() {
     static TQueue q;
     return q;
+}
+
+std::atomic<TMessageWakeHook> gWakeHook{nullptr};
+
+void CallWakeHook() {
+    if (TMessageWakeHook wake = gWakeHook.load()) wake();
 }
 
 bool InRange(UINT msg, UINT min, UINT max) { return (min == 0 && max == 0) || (msg >= min && msg <= max); }
@@ -104,6 +111,7 @@ BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         q.Messages.push_back(m);
     }
     q.Posted.notify_all();
+    CallWakeHook();
     return TRUE;
 }
 
@@ -115,6 +123,7 @@ void PostQuitMessage(int exitCode) {
         q.QuitCode = exitCode;
     }
     q.Posted.notify_all();
+    CallWakeHook();
 }
 
 BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg) {
@@ -173,7 +182,10 @@ void WakeMessageLoop() {
         q.Woken = true;
     }
     q.Posted.notify_all();
+    CallWakeHook();
 }
+
+TMessageWakeHook SetMessageWakeHook(TMessageWakeHook hook) { return gWakeHook.exchange(hook); }
 
 BOOL TranslateMessage(const MSG* msg) {
     if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;

@@ -44,8 +44,15 @@ BOOL WaitMessage();
 // injects what arrived and returns. Returns the previous hook.
 using TMessageWaitHook = std::function<void(DWORD timeoutMs)>;
 TMessageWaitHook SetMessageWaitHook(TMessageWaitHook hook);
-// Wakes a WaitMessage blocked without a hook (thread-safe).
+// Wakes a WaitMessage blocked without a hook (thread-safe), and calls the
+// wake hook.
 void WakeMessageLoop();
+// Called (from any thread) after every post, PostQuitMessage and
+// WakeMessageLoop, so that a backend blocked in its own wait (the wait hook)
+// returns to the loop. A plain function, as it may run on any thread; nullptr
+// removes it. Returns the previous one.
+using TMessageWakeHook = void (*)();
+TMessageWakeHook SetMessageWakeHook(TMessageWakeHook hook);
 // Whether a message would be returned now (nothing is removed or sent).
 bool MessagePending();
 

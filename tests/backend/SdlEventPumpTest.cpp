@@ -129,21 +129,21 @@ TEST_F(SdlEventPumpTest, MouseButtonsCarryBothPointsAndTheButtonsHeld) {
     std::vector<TBackendEvent> got = Take();
     ASSERT_EQ(got.size(), 5u);
     EXPECT_EQ(got[0].Kind, Kind::MouseDown);
-    EXPECT_EQ(got[0].Button, TMouseButton::Left);
+    EXPECT_EQ(got[0].Button, TBackendButton::Left);
     EXPECT_EQ(got[0].WindowId, Id());
     EXPECT_EQ(got[0].LocalX, 12);
     EXPECT_EQ(got[0].LocalY, 34);
     EXPECT_EQ(got[0].X, at.Left + 12);
     EXPECT_EQ(got[0].Y, at.Top + 34);
     EXPECT_EQ(got[0].Modifiers & 0xFF00, bk::LeftButton);
-    EXPECT_EQ(got[1].Button, TMouseButton::Right);
+    EXPECT_EQ(got[1].Button, TBackendButton::Right);
     EXPECT_EQ(got[1].Modifiers & 0xFF00, bk::LeftButton | bk::RightButton);
     EXPECT_EQ(got[2].Kind, Kind::MouseUp);
-    EXPECT_EQ(got[2].Button, TMouseButton::Left);
+    EXPECT_EQ(got[2].Button, TBackendButton::Left);
     EXPECT_EQ(got[2].Modifiers & 0xFF00, bk::RightButton);
     EXPECT_EQ(got[3].Modifiers & 0xFF00, 0u);
     EXPECT_EQ(got[3].LocalX, 15);
-    EXPECT_EQ(got[4].Button, TMouseButton::Middle);
+    EXPECT_EQ(got[4].Button, TBackendButton::Middle);
     EXPECT_EQ(got[4].X, at.Left);
 }
 

@@ -11,25 +11,25 @@ namespace tamarin {
 
 namespace {
 
-TMouseButton ButtonOf(Uint8 sdlButton) {
+TBackendButton ButtonOf(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return TMouseButton::Left;
-        case SDL_BUTTON_RIGHT: return TMouseButton::Right;
-        case SDL_BUTTON_MIDDLE: return TMouseButton::Middle;
-        case SDL_BUTTON_X1: return TMouseButton::X1;
-        case SDL_BUTTON_X2: return TMouseButton::X2;
-        default: return TMouseButton::None;
+        case SDL_BUTTON_LEFT: return TBackendButton::Left;
+        case SDL_BUTTON_RIGHT: return TBackendButton::Right;
+        case SDL_BUTTON_MIDDLE: return TBackendButton::Middle;
+        case SDL_BUTTON_X1: return TBackendButton::X1;
+        case SDL_BUTTON_X2: return TBackendButton::X2;
+        default: return TBackendButton::None;
     }
 }
 
-std::uint32_t ButtonBit(TMouseButton b) {
+std::uint32_t ButtonBit(TBackendButton b) {
     switch (b) {
-        case TMouseButton::Left: return bk::LeftButton;
-        case TMouseButton::Right: return bk::RightButton;
-        case TMouseButton::Middle: return bk::MiddleButton;
-        case TMouseButton::X1: return bk::X1Button;
-        case TMouseButton::X2: return bk::X2Button;
-        case TMouseButton::None: break;
+        case TBackendButton::Left: return bk::LeftButton;
+        case TBackendButton::Right: return bk::RightButton;
+        case TBackendButton::Middle: return bk::MiddleButton;
+        case TBackendButton::X1: return bk::X1Button;
+        case TBackendButton::X2: return bk::X2Button;
+        case TBackendButton::None: break;
     }
     return 0;
 }
@@ -125,8 +125,8 @@ void TranslateSdlEvent(SDL_Event& event, TSdlTranslateState& state, std::vector<
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            TMouseButton button = ButtonOf(event.button.button);
-            if (button == TMouseButton::None) break;
+            TBackendButton button = ButtonOf(event.button.button);
+            if (button == TBackendButton::None) break;
             bool down = event.type == SDL_MOUSEBUTTONDOWN;
             if (down) state.Buttons |= ButtonBit(button);
             else state.Buttons &= ~ButtonBit(button);

@@ -1,0 +1,130 @@
+#pragma once
+// The SDL backend: the window layer on the real display.
+//
+// While a TSdlBackend lives, every visible top-level window is shown by one
+// TSdlWindow (a borderless SDL window showing the whole window surface,
+// frame included, 1:1; see SdlWindow.h for how the frame and the client
+// area map to SDL), and what the user does in those windows arrives as
+// window-layer input:
+//   mouse          InjectMouse* at screen points (the window's rectangle
+//                  plus the point inside the SDL window), wheel notches
+//   keys           InjectKeyDown/Up with virtual-key codes (the sided code
+//                  for Shift, Ctrl and Alt); text input as WM_CHAR through
+//                  InjectText, one per code point; TranslateMessage only
+//                  adds the control characters (TKeyTranslation::ControlKeysOnly)
+//   close button   WM_SYSCOMMAND SC_CLOSE (DefWindowProc: WM_CLOSE); nothing
+//                  for a disabled window (one under a modal form)
+//   system moves   SetWindowPos, when the system moved or sized the window
+//   and resizes    itself (the window layer's own moves are mirrored to SDL)
+//   minimise ...   ShowWindow(SW_MINIMIZE / SW_MAXIMIZE / SW_RESTORE)
+//   focus gained   activation (SetActiveWindow); a disabled window raises
+//                  the active one instead
+//   file drops     queued per drop (TakeDroppedFiles)
+//   quit           PostQuitMessage(0)
+// The window layer's activation raises the SDL window, its capture keeps
+// the mouse coming (TSdlDisplay::CaptureMouse), its cursor shapes become
+// SDL system cursors and SetCursorPos warps the pointer.
+//
+// Presenting is coalesced: once per loop turn, before the loop waits,
+// Present() compares each shown window's surface with what was last
+// uploaded and sends only the rows that changed; windows that did not
+// change cost a compare and nothing else. So paints through BeginPaint and
+// drawing through GetDC both reach the screen, once per turn.
+//
+// Waiting: every message loop waits through the backend (SetWaitForInput
+// and SetMessageWaitHook): present, then TSdlEventPump::Wait with the time
+// to the next timer. Posts from other threads, PostQuitMessage and
+// WakeMessageLoop wake it (SetMessageWakeHook -> TSdlEventPump::Wake).
+//
+// One backend at a time, on the user-interface thread (SdlDisplay.h).
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/backend/BackendEvents.h"
+#include "host/backend/sdl/SdlEventPump.h"
+#include "host/backend/sdl/SdlWindow.h"
+#include "host/gdi/Surface.h"
+#include "host/user/Input.h"
+#include "host/user/MessageQueue.h"
+#include "host/user/WindowObserver.h"
+#include "host/vcl/Application.h"
+
+namespace tamarin {
+
+// One drop of files on a window (WM_DROPFILES is made from these later).
+struct TDroppedFiles {
+    HWND Window = nullptr;
+    TPoint Screen;                    // the cursor when the drop ended
+    std::vector<std::string> Paths;   // UTF-8, in the order dropped
+};
+
+class TSdlBackend : private TWindowObserver {
+public:
+    // Opens the display and takes over the window layer's output and
+    // waiting. Raises EOSError with TSdlDisplay::Reason() without a display.
+    TSdlBackend();
+    ~TSdlBackend() override;
+    TSdlBackend(const TSdlBackend&) = delete;
+    TSdlBackend& operator=(const TSdlBackend&) = delete;
+
+    // Whether a display can be opened (TSdlDisplay::Open()).
+    static bool Available();
+
+    // The SDL window of a top-level window; nullptr while it has none
+    // (never shown, or destroyed).
+    TSdlWindow* WindowOf(HWND hwnd);
+    // The top-level window an SDL window id belongs to.
+    HWND WindowFromId(std::uint32_t id) const;
+
+    // Uploads what changed in every shown window and shows it; returns how
+    // many windows were presented.
+    int Present();
+    // One loop turn: Present, wait up to timeoutMs (< 0: until something
+    // comes) for an event, then deliver it and every event already waiting.
+    // Returns whether any event came.
+    bool PumpEvents(int timeoutMs);
+    // Turns one backend event into window-layer input (what PumpEvents does
+    // with each).
+    void Deliver(const TBackendEvent& event);
+
+    // The drops that ended since the last call, oldest first.
+    std::vector<TDroppedFiles> TakeDroppedFiles();
+
+private:
+    struct TShown {
+        std::unique_ptr<TSdlWindow> Window;
+        TSurface Uploaded;  // what the SDL window shows
+    };
+
+    TShown* Find(HWND hwnd);
+    void Sync(HWND hwnd);
+    bool PresentOne(HWND hwnd, TShown& shown);
+    TPoint ScreenPoint(const TBackendEvent& event) const;
+
+    void TopLevelCreated(HWND hwnd) override;
+    void TopLevelDestroyed(HWND hwnd) override;
+    void TopLevelPosChanged(HWND hwnd, const WINDOWPOS& pos) override;
+    void TopLevelTextChanged(HWND hwnd) override;
+    void ActiveWindowChanged(HWND active) override;
+    void CaptureChanged(HWND capture) override;
+    void CursorChanged(HCURSOR cursor) override;
+    void CursorPosSet(TPoint screen) override;
+
+    TSdlEventPump FPump;
+    std::map<HWND, TShown> FShown;
+    std::map<std::uint32_t, HWND> FById;
+    std::map<HWND, TDroppedFiles> FDropping;
+    std::vector<TDroppedFiles> FDropped;
+    HWND FFromSystem = nullptr;  // a window whose change the system made: not mirrored back
+    bool FActivating = false;    // activation that came from the system's focus
+
+    TWindowObserver* FPreviousObserver = nullptr;
+    TMessageWaitHook FPreviousWaitHook;
+    TMessageWakeHook FPreviousWakeHook = nullptr;
+    TWaitForInput FPreviousWait;
+    TKeyTranslation FPreviousTranslation = TKeyTranslation::Full;
+};
+
+}  // namespace tamarin
