@@ -2,11 +2,11 @@
 
 namespace tamarin {
 
-TKELBackgroundLink::~TKELBackgroundLink() {
+TKELBackgroundRef::~TKELBackgroundRef() {
     if (FBackground) FBackground->RemoveItem(FClient);
 }
 
-bool TKELBackgroundLink::Set(TKELBackground* Value) {
+bool TKELBackgroundRef::Set(TKELBackground* Value) {
     if (Value == FBackground) return false;
     if (FBackground) FBackground->RemoveItem(FClient);
     FBackground = Value;
@@ -17,7 +17,7 @@ bool TKELBackgroundLink::Set(TKELBackground* Value) {
     return true;
 }
 
-bool TKELBackgroundLink::Removed(TComponent* AComponent, TOperation Operation) {
+bool TKELBackgroundRef::Removed(TComponent* AComponent, TOperation Operation) {
     if (Operation != opRemove || AComponent == nullptr || AComponent != FBackground) return false;
     FBackground = nullptr;
     return true;

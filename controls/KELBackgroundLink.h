@@ -7,12 +7,12 @@
 
 namespace tamarin {
 
-class TKELBackgroundLink {
+class TKELBackgroundRef {
 public:
-    explicit TKELBackgroundLink(TComponent* client) : FClient(client) {}
-    ~TKELBackgroundLink();
-    TKELBackgroundLink(const TKELBackgroundLink&) = delete;
-    TKELBackgroundLink& operator=(const TKELBackgroundLink&) = delete;
+    explicit TKELBackgroundRef(TComponent* client) : FClient(client) {}
+    ~TKELBackgroundRef();
+    TKELBackgroundRef(const TKELBackgroundRef&) = delete;
+    TKELBackgroundRef& operator=(const TKELBackgroundRef&) = delete;
 
     TKELBackground* Get() const { return FBackground; }
     // Leaves the old background's list, joins Value's (and asks it for a

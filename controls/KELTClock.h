@@ -76,7 +76,7 @@ private:
     TColor FDigitColor = clYellow;
     TColor FDigitShadowColor = clBlack;
     bool FDialogFrame = false;
-    TKELBackgroundLink FFrameBackground{this};
+    TKELBackgroundRef FFrameBackground{this};
     std::unique_ptr<TKELFrame> FBevelInner;
     std::unique_ptr<TKELFrame> FBevelOuter;
     int FBorderwidth = 4;

@@ -88,7 +88,7 @@ private:
     std::unique_ptr<TKELFrame> FBevelOuter;
     std::unique_ptr<TKELFrame> FBevelInner;
     std::unique_ptr<TKELFont3D> FFont3D;
-    TKELBackgroundLink FBackground{this};
+    TKELBackgroundRef FBackground{this};
     TRect FBarRect;
 };
 
