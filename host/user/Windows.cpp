@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "host/gdi/DeviceContext.h"
+#include "host/user/Clipboard.h"
 #include "host/user/Frame.h"
 #include "host/user/Input.h"
 #include "host/user/Paint.h"
@@ -744,6 +745,7 @@ void ResetWindowLayer() {
     ResetQueue();
     ResetTimers();
     ResetInput();
+    ResetClipboard();
     s.Active = s.Focus = s.Capture = nullptr;
     s.Observer = nullptr;
     s.CascadeStep = 0;
