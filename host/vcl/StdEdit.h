@@ -115,6 +115,9 @@ public:
     // The client point of a position's caret (top of its line).
     TPoint CaretPoint(int position);
     int LineHeight();
+    // The first row shown and the horizontal scroll offset in pixels.
+    int TopRow() const { return FTopRow; }
+    int ScrollX() const { return FScrollX; }
 
     void Dispatch(TMessage& Message) override;
     void DefaultHandler(TMessage& Message) override;
@@ -162,9 +165,7 @@ protected:
     };
     const std::vector<TRow>& Rows();
     int RowOf(int position);
-    int TopRow() const { return FTopRow; }
     void SetTopRow(int row);
-    int ScrollX() const { return FScrollX; }
     void SetScrollX(int x);
     // Rows that fit in the text area, at least 1.
     int VisibleRows();
