@@ -225,6 +225,28 @@ void TCustomEdit::Commit(std::u32string chars, int caret, int anchor, bool undoa
     Change();
 }
 
+void TCustomEdit::SetEditState(std::u32string chars, int caret, int anchor, bool modified, bool fireChange) {
+    const bool changed = chars != FChars;
+    FChars = std::move(chars);
+    if (changed) {
+        FInternalChange = true;
+        try {
+            TControl::SetText(Encode(FChars));
+        } catch (...) {
+            FInternalChange = false;
+            throw;
+        }
+        FInternalChange = false;
+    }
+    FCaret = Snap(caret);
+    FAnchor = Snap(anchor);
+    FModified = modified;
+    LayoutChanged();
+    ScrollCaretIntoView();
+    RestartCaret();
+    if (fireChange && changed) Change();
+}
+
 void TCustomEdit::Change() {
     if (OnChange) OnChange(this);
 }
@@ -285,6 +307,7 @@ void TCustomEdit::SetSelStart(int value) {
     ScrollCaretIntoView();
     RestartCaret();
     Invalidate();
+    SelectionSetFromCode();
 }
 
 void TCustomEdit::SetSelLength(int value) {
@@ -294,6 +317,7 @@ void TCustomEdit::SetSelLength(int value) {
     ScrollCaretIntoView();
     RestartCaret();
     Invalidate();
+    SelectionSetFromCode();
 }
 
 std::string TCustomEdit::SelText() const {
@@ -314,6 +338,7 @@ void TCustomEdit::SelectAll() {
     ScrollCaretIntoView();
     RestartCaret();
     Invalidate();
+    SelectionSetFromCode();
 }
 
 void TCustomEdit::MoveCaret(int pos, bool extend) {
@@ -995,6 +1020,7 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
             FCaret = Snap(e);
             ScrollCaretIntoView();
             RestartCaret();
+            SelectionSetFromCode();
             return;
         }
         case EM_GETRECT:

@@ -135,6 +135,18 @@ protected:
     virtual void Change();
     void ConstrainBounds(int& width, int& height) override;
 
+    // ---- for descendants that keep their own text model (the masked edit) ----
+    // Shows chars with the caret and the anchor of the selection; the
+    // control's Text follows without CM_TEXTCHANGED handling. fireChange runs
+    // Change (OnChange).
+    void SetEditState(std::u32string chars, int caret, int anchor, bool modified, bool fireChange);
+    // Called after SelStart, SelLength, SelectAll or EM_SETSEL set the selection.
+    virtual void SelectionSetFromCode() {}
+    // True while the edit itself is storing its text (CM_TEXTCHANGED then is its own).
+    bool InternalChange() const { return FInternalChange; }
+    // The raw text as stored in the control.
+    std::string StoredText() const { return TCustomControl::GetText(); }
+
     // ---- for the multi-line edit ----
     bool MultiLine() const { return FMultiLine; }
     void SetMultiLine(bool value);
