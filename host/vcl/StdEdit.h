@@ -118,6 +118,8 @@ public:
     // The first row shown and the horizontal scroll offset in pixels.
     int TopRow() const { return FTopRow; }
     int ScrollX() const { return FScrollX; }
+    // Rows that fit in the text area, at least 1.
+    int VisibleRows();
 
     void Dispatch(TMessage& Message) override;
     void DefaultHandler(TMessage& Message) override;
@@ -179,8 +181,6 @@ protected:
     int RowOf(int position);
     void SetTopRow(int row);
     void SetScrollX(int x);
-    // Rows that fit in the text area, at least 1.
-    int VisibleRows();
     // The widest row in pixels.
     int ContentWidth();
     void ScrollCaretIntoView();
