@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "host/gdi/DeviceContext.h"
+#include "host/user/Clipboard.h"
 #include "host/user/Frame.h"
 #include "host/user/Input.h"
 #include "host/user/MenuObject.h"
@@ -752,6 +753,7 @@ void ResetWindowLayer() {
     ResetTimers();
     ResetInput();
     ResetMenus();
+    ResetClipboard();
     s.Active = s.Focus = s.Capture = nullptr;
     s.Observer = nullptr;
     s.CascadeStep = 0;

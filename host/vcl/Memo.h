@@ -1,0 +1,105 @@
+#pragma once
+// TCustomMemo, TMemo and a plain-text TRichEdit: the multi-line edit.
+// Lines is a TStrings view of the text: its lines are the text's hard lines
+// (split at CR LF), whatever WordWrap shows; changing Lines changes the
+// text and Text is the lines joined by CR LF. LineCount gives the rows on
+// screen (with WordWrap, a long line takes several).
+//
+// Scroll bars (ssHorizontal, ssVertical, ssBoth) are drawn by the control in
+// its client area in the classic look; their arrows scroll by a line (a
+// character width sideways), a click on the track by a page. WantReturns
+// (default True) lets Return break lines, otherwise Return goes to the form
+// and Ctrl+Return breaks the line; WantTabs (default False) lets Tab insert
+// a tab instead of moving the focus.
+#include <memory>
+
+#include "host/core/Strings.h"
+#include "host/vcl/StdEdit.h"
+
+namespace tamarin {
+
+TAMARIN_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth)
+
+class TCustomMemo;
+
+class TMemoStrings : public TStrings {
+    TAMARIN_CLASS(TMemoStrings, TStrings)
+public:
+    explicit TMemoStrings(TCustomMemo* memo) : FMemo(memo) {}
+    int Count() const override;
+    std::string Get(int index) const override;
+    void Put(int index, const std::string& s) override;
+    void Insert(int index, const std::string& s) override;
+    void Delete(int index) override;
+    void Clear() override;
+
+protected:
+    void SetUpdateState(bool updating) override;
+
+private:
+    std::vector<std::string> Split() const;
+    void Store(const std::vector<std::string>& lines);
+    TCustomMemo* FMemo;
+    bool FUpdating = false;
+    std::vector<std::string> FPending;  // the lines while updating
+};
+
+class TCustomMemo : public TCustomEdit {
+    TAMARIN_CLASS(TCustomMemo, TCustomEdit)
+public:
+    explicit TCustomMemo(TComponent* AOwner);
+    ~TCustomMemo() override;
+
+    TStrings* Lines() const { return FLines.get(); }
+    void SetLines(TStrings* value) { FLines->Assign(value); }
+    TScrollStyle ScrollBars() const { return FScrollBars; }
+    void SetScrollBars(TScrollStyle value);
+    bool WordWrap() const { return TCustomEdit::WordWrap(); }
+    void SetWordWrap(bool value) { SetWordWrapMode(value); }
+    bool WantReturns() const { return TCustomEdit::WantReturns(); }
+    void SetWantReturns(bool value) { SetWantReturnsMode(value); }
+    bool WantTabs() const { return TCustomEdit::WantTabs(); }
+    void SetWantTabs(bool value) { SetWantTabsMode(value); }
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment value) { FAlignment = value; }
+    // Rows on screen.
+    int LineCount() { return int(Rows().size()); }
+    // The hard line and column of the caret.
+    TPoint CaretPosition();
+
+protected:
+    TSize ReservedSpace() override;
+    void PaintExtras() override;
+    bool ExtraMouseDown(int x, int y) override;
+
+private:
+    bool HasVertical() const { return FScrollBars == ssVertical || FScrollBars == ssBoth; }
+    bool HasHorizontal() const { return FScrollBars == ssHorizontal || FScrollBars == ssBoth; }
+    TRect VerticalBar();
+    TRect HorizontalBar();
+    void PaintBar(const TRect& bar, bool vertical, int position, int range, int page);
+    std::unique_ptr<TMemoStrings> FLines;
+    TScrollStyle FScrollBars = ssNone;
+    TAlignment FAlignment = taLeftJustify;
+};
+
+class TMemo : public TCustomMemo {
+    TAMARIN_CLASS(TMemo, TCustomMemo)
+public:
+    explicit TMemo(TComponent* AOwner) : TCustomMemo(AOwner) {}
+};
+
+// The rich edit of this host keeps plain text only: PlainText is always
+// honoured as True for what is stored and shown.
+class TRichEdit : public TCustomMemo {
+    TAMARIN_CLASS(TRichEdit, TCustomMemo)
+public:
+    explicit TRichEdit(TComponent* AOwner) : TCustomMemo(AOwner) {}
+    bool PlainText() const { return FPlainText; }
+    void SetPlainText(bool value) { FPlainText = value; }
+
+private:
+    bool FPlainText = true;
+};
+
+}  // namespace tamarin
