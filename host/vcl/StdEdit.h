@@ -36,7 +36,6 @@
 namespace tamarin {
 
 TAMARIN_ENUM(TEditCharCase, ecNormal, ecUpperCase, ecLowerCase)
-TAMARIN_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
 // The border of edits and other controls: bsNone or bsSingle.
 using TBorderStyle = TFormBorderStyle;
 
