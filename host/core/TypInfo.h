@@ -267,8 +267,14 @@ public:
         TBuilder& Default(const char* v) { FProp.Default = std::string(v); return *this; }
         TBuilder& NoDefault() { FProp.Default.reset(); return *this; }
         TBuilder& Stored(bool stored) { FProp.StoredConst = stored; FProp.StoredFn = nullptr; return *this; }
-        TBuilder& Stored(bool (C::*fn)() const) {
-            FProp.StoredFn = [fn](const TObject& o) { return (static_cast<const C&>(o).*fn)(); };
+        // fn may belong to any base of C, a second base included: the call
+        // goes through that base's own subobject.
+        template <class CS>
+        TBuilder& Stored(bool (CS::*fn)() const) {
+            FProp.StoredFn = [fn](const TObject& o) {
+                const CS& self = static_cast<const C&>(o);
+                return (self.*fn)();
+            };
             return *this;
         }
         // Gives a string or float property its own type name for the editors.
