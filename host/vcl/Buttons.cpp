@@ -470,7 +470,7 @@ TAMARIN_REGISTER_CLASS(TSpeedButton) {
     PublishControlProperties(published, {"Caption", "Enabled"});
     published.add("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat).Default(false);
     PublishControlProperties(published, {"Font"});
-    published.add("Glyph", &TSpeedButton::Glyph, &TSpeedButton::SetGlyph).Stored(&TSpeedButton::HasGlyph);
+    published.add("Glyph", &TSpeedButton::Glyph, &TSpeedButton::SetGlyph).Stored(&TSpeedButton::IsGlyphStored);
     published.add("Layout", &TSpeedButton::Layout, &TSpeedButton::SetLayout).Default(blGlyphLeft);
     published.add("Margin", &TSpeedButton::Margin, &TSpeedButton::SetMargin).Default(-1);
     published.add("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs).Default(1);

@@ -96,6 +96,7 @@ public:
     void SetFlat(bool value);
     TButtonState State() const { return FState; }
     bool MouseInControl() const { return FMouseInControl; }
+    bool IsGlyphStored() const { return HasGlyph(); }
 
     void Dispatch(TMessage& Message) override;
 

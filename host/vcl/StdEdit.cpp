@@ -266,12 +266,9 @@ bool TCustomEdit::InsertTyped(std::u32string text, bool fromPaste) {
     const int s = SelStart(), e = s + SelLength();
     if (FMaxLength > 0) {
         const int room = FMaxLength - (int(FChars.size()) - (e - s));
-        if (room <= 0) {
-            if (text.empty() && e > s) {
-            } else {
-                MessageBeep(0);
-                return false;
-            }
+        if (room <= 0 && !text.empty()) {
+            MessageBeep(0);
+            return false;
         }
         if (int(text.size()) > std::max(room, 0)) {
             text.resize(std::size_t(std::max(room, 0)));
