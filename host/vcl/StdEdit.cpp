@@ -208,14 +208,7 @@ void TCustomEdit::Commit(std::u32string chars, int caret, int anchor, bool undoa
         FCanUndo = true;
     }
     FChars = std::move(chars);
-    FInternalChange = true;
-    try {
-        TControl::SetText(Encode(FChars));
-    } catch (...) {
-        FInternalChange = false;
-        throw;
-    }
-    FInternalChange = false;
+    PublishChars();
     FCaret = Snap(caret);
     FAnchor = Snap(anchor);
     FModified = true;
@@ -225,18 +218,24 @@ void TCustomEdit::Commit(std::u32string chars, int caret, int anchor, bool undoa
     Change();
 }
 
+// Hands the characters to the control's text without treating it as a
+// change from code.
+void TCustomEdit::PublishChars() {
+    FInternalChange = true;
+    try {
+        TControl::SetText(Encode(FChars));
+    } catch (...) {
+        FInternalChange = false;
+        throw;
+    }
+    FInternalChange = false;
+}
+
 void TCustomEdit::SetEditState(std::u32string chars, int caret, int anchor, bool modified, bool fireChange) {
     const bool changed = chars != FChars;
     FChars = std::move(chars);
     if (changed) {
-        FInternalChange = true;
-        try {
-            TControl::SetText(Encode(FChars));
-        } catch (...) {
-            FInternalChange = false;
-            throw;
-        }
-        FInternalChange = false;
+        PublishChars();
     }
     FCaret = Snap(caret);
     FAnchor = Snap(anchor);

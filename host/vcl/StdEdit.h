@@ -140,6 +140,7 @@ protected:
     // Shows chars with the caret and the anchor of the selection; the
     // control's Text follows without CM_TEXTCHANGED handling. fireChange runs
     // Change (OnChange).
+    void PublishChars();
     void SetEditState(std::u32string chars, int caret, int anchor, bool modified, bool fireChange);
     // Called after SelStart, SelLength, SelectAll or EM_SETSEL set the selection.
     virtual void SelectionSetFromCode() {}
