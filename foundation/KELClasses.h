@@ -12,7 +12,9 @@ TAMARIN_ENUM(TKELBeeptype, bNone, bDefault, bAsterix, bExclamation, bQuestion, b
 TAMARIN_ENUM(TKELKind, kVertical, kHorizontal)
 TAMARIN_ENUM(TKELPosition, pLeft, pRight, pTop, pBottom)
 TAMARIN_ENUM(TKELFade, FadeIn, FadeOut)
-TAMARIN_ENUM(TKELButtonState, bsUp, bsTopDown, bsBottomDown, bsDisabled)
+// No published property uses it, and its value names are those of the
+// speed button's TButtonState, so it is scoped: TKELButtonState::bsTopDown.
+enum class TKELButtonState { bsUp, bsTopDown, bsBottomDown, bsDisabled };
 
 // The object behind every component's published About property; the
 // designer shows it with a button that opens the information form.
