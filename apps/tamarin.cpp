@@ -1,4 +1,5 @@
 // The tamarin command.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "host/core/Exceptions.h"
 #include "host/core/FormFiles.h"
 #include "host/vcl/Forms.h"
+#include "apps/gallery/Gallery.h"
 
 using namespace tamarin;
 
@@ -20,11 +22,15 @@ int Usage() {
     std::cerr << "usage: tamarin dump [--tree] FORMFILE\n"
                  "       tamarin render FORMFILE -o OUT.png [--screen WxH] [--frame]\n"
                  "       tamarin run FORMFILE\n"
+                 "       tamarin gallery [-o DIR] [--run] [PAGE...]\n"
                  "  dump          load the form file and write it back as the writer writes it\n"
                  "  dump --tree   print the component tree with every property\n"
                  "  render        show the form on a virtual screen and write its client area\n"
                  "                (the whole window with --frame) as a PNG file\n"
-                 "  run           show the form in a real window until it is closed\n";
+                 "  run           show the form in a real window until it is closed\n"
+                 "  gallery       build a form for each group of controls and write each as\n"
+                 "                DIR/PAGE.png (DIR defaults to ./gallery); --run shows them\n"
+                 "                in real windows instead; --list names the pages\n";
     return 2;
 }
 
@@ -123,6 +129,46 @@ int Run(const std::vector<std::string>& args) {
     return 0;
 }
 
+int Gallery(const std::vector<std::string>& args) {
+    std::string dir = "gallery";
+    bool run = false, list = false;
+    std::vector<std::string> only;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "-o" && i + 1 < args.size()) dir = args[++i];
+        else if (a == "--run") run = true;
+        else if (a == "--list") list = true;
+        else if (!a.empty() && a[0] == '-') return Usage();
+        else only.push_back(a);
+    }
+    if (list) {
+        for (const gallery::TGalleryPage& page : gallery::GalleryPages())
+            std::cout << page.Name << "\t" << page.Caption << "\n";
+        return 0;
+    }
+    if (!run) {
+        for (const std::string& path : gallery::RenderGallery(dir, only)) std::cout << path << "\n";
+        return 0;
+    }
+    if (!TSdlDisplay::Open()) {
+        std::cerr << "tamarin: cannot open the gallery: " << TSdlDisplay::Reason() << "\n";
+        return 1;
+    }
+    TSdlBackend backend;
+    std::vector<std::unique_ptr<TForm>> forms;
+    for (const gallery::TGalleryPage& page : gallery::GalleryPages()) {
+        if (!only.empty() && std::find(only.begin(), only.end(), page.Name) == only.end()) continue;
+        forms.emplace_back(gallery::BuildGalleryForm(page));
+        forms.back()->SetPosition(poDefault);
+    }
+    if (forms.empty()) throw EInvalidOperation("The gallery has no page \"" + only.front() + "\"");
+    // Closing the first page ends the gallery; the others just close.
+    Application->SetMainForm(forms.front().get());
+    for (auto& form : forms) form->Show();
+    Application->Run();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +180,7 @@ int main(int argc, char** argv) {
         if (command == "dump") return Dump(args);
         if (command == "render") return Render(args);
         if (command == "run") return Run(args);
+        if (command == "gallery") return Gallery(args);
     } catch (const std::exception& e) {
         std::cerr << "tamarin: " << e.what() << "\n";
         return 1;

@@ -1,0 +1,46 @@
+#pragma once
+// The gallery: one form per group of controls, built in code and put into
+// representative states, so that a person can look at every control.
+//
+// A page registers itself from its own file with a static
+// TGalleryPageRegistration; `tamarin gallery` renders every page headless to
+// <dir>/<Name>.png, or opens them in real windows with --run.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tamarin {
+class TForm;
+class THeadlessBackend;
+}
+
+namespace tamarin::gallery {
+
+struct TGalleryPage {
+    std::string Name;     // file stem, lower case: "std-buttons" -> std-buttons.png
+    std::string Caption;  // the form's caption
+    // Puts the controls on the form (owner and parent: the form) and sizes it.
+    std::function<void(TForm& form)> Build;
+    // Optional: runs once the form is shown on the headless screen, to bring
+    // controls into states that take input (a button held down, a list
+    // dropped down). Not run with --run, where a person does that.
+    std::function<void(TForm& form, THeadlessBackend& backend)> Pose;
+};
+
+class TGalleryPageRegistration {
+public:
+    explicit TGalleryPageRegistration(TGalleryPage page);
+};
+
+// Every registered page, ordered by name.
+std::vector<TGalleryPage> GalleryPages();
+
+// Builds one page's form, owned by the application and not yet shown.
+TForm* BuildGalleryForm(const TGalleryPage& page);
+
+// Renders the pages whose names are in `only` (all when it is empty) to
+// dir/<Name>.png, creating dir. Returns the files written, in page order.
+// An unknown name raises EInvalidOperation before anything is written.
+std::vector<std::string> RenderGallery(const std::string& dir, const std::vector<std::string>& only = {});
+
+}  // namespace tamarin::gallery
