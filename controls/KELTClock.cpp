@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "controls/KELLoweredFrame.h"
-#include "controls/KELPaintNow.h"
 #include "host/core/DateUtils.h"
 #include "host/gdi/Arithmetic.h"
 #include "host/gdi/Text.h"
@@ -122,7 +121,9 @@ void TKELClock::AlignControls(TControl* AControl, TRect& rect) {
 
 void TKELClock::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
-    if (FFrameBackground.Removed(AComponent, Operation) && !Destroying()) Invalidate();
+    if (!FFrameBackground.Removed(AComponent, Operation)) return;
+    FFrameBackground.Set(nullptr);
+    if (!Destroying()) Invalidate();
 }
 
 void TKELClock::CreateParams(TCreateParams& Params) {
@@ -157,7 +158,7 @@ void TKELClock::DrawPair(int index, const std::string& text, TColor First, TColo
 
 void TKELClock::Tick(TObject*) {
     const std::array<std::string, 3> pairs = CurrentPairs();
-    if (!KELCanPaintNow(this)) {
+    if (!KELCanPaintAtOnce(this)) {
         if (pairs != FShown) Invalidate();
         return;
     }

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "controls/KELBackgroundLink.h"
 #include "foundation/KELControls.h"
 #include "render/KELFrame.h"
 #include "routines/KELTimer32.h"
@@ -76,7 +75,7 @@ private:
     TColor FDigitColor = clYellow;
     TColor FDigitShadowColor = clBlack;
     bool FDialogFrame = false;
-    TKELBackgroundRef FFrameBackground{this};
+    TKELBackgroundLink FFrameBackground{this};
     std::unique_ptr<TKELFrame> FBevelInner;
     std::unique_ptr<TKELFrame> FBevelOuter;
     int FBorderwidth = 4;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "controls/KELPaintNow.h"
 #include "host/gdi/Arithmetic.h"
 #include "host/vcl/ControlProperties.h"
 #include "render/KELIndicators.h"
@@ -45,7 +44,7 @@ void TKELDigital::DrawNumber(int Value, TColor First, TColor Second) {
 void TKELDigital::SetNumber(int Value) {
     if (Value < 0) return;
     const bool changed = Value != FNumber;
-    const bool drawNow = KELCanPaintNow(this);
+    const bool drawNow = KELCanPaintAtOnce(this);
     if (drawNow) DrawNumber(FNumber, FDigitBackground, FDigitBackground);
     FNumber = Value;
     if (changed && OnNewNumber) OnNewNumber(this);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "controls/KELLoweredFrame.h"
-#include "controls/KELPaintNow.h"
 #include "host/gdi/Arithmetic.h"
 #include "host/gdi/Text.h"
 #include "host/vcl/ControlProperties.h"
@@ -122,7 +121,9 @@ void TKELGauge::SetBackground(TKELBackground* Value) {
 
 void TKELGauge::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
-    if (FBackground.Removed(AComponent, Operation) && !Destroying()) Invalidate();
+    if (!FBackground.Removed(AComponent, Operation)) return;
+    FBackground.Set(nullptr);
+    if (!Destroying()) Invalidate();
 }
 
 // The picture's side gets room for the picture: its width beside the bar,
@@ -179,7 +180,7 @@ void TKELGauge::DrawPicture(const TMargins& m, int outer) {
 }
 
 void TKELGauge::UpdateProgress() {
-    if (KELCanPaintNow(this)) DrawProgress();
+    if (KELCanPaintAtOnce(this)) DrawProgress();
     else Invalidate();
 }
 

@@ -6,7 +6,6 @@
 // an optional picture on one side of the bar.
 #include <memory>
 
-#include "controls/KELBackgroundLink.h"
 #include "foundation/KELControls.h"
 #include "render/KELFont3D.h"
 #include "render/KELFrame.h"
@@ -88,7 +87,7 @@ private:
     std::unique_ptr<TKELFrame> FBevelOuter;
     std::unique_ptr<TKELFrame> FBevelInner;
     std::unique_ptr<TKELFont3D> FFont3D;
-    TKELBackgroundRef FBackground{this};
+    TKELBackgroundLink FBackground{this};
     TRect FBarRect;
 };
 

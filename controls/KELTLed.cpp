@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "controls/KELPaintNow.h"
 #include "host/vcl/ControlProperties.h"
 
 namespace tamarin {
@@ -31,7 +30,7 @@ TKELLed::~TKELLed() {
 }
 
 void TKELLed::ShowChange() {
-    if (KELCanPaintNow(this)) Paint();
+    if (KELCanPaintAtOnce(this)) Paint();
     else Invalidate();
 }
 
