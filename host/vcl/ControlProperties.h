@@ -51,6 +51,10 @@ void PublishControlProperty(TPublished<C>& published, std::string_view name) {
     else if constexpr (std::is_base_of_v<TWinControl, C>) {
         if (is("TabOrder")) published.add("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1);
         else if (is("TabStop")) published.add("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(false);
+        else if (is("Ctl3D"))
+            published.add("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D).Default(true).Stored(&TWinControl::IsCtl3DStored);
+        else if (is("ParentCtl3D"))
+            published.add("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D).Default(true);
         else if (is("OnEnter")) published.event("OnEnter", &TWinControl::OnEnter);
         else if (is("OnExit")) published.event("OnExit", &TWinControl::OnExit);
         else if (is("OnKeyDown")) published.event("OnKeyDown", &TWinControl::OnKeyDown);

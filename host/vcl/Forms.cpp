@@ -505,7 +505,7 @@ TAMARIN_REGISTER_CLASS(TForm) {
     published.add("ClientHeight", &TCustomForm::ClientHeightValue, &TCustomForm::SetClientHeightValue);
     published.add("ClientWidth", &TCustomForm::ClientWidthValue, &TCustomForm::SetClientWidthValue);
     published.add("Color", &TControl::Color, &TControl::SetColor).Default(clBtnFace);
-    PublishControlProperties(published, {"Enabled", "Font"});
+    PublishControlProperties(published, {"Ctl3D", "Enabled", "Font"});
     published.add("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle).Default(fsNormal);
     published.add("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).Default(false);
     published.add("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);

@@ -249,7 +249,7 @@ void PublishMemo(TPublished<C>& published, bool plainText) {
     published.add("Alignment", &TCustomMemo::Alignment, &TCustomMemo::SetAlignment).Default(taLeftJustify);
     PublishEditProperties(published, {"BorderStyle", "Color", "Ctl3D", "Enabled", "Font", "HideSelection"});
     published.add("Lines", &TCustomMemo::Lines);
-    PublishEditProperties(published, {"MaxLength", "OEMConvert", "ParentColor", "ParentFont", "ParentShowHint"});
+    PublishEditProperties(published, {"MaxLength", "OEMConvert", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
     if constexpr (std::is_same_v<C, TRichEdit>)
         if (plainText) published.add("PlainText", &TRichEdit::PlainText, &TRichEdit::SetPlainText).Default(true);
     PublishEditProperties(published, {"PopupMenu", "ReadOnly"});

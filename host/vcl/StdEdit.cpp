@@ -92,13 +92,6 @@ void TCustomEdit::SetBorderStyle(TBorderStyle value) {
     LayoutChanged();
 }
 
-void TCustomEdit::SetCtl3D(bool value) {
-    if (FCtl3D == value) return;
-    FCtl3D = value;
-    AdjustHeight();
-    LayoutChanged();
-}
-
 void TCustomEdit::SetCharCase(TEditCharCase value) {
     if (FCharCase == value) return;
     FCharCase = value;
@@ -461,14 +454,14 @@ void TCustomEdit::FontMetricsChanged() {
 
 void TCustomEdit::AdjustHeight() {
     if (!FAutoSize || FMultiLine) return;
-    const int extra = FBorderStyle == bsNone ? 2 : (FCtl3D ? 8 : 6);
+    const int extra = FBorderStyle == bsNone ? 2 : (Ctl3D() ? 8 : 6);
     SetHeight(LineHeight() + extra);
 }
 
 void TCustomEdit::ConstrainBounds(int& width, int& height) {
     TCustomControl::ConstrainBounds(width, height);
     if (FAutoSize && !FMultiLine && !Loading()) {
-        const int extra = FBorderStyle == bsNone ? 2 : (FCtl3D ? 8 : 6);
+        const int extra = FBorderStyle == bsNone ? 2 : (Ctl3D() ? 8 : 6);
         height = LineHeight() + extra;
     }
 }
@@ -478,7 +471,7 @@ TRect TCustomEdit::TextArea() {
     TRect r{0, 0, Width(), Height()};
     if (HandleAllocated()) r = TCustomControl::ClientRect();
     if (FBorderStyle == bsSingle) {
-        const int b = FCtl3D ? 2 : 1;
+        const int b = Ctl3D() ? 2 : 1;
         r = {r.Left + b, r.Top + b, r.Right - b, r.Bottom - b};
     }
     TSize reserved = ReservedSpace();
@@ -666,7 +659,7 @@ void TCustomEdit::RestartCaret() {
 
 void TCustomEdit::PaintBorder(TRect& r) {
     if (FBorderStyle != bsSingle) return;
-    if (FCtl3D) {
+    if (Ctl3D()) {
         DrawEdge(Canvas()->Handle(), &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     } else {
         Canvas()->Brush()->SetColor(clWindowFrame);
@@ -884,6 +877,11 @@ void TCustomEdit::Dispatch(TMessage& Message) {
             FontMetricsChanged();
             TCustomControl::Dispatch(Message);
             return;
+        case CM_CTL3DCHANGED:
+            AdjustHeight();
+            LayoutChanged();
+            TCustomControl::Dispatch(Message);
+            return;
         case CM_ENTER:
             if (FAutoSelect && !FMultiLine && !FControlState.Contains(csLButtonDown)) SelectAll();
             TCustomControl::Dispatch(Message);
@@ -1074,7 +1072,7 @@ TAMARIN_REGISTER_CLASS(TCustomEdit) {}
 
 TAMARIN_REGISTER_CLASS(TEdit) {
     PublishEditProperties(published, {"AutoSelect", "AutoSize", "BorderStyle", "CharCase", "Color", "Ctl3D",
-                                      "Enabled", "Font", "HideSelection", "MaxLength", "OEMConvert", "ParentColor",
+                                      "Enabled", "Font", "HideSelection", "MaxLength", "OEMConvert", "ParentColor", "ParentCtl3D",
                                       "ParentFont", "ParentShowHint", "PasswordChar", "PopupMenu", "ReadOnly",
                                       "ShowHint", "TabOrder", "TabStop", "Text", "Visible", "OnChange", "OnClick",
                                       "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",

@@ -70,8 +70,6 @@ public:
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle value);
     // The sunken two-pixel edge when set, a one-pixel black frame when not.
-    bool Ctl3D() const { return FCtl3D; }
-    void SetCtl3D(bool value);
     TEditCharCase CharCase() const { return FCharCase; }
     // Converts the current text too.
     void SetCharCase(TEditCharCase value);
@@ -236,7 +234,6 @@ private:
     bool FAutoSize = true;
     bool FHideSelection = true;
     bool FOEMConvert = false;
-    bool FCtl3D = true;
     TBorderStyle FBorderStyle = bsSingle;
     TEditCharCase FCharCase = ecNormal;
 
@@ -278,7 +275,6 @@ void PublishEditProperty(TPublished<C>& published, std::string_view name) {
     else if (is("AutoSize")) published.add("AutoSize", &E::AutoSize, &E::SetAutoSize).Default(true);
     else if (is("BorderStyle")) published.add("BorderStyle", &E::BorderStyle, &E::SetBorderStyle).Default(bsSingle);
     else if (is("CharCase")) published.add("CharCase", &E::CharCase, &E::SetCharCase).Default(ecNormal);
-    else if (is("Ctl3D")) published.add("Ctl3D", &E::Ctl3D, &E::SetCtl3D).Default(true);
     else if (is("HideSelection")) published.add("HideSelection", &E::HideSelection, &E::SetHideSelection).Default(true);
     else if (is("MaxLength")) published.add("MaxLength", &E::MaxLength, &E::SetMaxLength).Default(0);
     else if (is("OEMConvert")) published.add("OEMConvert", &E::OEMConvert, &E::SetOEMConvert).Default(false);

@@ -228,6 +228,7 @@ void TWinControl::InsertControl(TControl* AControl) {
     AControl->Perform(CM_PARENTCOLORCHANGED, 0, 0);
     AControl->Perform(CM_PARENTFONTCHANGED, 0, 0);
     AControl->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
+    AControl->Perform(CM_PARENTCTL3DCHANGED, 0, 0);
     AControl->InvalidateControlArea();
     if (!Loading() && !AControl->Loading()) AlignControl(AControl);
     Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), TRUE);
@@ -308,6 +309,7 @@ void TWinControl::GetChildren(const std::function<void(TComponent*)>& proc, TCom
 
 void TWinControl::Loaded() {
     TControl::Loaded();
+    if (FParentCtl3D) Perform(CM_PARENTCTL3DCHANGED, 0, 0);
     Realign();
 }
 
@@ -593,6 +595,19 @@ void TWinControl::SetCursorFor(TMessage& m) {
 
 // ---- keyboard and focus ----------------------------------------------------
 
+void TWinControl::SetCtl3D(bool value) {
+    if (!FCtl3DFromParent) FParentCtl3D = false;
+    if (value == FCtl3D) return;
+    FCtl3D = value;
+    Perform(CM_CTL3DCHANGED, 0, 0);
+}
+
+void TWinControl::SetParentCtl3D(bool value) {
+    if (value == FParentCtl3D) return;
+    FParentCtl3D = value;
+    if (value) Perform(CM_PARENTCTL3DCHANGED, 0, 0);
+}
+
 void TWinControl::SetTabStop(bool value) {
     if (value == FTabStop) return;
     FTabStop = value;
@@ -823,6 +838,17 @@ void TWinControl::Dispatch(TMessage& Message) {
             NotifyControls(CM_PARENTCOLORCHANGED);
             return;
         case CM_SHOWHINTCHANGED: NotifyControls(CM_PARENTSHOWHINTCHANGED); return;
+        case CM_CTL3DCHANGED:
+            Invalidate();
+            NotifyControls(CM_PARENTCTL3DCHANGED);
+            return;
+        case CM_PARENTCTL3DCHANGED:
+            if (FParentCtl3D && Parent() && !Loading()) {
+                FCtl3DFromParent = true;
+                SetCtl3D(Parent()->Ctl3D());
+                FCtl3DFromParent = false;
+            }
+            return;
         case CM_ENABLEDCHANGED:
             Invalidate();
             return;

@@ -48,6 +48,16 @@ public:
     // unless allowWinControls; disabled ones only when allowDisabled).
     TControl* ControlAtPos(TPoint pos, bool allowDisabled, bool allowWinControls = false) const;
 
+    // ---- the 3D look ----
+    // Whether the control draws its edges in 3D (two-pixel sunken edges)
+    // rather than flat. Follows the parent's while ParentCtl3D is True;
+    // setting it clears ParentCtl3D. Descendants react to CM_CTL3DCHANGED.
+    bool Ctl3D() const { return FCtl3D; }
+    void SetCtl3D(bool value);
+    bool ParentCtl3D() const { return FParentCtl3D; }
+    void SetParentCtl3D(bool value);
+    bool IsCtl3DStored() const { return !FParentCtl3D; }
+
     // ---- focus and tabbing ----
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool value);
@@ -147,6 +157,9 @@ private:
     std::vector<TWinControl*> FWinControls;
     std::vector<TWinControl*> FTabList;
     bool FTabStop = false;
+    bool FCtl3D = true;
+    bool FParentCtl3D = true;
+    bool FCtl3DFromParent = false;
     int FAlignLevel = 0;
     bool FAligning = false;
     bool FDestroyingHandle = false;
