@@ -292,13 +292,13 @@ void TFont::Assign(TPersistent* Source) {
 }
 
 TAMARIN_REGISTER_CLASS(TFont) {
-    published.add("Charset", &TFont::Charset, &TFont::SetCharset).Default(TFontCharset(DEFAULT_CHARSET));
-    published.add("Color", &TFont::Color, &TFont::SetColor).Default(clWindowText);
+    published.add("Charset", &TFont::Charset, &TFont::SetCharset).NoDefault();
+    published.add("Color", &TFont::Color, &TFont::SetColor).NoDefault();
     published.add("Height", &TFont::Height, &TFont::SetHeight).NoDefault();
     published.add("Name", &TFont::Name, &TFont::SetName).NoDefault();
     published.add("Pitch", &TFont::Pitch, &TFont::SetPitch).Default(fpDefault);
     published.add("Size", &TFont::Size, &TFont::SetSize).Stored(false);
-    published.add("Style", &TFont::Style, &TFont::SetStyle).Default(TFontStyles{});
+    published.add("Style", &TFont::Style, &TFont::SetStyle).NoDefault();
     published.add("Quality", &TFont::Quality, &TFont::SetQuality).Default(fqDefault);
 }
 

@@ -61,13 +61,15 @@ TEST(Graphics, PublishedPropertiesInClassicOrder) {
     const TPropInfo* style = TFont::StaticClass().FindProperty("Style");
     EXPECT_EQ(style->Type->Name, "TFontStyles");
     EXPECT_EQ(style->Type->Element->Names, (std::vector<std::string>{"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}));
-    EXPECT_TRUE(style->HasDefaultValue(f));
+    // Charset, Color, Height, Name and Style declare no default: a stored
+    // font writes all five, so a control whose font starts bold keeps a
+    // plain style through a form file.
+    EXPECT_FALSE(style->HasDefaultValue(f));
     style->Set(f, std::int64_t(TFontStyles{fsBold}.Bits()));
     EXPECT_TRUE(f.Style().Contains(fsBold));
-    EXPECT_FALSE(style->HasDefaultValue(f));
     const TPropInfo* color = TFont::StaticClass().FindProperty("Color");
     EXPECT_EQ(color->Type->Name, "TColor");
-    EXPECT_TRUE(color->HasDefaultValue(f));
+    EXPECT_FALSE(color->HasDefaultValue(f));
     EXPECT_FALSE(TFont::StaticClass().FindProperty("Size")->IsStored(f));
     const TPropInfo* charset = TFont::StaticClass().FindProperty("Charset");
     EXPECT_EQ(charset->Type->IntToIdent(DEFAULT_CHARSET).value(), "DEFAULT_CHARSET");
