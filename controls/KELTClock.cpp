@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "controls/KELLoweredFrame.h"
+#include "controls/KELInitialFrames.h"
 #include "host/core/DateUtils.h"
 #include "host/gdi/Arithmetic.h"
 #include "host/gdi/Text.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "controls/KELLoweredFrame.h"
+#include "controls/KELInitialFrames.h"
 #include "host/gdi/Arithmetic.h"
 #include "host/gdi/Text.h"
 #include "host/vcl/ControlProperties.h"

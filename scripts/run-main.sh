@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # The main job: builds the tamarin command and runs it. Without arguments it
-# renders every example form (examples/*.tfm whose root is a TForm) to
-# BUILD_DIR/examples/<name>.png and says where they are.
+# renders the gallery to BUILD_DIR/gallery/<page>.png and every example form
+# (examples/*.tfm whose root is a TForm) to BUILD_DIR/examples/<name>.png,
+# and says where they are.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 "$root/scripts/build.sh"
 tamarin="$build/apps/tamarin"
 if (($# > 0)); then exec "$tamarin" "$@"; fi
+
+gallery="$build/gallery"
+"$tamarin" gallery -o "$gallery" | sed 's/^/rendered gallery page -> /'
+echo "the gallery is in $gallery"
 
 out="$build/examples"
 mkdir -p "$out"

@@ -122,8 +122,8 @@ TAMARIN_REGISTER_CLASS(TCustomPanel) {}
 
 TAMARIN_REGISTER_CLASS(TPanel) {
     PublishPanelProperties(published, {"Align", "Alignment", "BevelInner", "BevelOuter", "BevelWidth", "BorderWidth",
-                                       "BorderStyle", "Caption", "Color", "Enabled", "Font", "FullRepaint",
-                                       "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
+                                       "BorderStyle", "Caption", "Color", "Ctl3D", "Enabled", "Font", "FullRepaint",
+                                       "Locked", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
                                        "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit",
                                        "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
 }

@@ -48,6 +48,10 @@ public:
     // descendants that invalidate for themselves.
     bool FullRepaint() const { return FFullRepaint; }
     void SetFullRepaint(bool value) { FFullRepaint = value; }
+    // Kept for form files: a locked panel stays in place when an embedded
+    // object would take over its container, which this host has no use for.
+    bool Locked() const { return FLocked; }
+    void SetLocked(bool value) { FLocked = value; }
 
     void AlignControls(TControl* AControl, TRect& rect) override;
     void Dispatch(TMessage& Message) override;
@@ -68,6 +72,7 @@ private:
     int FBorderWidth = 0;
     TBorderStyle FBorderStyle = bsNone;
     bool FFullRepaint = true;
+    bool FLocked = false;
 };
 
 class TPanel : public TCustomPanel {
@@ -127,7 +132,7 @@ void PublishFaceColorProperty(TPublished<C>& published, std::string_view name) {
 }
 
 // Publishes panel properties by name (Alignment, BevelInner, BevelOuter,
-// BevelWidth, BorderWidth, BorderStyle, FullRepaint, and Color and
+// BevelWidth, BorderWidth, BorderStyle, FullRepaint, Locked, and Color and
 // ParentColor of its clBtnFace face, with the panel's defaults); any other name as a standard control property.
 template <class C>
 void PublishPanelProperties(TPublished<C>& published, std::initializer_list<std::string_view> names) {
@@ -147,6 +152,8 @@ void PublishPanelProperties(TPublished<C>& published, std::initializer_list<std:
             published.add("BorderStyle", &TCustomPanel::BorderStyle, &TCustomPanel::SetBorderStyle).Default(bsNone);
         else if (name == "Color" || name == "ParentColor")
             PublishFaceColorProperty(published, name);
+        else if (name == "Locked")
+            published.add("Locked", &TCustomPanel::Locked, &TCustomPanel::SetLocked).Default(false);
         else if (name == "FullRepaint")
             published.add("FullRepaint", &TCustomPanel::FullRepaint, &TCustomPanel::SetFullRepaint).Default(true);
         else

@@ -1,0 +1,173 @@
+// The library's styled controls, one page per palette page.
+#include <chrono>
+
+#include "apps/gallery/GalleryBuild.h"
+#include "apps/gallery/Gallery.h"
+#include "controls/KELTButton.h"
+#include "controls/KELTClock.h"
+#include "controls/KELTDigital.h"
+#include "controls/KELTGauge.h"
+#include "controls/KELTLabel.h"
+#include "controls/KELTLed.h"
+#include "controls/KELTOfficeButton.h"
+#include "controls/KELTPanel.h"
+#include "host/backend/headless/HeadlessBackend.h"
+#include "host/core/Threads.h"
+#include "render/KELTFillBackground.h"
+
+namespace tamarin::gallery {
+namespace {
+
+// A 16 x 16 two-colour tile for texture backgrounds.
+void FillTile(TBitmap& tile) {
+    tile.SetSize(16, 16);
+    TCanvas* c = tile.Canvas();
+    c->Brush()->SetColor(TColor(0xC0D8E8));
+    c->FillRect({0, 0, 16, 16});
+    c->Brush()->SetColor(TColor(0x90A8C0));
+    c->FillRect({0, 0, 8, 8});
+    c->FillRect({8, 8, 16, 16});
+}
+
+TKELBackground* Background(TForm& form, TKELBackStyle style) {
+    auto* back = new TKELBackground(&form);
+    back->SetBstyle(style);
+    return back;
+}
+
+void BuildControls1(TForm& form) {
+    form.SetClientWidth(620);
+    form.SetClientHeight(370);
+
+    auto* gradient = Background(form, bGradient);
+    gradient->Gradient()->SetBeginColor(clNavy);
+    gradient->Gradient()->SetEndColor(clAqua);
+    gradient->Gradient()->SetFillStyle(Horizontal);
+    auto* texture = Background(form, bTexture);
+    TBitmap tile;
+    FillTile(tile);
+    texture->Texture()->SetImage(&tile);
+    auto* brush = Background(form, bBrushFillSolidColor);
+    brush->SetSolid(clSilver);
+    brush->BrushFill()->SetBStyle(bsDiagCross);
+    brush->BrushFill()->SetBColor(clMaroon);
+
+    Note(form, 10, 8, "TKELLabel: plain, framed, gradient letters, on a texture");
+    auto* l1 = Put<TKELLabel>(form, 10, 26, 140, 30);
+    l1->SetCaption("Raised text");
+    auto* l2 = Put<TKELLabel>(form, 160, 26, 140, 30);
+    l2->SetCaption("Framed");
+    l2->Frame()->SetFrameStyle(frameLowered);
+    l2->Frame()->SetFrameWidth(2);
+    l2->Font3D()->SetStyle3D(fontInset);
+    auto* l3 = Put<TKELLabel>(form, 310, 26, 140, 30);
+    l3->SetCaption("Gradient");
+    l3->Font()->SetSize(16);
+    l3->SetBack(gradient);
+    auto* l4 = Put<TKELLabel>(form, 460, 26, 150, 30);
+    l4->SetCaption("On texture");
+    l4->SetBack2(texture);
+
+    Note(form, 10, 66, "TKELPanel: default, border 4 with lowered inner frame, dialog frame, on a brush fill");
+    auto* p1 = Put<TKELPanel>(form, 10, 84, 140, 60);
+    p1->SetCaption("Panel");
+    auto* p2 = Put<TKELPanel>(form, 160, 84, 140, 60);
+    p2->SetCaption("Border 4");
+    p2->SetbSpace(4);
+    p2->FrameInner()->SetFrameStyle(frameLowered);
+    auto* p3 = Put<TKELPanel>(form, 310, 84, 140, 60);
+    p3->SetCaption("Dialog frame");
+    p3->Setfloat(true);
+    auto* p4 = Put<TKELPanel>(form, 460, 84, 150, 60);
+    p4->SetCaption("Brush fill");
+    p4->Setback(brush);
+
+    Note(form, 10, 154, "TKELButton (up, pressed, disabled, on gradient) and TKELOfficeButton");
+    auto* b1 = Put<TKELButton>(form, 10, 172, 110, 30);
+    b1->SetCaption("Up");
+    auto* b2 = Put<TKELButton>(form, 130, 172, 110, 30);
+    b2->SetCaption("Pressed");
+    b2->SetName("PressedButton");
+    auto* b3 = Put<TKELButton>(form, 250, 172, 110, 30);
+    b3->SetCaption("Disabled");
+    b3->SetEnabled(false);
+    auto* b4 = Put<TKELButton>(form, 370, 172, 110, 30);
+    b4->SetCaption("Gradient");
+    b4->SetBack(gradient);
+    auto* o1 = Put<TKELOfficeButton>(form, 490, 172, 120, 30);
+    o1->SetCaption("Office");
+    o1->SetBack(texture);
+
+    Note(form, 10, 212, "TKELGauge at 0, 35, 100 and 60/20 %; TKELFillBackground");
+    const int percents[] = {0, 35, 100};
+    for (int i = 0; i < 3; ++i) {
+        auto* g = Put<TKELGauge>(form, 10, 230 + i * 44, 180, 38);
+        g->SetPercentage(percents[i]);
+    }
+    auto* v1 = Put<TKELGauge>(form, 200, 230, 40, 126);
+    v1->SetKind(kVertical);
+    v1->SetPercentage(60);
+    auto* v2 = Put<TKELGauge>(form, 250, 230, 40, 126);
+    v2->SetKind(kVertical);
+    v2->SetPercentage(20);
+    v2->SetSegmentColor(clGreen);
+    v2->SetBackground(gradient);
+    auto* fill = Put<TKELFillBackground>(form, 300, 230, 80, 126);
+    fill->SetBack(gradient);
+
+    Note(form, 390, 212, "TKELClock: time and date");
+    auto* c1 = Put<TKELClock>(form, 390, 230, 220, 60);
+    (void)c1;
+    auto* c2 = Put<TKELClock>(form, 390, 296, 220, 60);
+    c2->SetDisplayType(dtDate);
+}
+
+void PoseControls1(TForm& form, THeadlessBackend& backend) {
+    // Hold the mouse down on one button, so it shows pressed.
+    if (auto* pressed = dynamic_cast<TControl*>(form.FindComponent("PressedButton"))) backend.PressMouse(pressed);
+    // The clocks draw their digits on their timers' ticks, which come from
+    // worker threads sleeping on the session's clock: let it run until both
+    // clocks show the time (or a few seconds have passed).
+    auto ticked = [&] {
+        for (int i = 0; i < form.ComponentCount(); ++i)
+            if (auto* clock = dynamic_cast<TKELClock*>(form.Components(i)); clock && clock->ShownPairs()[0].empty())
+                return false;
+        return true;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!ticked() && std::chrono::steady_clock::now() < deadline) {
+        if (TManualClock* clock = backend.ManualClock(); clock && clock->Sleepers() > 0) backend.Advance(100);
+        CheckSynchronize(1);
+    }
+    backend.Pump();
+}
+
+void BuildControls2(TForm& form) {
+    form.SetClientWidth(420);
+    form.SetClientHeight(170);
+    Note(form, 10, 8, "TKELLed: on, off, other colours");
+    auto* on = Put<TKELLed>(form, 10, 26, 20, 20);
+    on->SetLedisOn(true);
+    Put<TKELLed>(form, 40, 26, 20, 20);
+    auto* red = Put<TKELLed>(form, 70, 26, 20, 20);
+    red->SetLedOnColor(clRed);
+    red->SetLedisOn(true);
+    auto* yellow = Put<TKELLed>(form, 100, 26, 20, 20);
+    yellow->SetLedOnColor(clYellow);
+    yellow->SetLedisOn(true);
+
+    Note(form, 10, 60, "TKELDigital: 0, 42, 1234567890");
+    auto* d0 = Put<TKELDigital>(form, 10, 78, 60, 40);
+    d0->SetNumber(0);
+    auto* d1 = Put<TKELDigital>(form, 80, 78, 80, 40);
+    d1->SetNumber(42);
+    auto* d2 = Put<TKELDigital>(form, 170, 78, 240, 40);
+    d2->SetNumber(1234567890);
+    d2->SetDigitOnColor(clRed);
+}
+
+TGalleryPageRegistration controls1({"kel-controls-1", "KEL Controls/1", BuildControls1, PoseControls1});
+TGalleryPageRegistration controls2({"kel-controls-2", "KEL Controls/2", BuildControls2, nullptr});
+
+}  // namespace
+}  // namespace tamarin::gallery

@@ -1,0 +1,89 @@
+#include "controls/KELTLabel.h"
+
+#include "host/gdi/Text.h"
+
+namespace tamarin {
+
+TAMARIN_REGISTER_CLASS(TKELLabel) {
+    published.add("About", &TKELLabel::About);
+    PublishLabelProperties(published, {"Align", "Alignment", "Caption", "Color", "Enabled", "FocusControl"});
+    published.add("FontBackground", &TKELLabel::FontBackground, &TKELLabel::SetBack);
+    PublishLabelProperties(published, {"Font"});
+    published.add("Font3D", &TKELLabel::Font3D, &TKELLabel::Set3D);
+    published.add("Frame", &TKELLabel::Frame, &TKELLabel::SetFrm);
+    published.add("Background", &TKELLabel::Background, &TKELLabel::SetBack2);
+    PublishLabelProperties(published, {"Transparent", "ShowHint", "Visible", "WordWrap", "OnClick", "OnDblClick",
+                                       "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnDragDrop", "OnEndDrag",
+                                       "OnStartDrag", "OnDragOver", "DragCursor", "DragMode", "ParentColor",
+                                       "ParentFont", "ParentShowHint", "PopupMenu", "ShowAccelChar"});
+}
+
+TKELLabel::TKELLabel(TComponent* AOwner)
+    : TCustomLabel(AOwner),
+      FAbout(std::make_unique<TKELAbout>(this)),
+      FFont3D(std::make_unique<TKELFont3D>(this)),
+      FFrame(std::make_unique<TKELNoFrame>(this)) {
+    TCustomLabel::SetAutoSize(false);
+    FControlStyle.Include(csReplicatable);
+    Font()->SetStyle({fsBold});
+    Font()->SetSize(12);
+}
+
+TKELLabel::~TKELLabel() {
+    FFontBackground.Set(nullptr);
+    FBackground.Set(nullptr);
+    BeginDestroy();
+}
+
+void TKELLabel::Set3D(TKELFont3D* Value) {
+    if (Value && Value != FFont3D.get()) FFont3D->Assign(Value);
+    Invalidate();
+}
+
+void TKELLabel::SetFrm(TKELFrame* Value) {
+    if (Value && Value != FFrame.get()) FFrame->Assign(Value);
+    Invalidate();
+}
+
+void TKELLabel::SetBack(TKELBackground* Value) {
+    FFontBackground.Set(Value);
+    Invalidate();
+}
+
+void TKELLabel::SetBack2(TKELBackground* Value) {
+    FBackground.Set(Value);
+    Invalidate();
+}
+
+void TKELLabel::SetAutoSize(bool) { TCustomLabel::SetAutoSize(false); }
+
+void TKELLabel::Loaded() { inherited::Loaded(); }
+
+void TKELLabel::Notification(TComponent* AComponent, TOperation Operation) {
+    inherited::Notification(AComponent, Operation);
+    if (FBackground.Removed(AComponent, Operation)) SetBack2(nullptr);
+    if (FFontBackground.Removed(AComponent, Operation)) SetBack(nullptr);
+}
+
+void TKELLabel::Paint() {
+    TCanvas* canvas = Canvas();
+    TRect rect = ClientRect();
+    if (!Transparent()) {
+        canvas->Brush()->SetColor(Color());
+        canvas->Brush()->SetStyle(bsSolid);
+        canvas->FillRect(rect);
+        if (TKELBackground* background = Background()) background->Draw(canvas->Handle(), Width(), Height(), true);
+    }
+    canvas->Brush()->SetStyle(bsClear);
+    // Top-aligned; an ampersand always marks an accelerator.
+    const unsigned format = TextFormat();
+    InflateRect(rect, -FFrame->TotalWidth(), -FFrame->TotalWidth());
+    if (TKELBackground* letters = FontBackground())
+        letters->Write(FFont3D.get(), Font(), canvas, rect, Caption(), format);
+    else
+        FFont3D->Write(Font(), canvas->Handle(), rect, Caption(), format);
+    rect = ClientRect();
+    FFrame->Draw(canvas->Handle(), rect);
+}
+
+}  // namespace tamarin

@@ -1,0 +1,59 @@
+// The gallery renders every page to a PNG file that shows the page's form.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "apps/gallery/Gallery.h"
+#include "host/core/Exceptions.h"
+#include "host/gdi/Bitmap.h"
+
+namespace tamarin::testing {
+namespace {
+
+class GalleryTest : public ::testing::Test {
+protected:
+    std::filesystem::path FDir;
+    void SetUp() override {
+        char tmpl[] = "/tmp/tamarin-gallery-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        FDir = tmpl;
+    }
+    void TearDown() override { std::filesystem::remove_all(FDir); }
+};
+
+TEST_F(GalleryTest, EveryPageRendersToAPictureOfItsForm) {
+    const auto pages = gallery::GalleryPages();
+    ASSERT_FALSE(pages.empty());
+    const auto written = gallery::RenderGallery((FDir / "out").string());
+    ASSERT_EQ(written.size(), pages.size());
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_TRUE(names.insert(pages[i].Name).second) << "two pages named " << pages[i].Name;
+        EXPECT_EQ(std::filesystem::path(written[i]).filename(), pages[i].Name + ".png");
+        TBitmap bitmap;
+        bitmap.LoadFromFile(written[i]);
+        ASSERT_GT(bitmap.Width(), 100) << written[i];
+        ASSERT_GT(bitmap.Height(), 60) << written[i];
+        // A page shows its caption bar and controls, not one flat colour.
+        std::set<std::uint32_t> colours;
+        for (int y = 0; y < bitmap.Height(); y += 3)
+            for (int x = 0; x < bitmap.Width(); x += 3) colours.insert(bitmap.Surface().At(x, y) & 0xFFFFFF);
+        EXPECT_GT(colours.size(), 8u) << written[i];
+    }
+}
+
+TEST_F(GalleryTest, ChosenPagesOnlyAndUnknownNamesRefusedBeforeWriting) {
+    const auto pages = gallery::GalleryPages();
+    ASSERT_FALSE(pages.empty());
+    const auto one = gallery::RenderGallery(FDir.string(), {pages.front().Name});
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(one.front()));
+    const std::filesystem::path other = FDir / "other";
+    EXPECT_THROW(gallery::RenderGallery(other.string(), {pages.front().Name, "no-such-page"}), EInvalidOperation);
+    EXPECT_FALSE(std::filesystem::exists(other));
+}
+
+}  // namespace
+}  // namespace tamarin::testing
