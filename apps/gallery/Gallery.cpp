@@ -6,12 +6,41 @@
 
 #include "host/backend/headless/HeadlessBackend.h"
 #include "host/core/Exceptions.h"
+#include "host/gdi/ImageCodecs.h"
+#include "host/user/Windows.h"
 #include "host/vcl/Application.h"
 #include "host/vcl/Forms.h"
 
 namespace tamarin::gallery {
 
 namespace {
+
+// The part of the screen that shows the form and whatever it has popped up
+// (a dropped-down list, a menu, a hint): every visible top-level window of
+// the page's session, clipped to the screen.
+TSurface CapturePage(THeadlessBackend& backend) {
+    const TSurface screen = backend.CaptureScreen();
+    TRect area{screen.Width, screen.Height, 0, 0};
+    EnumWindows([&](HWND hwnd) {
+        TRect r;
+        if (IsWindowVisible(hwnd) && GetWindowRect(hwnd, &r)) {
+            area.Left = std::min(area.Left, r.Left);
+            area.Top = std::min(area.Top, r.Top);
+            area.Right = std::max(area.Right, r.Right);
+            area.Bottom = std::max(area.Bottom, r.Bottom);
+        }
+        return true;
+    });
+    area.Left = std::max(area.Left, 0);
+    area.Top = std::max(area.Top, 0);
+    area.Right = std::min(area.Right, screen.Width);
+    area.Bottom = std::min(area.Bottom, screen.Height);
+    if (area.Right <= area.Left || area.Bottom <= area.Top) return screen;
+    TSurface page(area.Right - area.Left, area.Bottom - area.Top);
+    for (int y = 0; y < page.Height; ++y)
+        std::copy_n(screen.Row(area.Top + y) + area.Left, page.Width, page.Row(y));
+    return page;
+}
 
 std::vector<TGalleryPage>& Registry() {
     static std::vector<TGalleryPage> pages;
@@ -56,7 +85,7 @@ std::vector<std::string> RenderGallery(const std::string& dir, const std::vector
         backend.Pump();
         if (page.Pose) page.Pose(*form, backend);
         const std::string path = (std::filesystem::path(dir) / (page.Name + ".png")).string();
-        backend.SaveFormPng(form.get(), path, true);
+        SavePngFile(path, CapturePage(backend));
         written.push_back(path);
     }
     return written;
