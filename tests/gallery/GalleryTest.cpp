@@ -8,6 +8,7 @@
 #include "apps/gallery/Gallery.h"
 #include "host/core/Exceptions.h"
 #include "host/gdi/Bitmap.h"
+#include "host/gdi/Colors.h"
 
 namespace tamarin::testing {
 namespace {
@@ -36,11 +37,13 @@ TEST_F(GalleryTest, EveryPageRendersToAPictureOfItsForm) {
         bitmap.LoadFromFile(written[i]);
         ASSERT_GT(bitmap.Width(), 100) << written[i];
         ASSERT_GT(bitmap.Height(), 60) << written[i];
-        // A page shows its caption bar and controls, not one flat colour.
-        std::set<std::uint32_t> colours;
-        for (int y = 0; y < bitmap.Height(); y += 3)
-            for (int x = 0; x < bitmap.Width(); x += 3) colours.insert(bitmap.Surface().At(x, y) & 0xFFFFFF);
-        EXPECT_GT(colours.size(), 8u) << written[i];
+        // Below the caption bar and inside the frame an empty form is all
+        // face colour; a page shows its controls there.
+        const auto face = std::uint32_t(ColorToRGB(clBtnFace));
+        int other = 0, all = 0;
+        for (int y = 30; y < bitmap.Height() - 4; ++y)
+            for (int x = 4; x < bitmap.Width() - 4; ++x, ++all) other += (bitmap.Surface().At(x, y) & 0xFFFFFF) != face;
+        EXPECT_GT(other, all / 200) << written[i];
     }
 }
 
