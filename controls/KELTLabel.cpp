@@ -68,12 +68,9 @@ void TKELLabel::Notification(TComponent* AComponent, TOperation Operation) {
 void TKELLabel::Paint() {
     TCanvas* canvas = Canvas();
     TRect rect = ClientRect();
-    if (!Transparent()) {
-        canvas->Brush()->SetColor(Color());
-        canvas->Brush()->SetStyle(bsSolid);
-        canvas->FillRect(rect);
-        if (TKELBackground* background = Background()) background->Draw(canvas->Handle(), Width(), Height(), true);
-    }
+    PaintBackground();
+    if (TKELBackground* background = Background(); background && !Transparent())
+        background->Draw(canvas->Handle(), Width(), Height(), true);
     canvas->Brush()->SetStyle(bsClear);
     // Top-aligned; an ampersand always marks an accelerator.
     const unsigned format = TextFormat();

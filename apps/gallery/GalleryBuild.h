@@ -20,6 +20,14 @@ T* Put(TForm& form, int x, int y, int w, int h) {
     return Put<T>(form, &form, x, y, w, h);
 }
 
+// A control put as above, with its caption (or text).
+template <class T>
+T* Captioned(TForm& form, int x, int y, int w, int h, const std::string& caption) {
+    T* c = Put<T>(form, x, y, w, h);
+    c->SetCaption(caption);
+    return c;
+}
+
 // A plain caption above a group of controls.
 inline TLabel* Note(TForm& form, int x, int y, const std::string& text) {
     auto* label = Put<TLabel>(form, x, y, 0, 0);

@@ -22,8 +22,7 @@ void FillGlyph(TBitmap& glyph, TColor colour) {
 void BuildLabels(TForm& form) {
     form.SetClientWidth(560);
     form.SetClientHeight(330);
-    auto* l1 = Put<TLabel>(form, 10, 10, 0, 0);
-    l1->SetCaption("&Plain label with an accelerator");
+    Captioned<TLabel>(form, 10, 10, 0, 0, "&Plain label with an accelerator");
     auto* l2 = Put<TLabel>(form, 10, 30, 160, 44);
     l2->SetAutoSize(false);
     l2->SetWordWrap(true);
@@ -35,24 +34,18 @@ void BuildLabels(TForm& form) {
     l3->SetAlignment(taRightJustify);
     l3->SetLayout(tlBottom);
     l3->SetCaption("Right, bottom");
-    auto* l4 = Put<TLabel>(form, 310, 30, 0, 0);
-    l4->SetCaption("Disabled label");
+    auto* l4 = Captioned<TLabel>(form, 310, 30, 0, 0, "Disabled label");
     l4->SetEnabled(false);
 
-    auto* p1 = Put<TPanel>(form, 10, 84, 130, 60);
-    p1->SetCaption("Panel");
-    auto* p2 = Put<TPanel>(form, 150, 84, 130, 60);
-    p2->SetCaption("Lowered inner");
+    Captioned<TPanel>(form, 10, 84, 130, 60, "Panel");
+    auto* p2 = Captioned<TPanel>(form, 150, 84, 130, 60, "Lowered inner");
     p2->SetBevelInner(bvLowered);
     p2->SetBorderWidth(3);
-    auto* p3 = Put<TPanel>(form, 290, 84, 130, 60);
-    p3->SetCaption("Single border");
+    auto* p3 = Captioned<TPanel>(form, 290, 84, 130, 60, "Single border");
     p3->SetBevelOuter(bvNone);
     p3->SetBorderStyle(bsSingle);
-    auto* g = Put<TGroupBox>(form, 430, 80, 120, 64);
-    g->SetCaption("Group box");
-    auto* inGroup = Put<TLabel>(form, g, 10, 24, 0, 0);
-    inGroup->SetCaption("inside");
+    auto* g = Captioned<TGroupBox>(form, 430, 80, 120, 64, "Group box");
+    Put<TLabel>(form, g, 10, 24, 0, 0)->SetCaption("inside");
 
     const TBevelShape shapes[] = {bsBox, bsFrame, bsTopLine, bsLeftLine};
     for (int i = 0; i < 4; ++i) {
@@ -82,16 +75,12 @@ void BuildLabels(TForm& form) {
 void BuildButtons(TForm& form) {
     form.SetClientWidth(560);
     form.SetClientHeight(300);
-    auto* b1 = Put<TButton>(form, 10, 10, 90, 25);
-    b1->SetCaption("&Default");
+    auto* b1 = Captioned<TButton>(form, 10, 10, 90, 25, "&Default");
     b1->SetDefault(true);
-    auto* b2 = Put<TButton>(form, 110, 10, 90, 25);
-    b2->SetCaption("Plain");
-    auto* b3 = Put<TButton>(form, 210, 10, 90, 25);
-    b3->SetCaption("Pressed");
+    Captioned<TButton>(form, 110, 10, 90, 25, "Plain");
+    auto* b3 = Captioned<TButton>(form, 210, 10, 90, 25, "Pressed");
     b3->SetName("PressedButton");
-    auto* b4 = Put<TButton>(form, 310, 10, 90, 25);
-    b4->SetCaption("Disabled");
+    auto* b4 = Captioned<TButton>(form, 310, 10, 90, 25, "Disabled");
     b4->SetEnabled(false);
 
     const TBitBtnKind kinds[] = {bkOK, bkCancel, bkYes, bkNo, bkHelp, bkClose, bkAbort, bkRetry, bkIgnore, bkAll};
@@ -115,25 +104,18 @@ void BuildButtons(TForm& form) {
         if (i == 3) sb->SetEnabled(false);
     }
 
-    auto* c1 = Put<TCheckBox>(form, 10, 164, 120, 20);
-    c1->SetCaption("&Checked");
+    auto* c1 = Captioned<TCheckBox>(form, 10, 164, 120, 20, "&Checked");
     c1->SetChecked(true);
-    auto* c2 = Put<TCheckBox>(form, 10, 186, 120, 20);
-    c2->SetCaption("Unchecked");
-    auto* c3 = Put<TCheckBox>(form, 10, 208, 120, 20);
-    c3->SetCaption("Grayed");
+    Captioned<TCheckBox>(form, 10, 186, 120, 20, "Unchecked");
+    auto* c3 = Captioned<TCheckBox>(form, 10, 208, 120, 20, "Grayed");
     c3->SetAllowGrayed(true);
     c3->SetState(cbGrayed);
-    auto* c4 = Put<TCheckBox>(form, 10, 230, 120, 20);
-    c4->SetCaption("Disabled");
+    auto* c4 = Captioned<TCheckBox>(form, 10, 230, 120, 20, "Disabled");
     c4->SetEnabled(false);
-    auto* r1 = Put<TRadioButton>(form, 140, 164, 120, 20);
-    r1->SetCaption("Radio on");
+    auto* r1 = Captioned<TRadioButton>(form, 140, 164, 120, 20, "Radio on");
     r1->SetChecked(true);
-    auto* r2 = Put<TRadioButton>(form, 140, 186, 120, 20);
-    r2->SetCaption("Radio off");
-    auto* group = Put<TRadioGroup>(form, 280, 160, 270, 100);
-    group->SetCaption("Radio group");
+    Captioned<TRadioButton>(form, 140, 186, 120, 20, "Radio off");
+    auto* group = Captioned<TRadioGroup>(form, 280, 160, 270, 100, "Radio group");
     group->SetColumns(2);
     for (const char* item : {"First", "Second", "Third", "Fourth", "Fifth"}) group->Items()->Add(item);
     group->SetItemIndex(2);
@@ -146,20 +128,15 @@ void PoseButtons(TForm& form, THeadlessBackend& backend) {
 void BuildEdits(TForm& form) {
     form.SetClientWidth(520);
     form.SetClientHeight(300);
-    auto* e1 = Put<TEdit>(form, 10, 10, 160, 24);
-    e1->SetText("Focused, selected");
+    auto* e1 = Captioned<TEdit>(form, 10, 10, 160, 24, "Focused, selected");
     e1->SetName("FocusedEdit");
-    auto* e2 = Put<TEdit>(form, 180, 10, 160, 24);
-    e2->SetText("secret");
+    auto* e2 = Captioned<TEdit>(form, 180, 10, 160, 24, "secret");
     e2->SetPasswordChar(U'*');
-    auto* e3 = Put<TEdit>(form, 350, 10, 160, 24);
-    e3->SetText("Disabled");
+    auto* e3 = Captioned<TEdit>(form, 350, 10, 160, 24, "Disabled");
     e3->SetEnabled(false);
-    auto* e4 = Put<TEdit>(form, 10, 44, 160, 24);
-    e4->SetText("Flat");
+    auto* e4 = Captioned<TEdit>(form, 10, 44, 160, 24, "Flat");
     e4->SetCtl3D(false);
-    auto* e5 = Put<TEdit>(form, 180, 44, 160, 24);
-    e5->SetText("Read only");
+    auto* e5 = Captioned<TEdit>(form, 180, 44, 160, 24, "Read only");
     e5->SetReadOnly(true);
     e5->SetColor(clBtnFace);
     auto* m1 = Put<TMaskEdit>(form, 350, 44, 160, 24);
@@ -222,8 +199,7 @@ void BuildLists(TForm& form) {
     for (const char* item : {"Dropped", "down", "list", "of", "items"}) fixed->Items()->Add(item);
     fixed->SetItemIndex(0);
     fixed->SetName("DroppedCombo");
-    auto* disabled = Put<TComboBox>(form, 350, 150, 180, 24);
-    disabled->SetText("Disabled");
+    auto* disabled = Captioned<TComboBox>(form, 350, 150, 180, 24, "Disabled");
     disabled->SetEnabled(false);
 }
 

@@ -87,14 +87,18 @@ void TCustomLabel::DoDrawText(TRect& rect, unsigned format) {
     DrawControlText(canvas, text, rect, format, Enabled());
 }
 
+void TCustomLabel::PaintBackground() {
+    if (Transparent()) return;
+    TCanvas* canvas = Canvas();
+    canvas->Brush()->SetColor(Color());
+    canvas->Brush()->SetStyle(bsSolid);
+    canvas->FillRect(ClientRect());
+}
+
 void TCustomLabel::Paint() {
     TCanvas* canvas = Canvas();
     TRect rect = ClientRect();
-    if (!Transparent()) {
-        canvas->Brush()->SetColor(Color());
-        canvas->Brush()->SetStyle(bsSolid);
-        canvas->FillRect(rect);
-    }
+    PaintBackground();
     canvas->Brush()->SetStyle(bsClear);
     const unsigned format = TextFormat();
     if (FLayout != tlTop) {

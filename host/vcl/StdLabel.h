@@ -58,6 +58,8 @@ protected:
     // embossed when disabled.
     virtual void DoDrawText(TRect& rect, unsigned format);
     void Paint() override;
+    // Fills the client area with Color unless the label is transparent.
+    void PaintBackground();
     // Resizes to the text when AutoSize is on, keeping the right edge of a
     // right-aligned label and the left edge otherwise.
     virtual void AdjustBounds();
