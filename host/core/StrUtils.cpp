@@ -310,4 +310,16 @@ bool IsValidUtf8(std::string_view s) {
     return true;
 }
 
+std::u32string Utf8Decode(std::string_view s) {
+    std::u32string r;
+    for (std::size_t pos = 0; pos < s.size();) r.push_back(Utf8Next(s, pos));
+    return r;
+}
+
+std::string Utf8Encode(std::u32string_view s) {
+    std::string r;
+    for (char32_t c : s) r += Utf8Encode(c);
+    return r;
+}
+
 }  // namespace tamarin

@@ -52,5 +52,8 @@ std::string Utf8Encode(char32_t codePoint);
 // Decodes one code point at pos and advances pos; invalid bytes give U+FFFD.
 char32_t Utf8Next(std::string_view s, std::size_t& pos);
 bool IsValidUtf8(std::string_view s);
+// A whole text as code points and back.
+std::u32string Utf8Decode(std::string_view s);
+std::string Utf8Encode(std::u32string_view s);
 
 }  // namespace tamarin

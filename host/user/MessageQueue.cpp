@@ -173,6 +173,19 @@ BOOL WaitMessage() {
     return TRUE;
 }
 
+bool NextCaptureMessage(HWND capture, MSG& m) {
+    while (GetCapture() == capture) {
+        if (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+            if (m.message != WM_QUIT) return true;
+            PostQuitMessage(int(m.wParam));
+            return false;
+        }
+        if (!Q().WaitHook) return false;
+        WaitMessage();
+    }
+    return false;
+}
+
 TMessageWaitHook SetMessageWaitHook(TMessageWaitHook hook) { return std::exchange(Q().WaitHook, std::move(hook)); }
 
 void WakeMessageLoop() {

@@ -53,6 +53,11 @@ void WakeMessageLoop();
 // removes it. Returns the previous one.
 using TMessageWakeHook = void (*)();
 TMessageWakeHook SetMessageWakeHook(TMessageWakeHook hook);
+// The next message of a loop the window layer runs while capture holds the
+// mouse (moving a window, pressing a caption button): false when capture no
+// longer holds it, when WM_QUIT came (posted again for the loop outside) or
+// when nothing could ever arrive (no message and no wait hook to deliver one).
+bool NextCaptureMessage(HWND capture, MSG& m);
 // Whether a message would be returned now (nothing is removed or sent).
 bool MessagePending();
 

@@ -202,21 +202,10 @@ void TrackCaptionButton(TWindow* w, int hit) {
     };
     show(true);
     SetCapture(h);
-    const TMessageWaitHook hook = SetMessageWaitHook(nullptr);
-    SetMessageWaitHook(hook);
     bool act = false;
     TPoint at;
-    while (GetCapture() == h) {
-        MSG m;
-        if (!PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-            if (!hook) break;
-            WaitMessage();
-            continue;
-        }
-        if (m.message == WM_QUIT) {
-            PostQuitMessage(int(m.wParam));
-            break;
-        }
+    MSG m;
+    while (NextCaptureMessage(h, m)) {
         if (m.message == WM_MOUSEMOVE && m.hwnd == h) {
             show(RectContains(screen, m.pt));
         } else if (m.message == WM_LBUTTONUP && m.hwnd == h) {

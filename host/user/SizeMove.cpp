@@ -63,19 +63,8 @@ void TrackSizeMove(TWindow* w, UINT command, TPoint start) {
     // The loop ends on release, Escape (back to the start), loss of the
     // capture, or when nothing could ever arrive (no message and no backend
     // wait hook to deliver one).
-    const TMessageWaitHook hook = SetMessageWaitHook(nullptr);
-    SetMessageWaitHook(hook);
-    while (GetCapture() == h) {
-        MSG m;
-        if (!PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-            if (!hook) break;
-            WaitMessage();
-            continue;
-        }
-        if (m.message == WM_QUIT) {
-            PostQuitMessage(int(m.wParam));
-            break;
-        }
+    MSG m;
+    while (NextCaptureMessage(h, m)) {
         if (m.message == WM_MOUSEMOVE && m.hwnd == h) {
             follow(m.pt);
         } else if (m.message == WM_LBUTTONUP && m.hwnd == h) {

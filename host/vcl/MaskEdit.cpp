@@ -7,14 +7,6 @@
 
 namespace tamarin {
 
-namespace {
-std::u32string Decode(std::string_view s) {
-    std::u32string r;
-    for (std::size_t pos = 0; pos < s.size();) r.push_back(Utf8Next(s, pos));
-    return r;
-}
-}  // namespace
-
 TCustomMaskEdit::TCustomMaskEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
 
 // The edit shows the model: its selection, or under a mask the character at
@@ -30,7 +22,7 @@ void TCustomMaskEdit::ShowModel(bool fireChange) {
     }
     FShowing = true;
     try {
-        SetEditState(Decode(FModel.EditText()), caret, anchor, FModel.Modified(), fireChange);
+        SetEditState(Utf8Decode(FModel.EditText()), caret, anchor, FModel.Modified(), fireChange);
     } catch (...) {
         FShowing = false;
         throw;
@@ -49,7 +41,7 @@ void TCustomMaskEdit::SetEditMask(const std::string& value) {
     FModel.SetEditMask(value);
     if (!IsMasked()) {
         // Back to a plain edit: the value stays as the text.
-        SetEditState(Decode(FModel.Text()), 0, 0, false, true);
+        SetEditState(Utf8Decode(FModel.Text()), 0, 0, false, true);
         return;
     }
     FModel.SetSel(0, 0);

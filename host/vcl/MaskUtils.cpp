@@ -14,19 +14,6 @@ namespace {
 
 constexpr char32_t kReject = 0xFFFFFFFF;
 
-std::u32string Decode(std::string_view s) {
-    std::u32string r;
-    std::size_t pos = 0;
-    while (pos < s.size()) r.push_back(Utf8Next(s, pos));
-    return r;
-}
-
-std::string Encode(std::u32string_view s) {
-    std::string r;
-    for (char32_t c : s) r += Utf8Encode(c);
-    return r;
-}
-
 bool In(char32_t c, char32_t lo, char32_t hi) { return c >= lo && c <= hi; }
 
 bool IsDigitChar(char32_t c) { return In(c, '0', '9'); }
@@ -273,12 +260,12 @@ TMaskDirectives MaskGetCurrentDirectives(std::string_view editMask, int maskOffs
 std::string FormatMaskText(std::string_view editMask, std::string_view value) {
     TEditMask m(editMask);
     if (m.IsEmpty()) return std::string(value);
-    std::u32string cells = PlaceValue(m, Decode(value));
+    std::u32string cells = PlaceValue(m, Utf8Decode(value));
     for (int i = 0; i < m.Size(); ++i) {
         char32_t& c = cells[static_cast<std::size_t>(i)];
         if (!m.IsLiteral(i)) c = c == 0 ? U' ' : m.At(i).Convert(c);
     }
-    return Encode(cells);
+    return Utf8Encode(cells);
 }
 
 // ---- the model ------------------------------------------------------------
@@ -292,19 +279,19 @@ void TMaskEditModel::SetEditMask(std::string_view editMask) {
 }
 
 std::string TMaskEditModel::EditText() const {
-    if (!IsMasked()) return Encode(FCells);
+    if (!IsMasked()) return Utf8Encode(FCells);
     std::u32string shown = FCells;
     for (char32_t& c : shown)
         if (c == 0) c = FMask.Blank();
-    return Encode(shown);
+    return Utf8Encode(shown);
 }
 
 void TMaskEditModel::SetEditText(std::string_view editText) {
-    SetCells(IsMasked() ? Sanitize(FMask, Decode(editText)) : Decode(editText));
+    SetCells(IsMasked() ? Sanitize(FMask, Utf8Decode(editText)) : Utf8Decode(editText));
 }
 
 std::string TMaskEditModel::Text() const {
-    if (!IsMasked()) return Encode(FCells);
+    if (!IsMasked()) return Utf8Encode(FCells);
     std::u32string value;
     bool anyFilled = false;
     for (int i = 0; i < Length(); ++i) {
@@ -322,14 +309,14 @@ std::string TMaskEditModel::Text() const {
         value.erase(0, value.find_first_not_of(U' '));
     else
         value.erase(value.find_last_not_of(U' ') + 1);
-    return Encode(value);
+    return Utf8Encode(value);
 }
 
 void TMaskEditModel::SetText(std::string_view value) {
     if (!IsMasked())
-        SetCells(Decode(value));
+        SetCells(Utf8Decode(value));
     else
-        SetCells(Sanitize(FMask, PlaceValue(FMask, Decode(value))));
+        SetCells(Sanitize(FMask, PlaceValue(FMask, Utf8Decode(value))));
 }
 
 void TMaskEditModel::SetCells(std::u32string cells) {
@@ -340,8 +327,8 @@ void TMaskEditModel::SetCells(std::u32string cells) {
 
 std::string TMaskEditModel::SelText() const {
     std::string shown = EditText();
-    std::u32string all = Decode(shown);
-    return Encode(std::u32string_view(all).substr(static_cast<std::size_t>(SelStart()),
+    std::u32string all = Utf8Decode(shown);
+    return Utf8Encode(std::u32string_view(all).substr(static_cast<std::size_t>(SelStart()),
                                                   static_cast<std::size_t>(SelLength())));
 }
 
@@ -506,7 +493,7 @@ std::string TMaskEditModel::CutSelection() {
 }
 
 bool TMaskEditModel::Paste(std::string_view text) {
-    std::u32string chars = Decode(text);
+    std::u32string chars = Utf8Decode(text);
     if (!IsMasked()) {
         if (chars.empty() && SelLength() == 0) return false;
         ReplaceSelection(chars);

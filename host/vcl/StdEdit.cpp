@@ -21,19 +21,6 @@ constexpr UINT_PTR kCaretTimer = 0x7EDC;
 // Pixels between the inner edge of the border and the text.
 constexpr int kMarginX = 1;
 
-std::u32string Decode(std::string_view s) {
-    std::u32string r;
-    std::size_t pos = 0;
-    while (pos < s.size()) r.push_back(Utf8Next(s, pos));
-    return r;
-}
-
-std::string Encode(std::u32string_view s) {
-    std::string r;
-    for (char32_t c : s) r += Utf8Encode(c);
-    return r;
-}
-
 bool IsBreakChar(char32_t c) { return c == U'\r' || c == U'\n'; }
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x00A0 || c == 0x3000; }
@@ -146,8 +133,8 @@ std::string TCustomEdit::GetText() const { return TCustomControl::GetText(); }
 
 std::u32string TCustomEdit::Convert(std::u32string s) const {
     if (FCharCase == ecNormal) return s;
-    std::string u = Encode(s);
-    return Decode(FCharCase == ecUpperCase ? AnsiUpperCase(u) : AnsiLowerCase(u));
+    std::string u = Utf8Encode(s);
+    return Utf8Decode(FCharCase == ecUpperCase ? AnsiUpperCase(u) : AnsiLowerCase(u));
 }
 
 std::u32string TCustomEdit::NormalizeBreaks(std::u32string_view s) const {
@@ -176,9 +163,9 @@ int TCustomEdit::Snap(int pos) const {
 // CM_TEXTCHANGED: it replaces the edit's characters as it stands, only the
 // case rule and the memo's line breaks applied.
 void TCustomEdit::SyncFromControlText() {
-    std::u32string chars = Convert(NormalizeBreaks(Decode(TCustomControl::GetText())));
+    std::u32string chars = Convert(NormalizeBreaks(Utf8Decode(TCustomControl::GetText())));
     FChars = std::move(chars);
-    std::string normal = Encode(FChars);
+    std::string normal = Utf8Encode(FChars);
     if (normal != TCustomControl::GetText()) {
         FInternalChange = true;
         TControl::SetText(normal);
@@ -216,7 +203,7 @@ void TCustomEdit::Commit(std::u32string chars, int caret, int anchor, bool undoa
 void TCustomEdit::PublishChars() {
     FInternalChange = true;
     try {
-        TControl::SetText(Encode(FChars));
+        TControl::SetText(Utf8Encode(FChars));
     } catch (...) {
         FInternalChange = false;
         throw;
@@ -310,11 +297,11 @@ void TCustomEdit::SetSelLength(int value) {
 }
 
 std::string TCustomEdit::SelText() const {
-    return Encode(std::u32string_view(FChars).substr(std::size_t(SelStart()), std::size_t(SelLength())));
+    return Utf8Encode(std::u32string_view(FChars).substr(std::size_t(SelStart()), std::size_t(SelLength())));
 }
 
 void TCustomEdit::SetSelText(const std::string& value) {
-    std::u32string text = NormalizeBreaks(Decode(value));
+    std::u32string text = NormalizeBreaks(Utf8Decode(value));
     const int s = SelStart(), e = s + SelLength();
     std::u32string chars = FChars.substr(0, std::size_t(s)) + text + FChars.substr(std::size_t(e));
     const int caret = s + int(text.size());
@@ -759,7 +746,7 @@ void TCustomEdit::DoPaste() {
         return;
     }
     if (!Clipboard()->HasFormat(CF_TEXT)) return;
-    InsertTyped(Decode(Clipboard()->AsText()), true);
+    InsertTyped(Utf8Decode(Clipboard()->AsText()), true);
 }
 
 void TCustomEdit::DoClear() {
