@@ -528,6 +528,7 @@ void TCustomGrid::Paint() {
             canvas->Brush()->SetStyle(bsSolid);
             if (state.Contains(gdFixed)) {
                 canvas->Brush()->SetColor(FFixedColor);
+                if (!Enabled()) canvas->Font()->SetColor(clGrayText);
             } else if (state.Contains(gdSelected)) {
                 canvas->Brush()->SetColor(clHighlight);
                 canvas->Font()->SetColor(clHighlightText);
@@ -1166,8 +1167,7 @@ TAMARIN_REGISTER_CLASS(TStringGridStrings) {}
 
 // The published grid properties, in the classic order: each count before its
 // fixed count, so that a form file can always be read back.
-template <class C>
-static void PublishGrid(TPublished<C>& published) {
+TAMARIN_REGISTER_CLASS(TDrawGrid) {
     using G = TCustomGrid;
     PublishControlProperties(published, {"Align"});
     published.add("BorderStyle", &G::BorderStyle, &G::SetBorderStyle).Default(bsSingle);
@@ -1205,7 +1205,7 @@ static void PublishGrid(TPublished<C>& published) {
     published.event("OnTopLeftChanged", &TDrawGrid::OnTopLeftChanged);
 }
 
-TAMARIN_REGISTER_CLASS(TDrawGrid) { PublishGrid(published); }
-TAMARIN_REGISTER_CLASS(TStringGrid) { PublishGrid(published); }
+// The string grid publishes what the draw grid does; its cells are not stored.
+TAMARIN_REGISTER_CLASS(TStringGrid) {}
 
 }  // namespace tamarin
