@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <utility>
 
 #include "host/core/StrUtils.h"
 #include "host/gdi/DeviceContext.h"
@@ -134,8 +135,8 @@ TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner) {
     SetBounds(0, 0, 320, 120);
     SetTabStop(true);
     SetColor(clWindow);
-    FVertBar.OnScroll = [this](int pos) { SetTopRow(FFixedRows + pos); };
-    FHorzBar.OnScroll = [this](int pos) { SetLeftCol(FFixedCols + pos); };
+    FVertBar.OnScroll = [this](int pos) { BarScrolled(FVertBar, pos); };
+    FHorzBar.OnScroll = [this](int pos) { BarScrolled(FHorzBar, pos); };
     FVertBar.OnInvalidate = FHorzBar.OnInvalidate = [this] { Invalidate(); };
 }
 
@@ -712,14 +713,19 @@ void TCustomGrid::HandleMouseDown(TMessage& m) {
     const bool wasFocused = Focused();
     if (FEditing) HideEditor(true, true);
     if (CanFocus() && !Focused()) SetFocus();
-    for (TScrollBarPart* bar : {&FVertBar, &FHorzBar})
-        if (bar->Visible() && bar->MouseDown(p, Handle())) {
+    for (TScrollBarPart* bar : {&FVertBar, &FHorzBar}) {
+        if (!bar->Visible()) continue;
+        FDraggingThumb = bar->HitTest(p) == TScrollBarPart::THit::Thumb;
+        FPendingThumb = -1;
+        if (bar->MouseDown(p, Handle())) {
             if (bar->Tracking()) {
                 FTrackingBar = bar;
                 SetMouseCapture(true);
             }
             return;
         }
+        FDraggingThumb = false;
+    }
     auto begin = [&](TGridState state, int index, int origin) {
         FState = state;
         FSizingIndex = index;
@@ -778,8 +784,11 @@ void TCustomGrid::HandleMouseMove(TMessage& m) {
 void TCustomGrid::HandleMouseUp(TMessage& m) {
     const TPoint p{MsgX(m), MsgY(m)};
     if (FTrackingBar) {
-        FTrackingBar->MouseUp(p);
+        TScrollBarPart* bar = FTrackingBar;
+        bar->MouseUp(p);
         FTrackingBar = nullptr;
+        FDraggingThumb = false;
+        if (FPendingThumb >= 0) BarScrolled(*bar, std::exchange(FPendingThumb, -1));
         SetMouseCapture(false);
         return;
     }
@@ -789,6 +798,30 @@ void TCustomGrid::HandleMouseUp(TMessage& m) {
     SetMouseCapture(false);
     if (state == TGridState::ColMoving && FMoveTarget != FSizingIndex) MoveColumn(FSizingIndex, FMoveTarget);
     if (state == TGridState::RowMoving && FMoveTarget != FSizingIndex) MoveRow(FSizingIndex, FMoveTarget);
+}
+
+void TCustomGrid::BarScrolled(TScrollBarPart& bar, int position) {
+    if (FDraggingThumb && !FOptions.Contains(goThumbTracking)) {
+        FPendingThumb = position;
+        return;
+    }
+    if (&bar == &FVertBar) SetTopRow(FFixedRows + position);
+    else SetLeftCol(FFixedCols + position);
+    bar.SetPosition(&bar == &FVertBar ? FTopLeft.Y - FFixedRows : FTopLeft.X - FFixedCols);
+}
+
+bool TCustomGrid::SetSizingCursor() {
+    TPoint p;
+    GetCursorPos(&p);
+    p = ScreenToClient(p);
+    TCursor cursor = crDefault;
+    if (FOptions.Contains(goColSizing) && ColSizingLine(p.x, p.y) >= 0) cursor = crHSplit;
+    else if (FOptions.Contains(goRowSizing) && RowSizingLine(p.x, p.y) >= 0) cursor = crVSplit;
+    if (FState == TGridState::ColSizing) cursor = crHSplit;
+    if (FState == TGridState::RowSizing) cursor = crVSplit;
+    if (cursor == crDefault) return false;
+    ::tamarin::SetCursor(CursorHandle(cursor));
+    return true;
 }
 
 void TCustomGrid::MoveColumn(int FromIndex, int ToIndex) {
@@ -963,10 +996,19 @@ void TCustomGrid::Dispatch(TMessage& Message) {
         case WM_CANCELMODE:
         case WM_CAPTURECHANGED:
             if (FTrackingBar) {
-                FTrackingBar->MouseUp({});
+                TScrollBarPart* bar = FTrackingBar;
+                bar->MouseUp({});
                 FTrackingBar = nullptr;
+                FDraggingThumb = false;
+                if (FPendingThumb >= 0) BarScrolled(*bar, std::exchange(FPendingThumb, -1));
             }
             FState = TGridState::Normal;
+            break;
+        case WM_SETCURSOR:
+            if (LOWORD(std::uintptr_t(Message.LParam)) == HTCLIENT && SetSizingCursor()) {
+                Message.Result = TRUE;
+                return;
+            }
             break;
         case WM_GETDLGCODE:
             Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | (FOptions.Contains(goTabs) ? LRESULT(DLGC_WANTTAB) : LRESULT(0));

@@ -203,6 +203,9 @@ private:
     void HandleMouseDown(TMessage& m);
     void HandleMouseMove(TMessage& m);
     void HandleMouseUp(TMessage& m);
+    void BarScrolled(TScrollBarPart& bar, int position);
+    // The sizing cursor over a title line that can be dragged; false elsewhere.
+    bool SetSizingCursor();
     void PaintLines(TCanvas* canvas, const TRect& area);
 
     void ShowEditor(const std::string* replaceWith, bool selectAll);
@@ -231,6 +234,9 @@ private:
     TScrollBarPart FVertBar{TScrollBarOrientation::Vertical};
     TScrollBarPart FHorzBar{TScrollBarOrientation::Horizontal};
     TScrollBarPart* FTrackingBar = nullptr;
+    // Without goThumbTracking a dragged thumb scrolls only when let go.
+    bool FDraggingThumb = false;
+    int FPendingThumb = -1;
 
     TGridState FState = TGridState::Normal;
     int FSizingIndex = -1;  // the column or row being sized or moved

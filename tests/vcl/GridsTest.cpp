@@ -384,6 +384,49 @@ TEST_F(GridTest, KeyboardAndScrollBarsScrollKeepingTheFocusInView) {
     EXPECT_EQ(FGrid->GridArea(), (TRect{2, 2, 358, 148}));
 }
 
+TEST_F(GridTest, ThumbScrollsOnReleaseUnlessThumbTracking) {
+    for (bool tracking : {false, true}) {
+        FGrid->SetTopRow(1);
+        FGrid->SetOptions(tracking ? FGrid->Options() + goThumbTracking : FGrid->Options() - goThumbTracking);
+        const TRect thumb = FGrid->VertScrollBar().ThumbRect();
+        const TRect track = FGrid->VertScrollBar().TrackRect();
+        const int x = (thumb.Left + thumb.Right) / 2;
+        Press(FGrid, x, thumb.Top + 2);
+        MoveTo(FGrid, x, track.Bottom - 2);
+        EXPECT_EQ(FGrid->TopRow() > 1, tracking) << tracking;
+        Release(FGrid, x, track.Bottom - 2);
+        EXPECT_GT(FGrid->TopRow(), 1) << tracking;
+        FClock.Advance(1000);
+    }
+}
+
+TEST_F(GridTest, EditorHandsEdgeArrowsToTheGridAndCanStayOpen) {
+    FGrid->SetOptions(FGrid->Options() + goEditing);
+    Key(VK_F2);  // caret at the end: Right leaves the cell
+    Type("r");
+    Key(VK_RIGHT);
+    EXPECT_EQ(Current(), (TGridCoord{2, 1}));
+    EXPECT_EQ(FGrid->Cells(1, 1), "1,1r");
+    Key(VK_F2);
+    Key(VK_LEFT);  // inside the text the arrows stay with the editor
+    Key(VK_LEFT);
+    EXPECT_TRUE(FGrid->EditorMode());
+    EXPECT_EQ(FGrid->InplaceEditor()->SelStart(), 1);
+    Key(VK_ESCAPE);
+
+    // goAlwaysShowEditor: every cell reached opens its editor, and Enter
+    // stores without closing it.
+    FGrid->SetOptions(FGrid->Options() + goAlwaysShowEditor);
+    Key(VK_DOWN);
+    ASSERT_TRUE(FGrid->EditorMode());
+    EXPECT_EQ(FGrid->InplaceEditor()->Text(), "2,2");
+    Type("new");
+    Key(VK_RETURN);
+    EXPECT_EQ(FGrid->Cells(2, 2), "new");
+    EXPECT_TRUE(FGrid->EditorMode());
+    EXPECT_EQ(FGrid->InplaceEditor()->Text(), "new");
+}
+
 TEST_F(GridTest, PixelsShowTitlesLinesSelectionFocusAndText) {
     FGrid->SetSelection({1, 1, 2, 2});  // focused 1,1; range to 2,2
     Pump();
@@ -509,11 +552,15 @@ TEST_F(GridTest, FormFileKeepsPropertiesButNotCells) {
     FGrid->SetScrollBars(ssVertical);
     FGrid->SetFixedColor(clInfoBk);
     FGrid->SetGridLineWidth(2);
+    Key(VK_F2);  // the editor is the grid's own, never written
+    Key(VK_ESCAPE);
+    ASSERT_NE(FGrid->InplaceEditor(), nullptr);
     const std::string text = WriteComponentText(*FForm);
     EXPECT_NE(text.find("ColCount = 3"), std::string::npos);
     EXPECT_NE(text.find("Options = [goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goEditing, goTabs]"),
               std::string::npos);
     EXPECT_EQ(text.find("1,1"), std::string::npos);
+    EXPECT_EQ(text.find("TInplaceEdit"), std::string::npos);
     EXPECT_EQ(text.find("DefaultColWidth"), std::string::npos);  // the default stays out
     EXPECT_LT(text.find("ColCount"), text.find("FixedCols"));
     std::unique_ptr<TComponent> again(ReadComponentText(text, nullptr));
