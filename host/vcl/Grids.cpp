@@ -140,7 +140,10 @@ TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner) {
     FVertBar.OnInvalidate = FHorzBar.OnInvalidate = [this] { Invalidate(); };
 }
 
-TCustomGrid::~TCustomGrid() { BeginDestroy(); }
+TCustomGrid::~TCustomGrid() {
+    // The editor may lose the focus while the grid goes: it must not call back.
+    BeginDestroy();
+}
 
 int TCustomGrid::VertLineWidth() const {
     return FOptions.Contains(goFixedVertLine) || FOptions.Contains(goVertLine) ? FGridLineWidth : 0;

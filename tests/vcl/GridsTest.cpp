@@ -298,6 +298,17 @@ TEST_F(GridTest, LeavingTheCellCommitsTheEdit) {
     EXPECT_FALSE(FGrid->EditorMode());
 }
 
+TEST_F(GridTest, FreeingTheGridWhileEditingStoresNothing) {
+    FGrid->SetOptions(FGrid->Options() + goEditing);
+    LogEvents();
+    Type("unsaved");
+    ASSERT_TRUE(FGrid->InplaceEditor()->Focused());
+    delete FGrid;
+    FGrid = nullptr;
+    Pump();
+    EXPECT_EQ(FLog, (Strings{"get 1,1 1,1"}));
+}
+
 TEST_F(GridTest, DraggingTitleLinesResizesWithTheSizingOptions) {
     const TRect title = FGrid->CellRect(1, 0);
     const TPoint line{title.Right, (title.Top + title.Bottom) / 2};
