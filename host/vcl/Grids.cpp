@@ -140,10 +140,7 @@ TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner) {
     FVertBar.OnInvalidate = FHorzBar.OnInvalidate = [this] { Invalidate(); };
 }
 
-TCustomGrid::~TCustomGrid() {
-    // The editor may lose the focus while the grid goes: it must not call back.
-    BeginDestroy();
-}
+TCustomGrid::~TCustomGrid() { BeginDestroy(); }
 
 int TCustomGrid::VertLineWidth() const {
     return FOptions.Contains(goFixedVertLine) || FOptions.Contains(goVertLine) ? FGridLineWidth : 0;
