@@ -87,6 +87,9 @@ TEST_F(GridTest, GeometryFollowsWidthsHeightsAndLines) {
     EXPECT_EQ(c, 1);
     FGrid->MouseToCell(500, 30, c, r);
     EXPECT_EQ(c, -1);
+    FGrid->SetBorderStyle(bsNone);
+    EXPECT_EQ(FGrid->CellRect(0, 0), (TRect{0, 0, 64, 24}));
+    FGrid->SetBorderStyle(bsSingle);
 
     // Counts keep the fixed ones below them; fixed counts must stay below.
     EXPECT_THROW(FGrid->SetFixedCols(8), EInvalidGridOperation);
