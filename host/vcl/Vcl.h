@@ -11,6 +11,7 @@
 #include "host/vcl/CustomControl.h"
 #include "host/vcl/ExtImage.h"
 #include "host/vcl/ExtPanel.h"
+#include "host/vcl/Grids.h"
 #include "host/vcl/Forms.h"
 #include "host/vcl/GraphicControl.h"
 #include "host/vcl/HintWindow.h"
