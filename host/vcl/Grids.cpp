@@ -1215,6 +1215,7 @@ TAMARIN_REGISTER_CLASS(TDrawGrid) {
     published.add("BorderStyle", &G::BorderStyle, &G::SetBorderStyle).Default(bsSingle);
     PublishControlProperties(published, {"Color"});
     published.add("ColCount", &G::ColCount, &G::SetColCount).Default(5);
+    PublishControlProperties(published, {"Ctl3D"});
     published.add("DefaultColWidth", &G::DefaultColWidth, &G::SetDefaultColWidth).Default(64);
     published.add("DefaultRowHeight", &G::DefaultRowHeight, &G::SetDefaultRowHeight).Default(24);
     published.add("DefaultDrawing", &G::DefaultDrawing, &G::SetDefaultDrawing).Default(true);
@@ -1228,7 +1229,7 @@ TAMARIN_REGISTER_CLASS(TDrawGrid) {
     published.add("Options", &G::Options, &G::SetOptions)
         .Default(TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect});
     published.add("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false);
-    PublishControlProperties(published, {"ParentFont", "ParentShowHint", "PopupMenu"});
+    PublishControlProperties(published, {"ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
     published.add("ScrollBars", &G::ScrollBars, &G::SetScrollBars).Default(ssBoth);
     PublishControlProperties(published, {"ShowHint", "TabOrder"});
     published.add("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(true);
