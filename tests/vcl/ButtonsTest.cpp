@@ -24,18 +24,9 @@ std::unique_ptr<TBitmap> CellGlyph(std::initializer_list<TColor> cells) {
     return bmp;
 }
 
-class ButtonsTest : public VclTest {
+class ButtonsTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
-    void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm(320, 240);
-        FForm->SetName("Form1");
-    }
-    void ShowForm() {
-        FForm->Show();
-        Pump();
-    }
+    ButtonsTest() : FormTest(320, 240) {}
     TSpeedButton* Speed(const std::string& name, int x, int y, int w = 30, int h = 30) {
         auto* b = new TSpeedButton(FForm);
         b->SetName(name);

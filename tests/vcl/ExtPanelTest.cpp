@@ -7,16 +7,12 @@
 namespace tamarin::testing {
 namespace {
 
-class ExtPanelTest : public VclTest {
+class ExtPanelTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm(300, 200);
-        FForm->SetName("Form1");
+        FormTest::SetUp();
         FForm->SetColor(clAqua);
-        FForm->Show();
-        Pump();
+        ShowForm();
     }
 };
 

@@ -34,10 +34,6 @@ protected:
         DateSeparator = FSavedDate;
         VclTest::TearDown();
     }
-    void Type(std::string_view text) {
-        InjectText(text);
-        Pump();
-    }
 };
 
 TEST_F(MaskEditTest, TypingADateIntoTheMaskWithTheOverwriteLook) {

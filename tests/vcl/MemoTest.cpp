@@ -22,16 +22,6 @@ protected:
         FMemo->SetFocus();
         Pump();
     }
-    void Type(std::string_view text) {
-        InjectText(text);
-        Pump();
-    }
-    void Chord(UINT modifier, UINT vk) {
-        InjectKeyDown(modifier);
-        Key(vk);
-        InjectKeyUp(modifier);
-        Pump();
-    }
 };
 
 TEST_F(MemoTest, LinesAndTextStayConsistent) {

@@ -8,19 +8,9 @@ namespace {
 
 std::uint32_t Rgb(TColor c) { return ColorToRGB(c); }
 
-class StdButtonsTest : public VclTest {
+class StdButtonsTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
-
-    void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm(320, 240);
-        FForm->SetName("Form1");
-    }
-    void ShowForm() {
-        FForm->Show();
-        Pump();
-    }
+    StdButtonsTest() : FormTest(320, 240) {}
     // A pixel of control c, at a point of its client area.
     std::uint32_t Px(TControl* c, int x, int y) { return PixelOf(FForm, c->Left() + x, c->Top() + y); }
     // The box around the pixels of colour inside control c, frames left out.

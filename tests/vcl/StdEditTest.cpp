@@ -30,17 +30,6 @@ protected:
         FEdit->SetFocus();
         Pump();
     }
-    void Type(std::string_view text) {
-        InjectText(text);
-        Pump();
-    }
-    void Chord(UINT modifier, UINT vk) {
-        InjectKeyDown(modifier);
-        InjectKeyDown(vk);
-        InjectKeyUp(vk);
-        InjectKeyUp(modifier);
-        Pump();
-    }
     // A pixel of the edit's client area, in form coordinates.
     std::uint32_t EditPixel(TEdit* e, int x, int y) { return PixelOf(FForm, e->Left() + x, e->Top() + y); }
     static std::uint32_t Rgb(TColor c) { return ColorToRGB(c); }

@@ -7,16 +7,12 @@
 namespace tamarin::testing {
 namespace {
 
-class StdLabelTest : public VclTest {
+class StdLabelTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm(300, 200);
-        FForm->SetName("Form1");
+        FormTest::SetUp();
         FForm->SetColor(clAqua);
-        FForm->Show();
-        Pump();
+        ShowForm();
     }
     TLabel* NewLabel(const std::string& caption, int x, int y, int w, int h, bool autoSize = false) {
         auto* label = Add<TLabel>(FForm, "Label" + std::to_string(FForm->ComponentCount()), x, y, w, h);

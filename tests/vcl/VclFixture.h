@@ -144,10 +144,42 @@ protected:
         InjectKeyUp(vk);
         Pump();
     }
+    // Types text into the focused control.
+    void Type(std::string_view text) {
+        InjectText(text);
+        Pump();
+    }
+    // A key with a modifier held: Chord(VK_CONTROL, 'C').
+    void Chord(UINT modifier, UINT vk) {
+        InjectKeyDown(modifier);
+        InjectKeyDown(vk);
+        InjectKeyUp(vk);
+        InjectKeyUp(modifier);
+        Pump();
+    }
     static std::uint32_t PixelOf(TForm* f, int x, int y) {
         TSurface s = CaptureWindowPixels(f->Handle(), false);
         return s.At(x, y);
     }
+};
+
+// A test on one form named Form1 of the given client size, not yet shown.
+class FormTest : public VclTest {
+protected:
+    explicit FormTest(int w = 300, int h = 200) : FFormWidth(w), FFormHeight(h) {}
+    TForm* FForm = nullptr;
+    void SetUp() override {
+        VclTest::SetUp();
+        FForm = NewForm(FFormWidth, FFormHeight);
+        FForm->SetName("Form1");
+    }
+    void ShowForm() {
+        FForm->Show();
+        Pump();
+    }
+
+private:
+    int FFormWidth, FFormHeight;
 };
 
 using Strings = std::vector<std::string>;
