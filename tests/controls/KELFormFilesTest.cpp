@@ -2,7 +2,9 @@
 #include <sstream>
 
 #include "controls/KELTButton.h"
+#include "controls/KELTLabel.h"
 #include "controls/KELTOfficeButton.h"
+#include "controls/KELTPanel.h"
 #include "host/core/FormFiles.h"
 #include "render/KELTFillBackground.h"
 #include "tests/controls/ControlsFixture.h"
@@ -45,6 +47,18 @@ TEST_F(KELFormFilesTest, PublishedInTheirOrder) {
               with({"AutoSize", "Background", "Align", "DragCursor", "DragMode", "Enabled", "ParentShowHint",
                     "PopupMenu", "ShowHint", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
                     "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp", "About"}));
+    EXPECT_EQ(Names(TKELLabel::StaticClass()),
+              with({"About", "Align", "Alignment", "Caption", "Color", "Enabled", "FocusControl", "FontBackground",
+                    "Font", "Font3D", "Frame", "Background", "Transparent", "ShowHint", "Visible", "WordWrap",
+                    "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnDragDrop", "OnEndDrag",
+                    "OnStartDrag", "OnDragOver", "DragCursor", "DragMode", "ParentColor", "ParentFont",
+                    "ParentShowHint", "PopupMenu", "ShowAccelChar"}));
+    EXPECT_EQ(Names(TKELPanel::StaticClass()),
+              with({"Align", "About", "Alignment", "Font3D", "AutoSize", "Background", "DlgFrame", "FrameInner",
+                    "FrameOuter", "Borderwidth", "DragCursor", "DragMode", "Enabled", "Caption", "Ctl3D", "Font",
+                    "Locked", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
+                    "TabStop", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag",
+                    "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDrag"}));
 
     // Fresh controls store nothing beyond their place and size.
     TKELButton button(nullptr);
