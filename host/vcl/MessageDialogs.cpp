@@ -232,11 +232,9 @@ std::string MessageDialogCaption(TMsgDlgType type) {
     return ApplicationTitle();
 }
 
-TForm* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons) {
-    auto form = std::make_unique<TMessageForm>(Application);
-    form->FDialogType = DlgType;
-    form->SetCaption(MessageDialogCaption(DlgType));
-    TFont* font = form->Font();
+TSize LayOutMessageDialog(TWinControl* parent, const std::string& Msg, TMsgDlgType DlgType,
+                          TMsgDlgButtons Buttons) {
+    TFont* font = parent->Font();
     const TDialogMetrics du(font);
     const int hMargin = du.X(8), vMargin = du.Y(8), hSpacing = du.X(10), vSpacing = du.Y(10);
     const int buttonSpacing = du.X(4), buttonHeight = du.Y(14);
@@ -255,45 +253,58 @@ TForm* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgB
     const int iconTextWidth = text.Right + (hasIcon ? 32 + hSpacing : 0);
     const int iconTextHeight = std::max(hasIcon ? 32 : 0, int(text.Bottom));
     const int groupWidth = buttonCount * buttonWidth + std::max(0, buttonCount - 1) * buttonSpacing;
-    form->SetClientWidthValue(std::max(iconTextWidth, groupWidth) + 2 * hMargin);
-    form->SetClientHeightValue(iconTextHeight + vSpacing + buttonHeight + 2 * vMargin);
-    CentreOnScreen(form.get());
+    const TSize client{std::max(iconTextWidth, groupWidth) + 2 * hMargin,
+                       iconTextHeight + vSpacing + buttonHeight + 2 * vMargin};
 
     if (hasIcon) {
-        auto* icon = new TMessageIcon(form.get());
+        auto* icon = new TMessageIcon(parent);
         icon->SetName("Image");
         icon->SetIconType(DlgType);
         icon->SetBounds(hMargin, vMargin, 32, 32);
-        icon->SetParent(form.get());
+        icon->SetParent(parent);
     }
-    auto* message = new TLabel(form.get());
+    auto* message = new TLabel(parent);
     message->SetName("Message");
     message->SetShowAccelChar(false);
     message->SetWordWrap(true);
     message->SetAutoSize(false);
     message->SetCaption(Msg);
     message->SetBounds(iconTextWidth - text.Right + hMargin, vMargin, text.Right, text.Bottom);
-    message->SetParent(form.get());
+    message->SetParent(parent);
 
     const TMsgDlgBtn defaultButton = DefaultButtonOf(Buttons), cancelButton = CancelButtonOf(Buttons);
-    int x = (form->ClientWidth() - groupWidth) / 2;
+    int x = (client.cx - groupWidth) / 2;
     const int y = iconTextHeight + vMargin + vSpacing;
-    TMessageForm* owner = form.get();
     for (const TButtonKind& kind : kButtonKinds) {
         if (!Buttons.Contains(kind.Button)) continue;
-        auto* button = new TButton(owner);
+        auto* button = new TButton(parent);
         button->SetName(kind.Name);
         button->SetCaption(kind.Caption);
         button->SetModalResult(kind.Result);
         if (kind.Button == defaultButton) button->SetDefault(true);
         if (kind.Button == cancelButton) button->SetCancel(true);
         if (kind.Button == mbHelp)
-            button->OnClick = [owner](TObject*) { Application->HelpCommand(kHelpContext, owner->HelpContext()); };
+            button->OnClick = [button](TObject*) {
+                auto* form = dynamic_cast<TMessageForm*>(GetParentForm(button));
+                Application->HelpCommand(kHelpContext, form ? form->HelpContext() : 0);
+            };
         button->SetBounds(x, y, buttonWidth, buttonHeight);
-        button->SetParent(owner);
-        if (kind.Button == defaultButton) owner->SetActiveControl(button);
+        button->SetParent(parent);
+        if (kind.Button == defaultButton)
+            if (auto* form = dynamic_cast<TCustomForm*>(parent)) form->SetActiveControl(button);
         x += buttonWidth + buttonSpacing;
     }
+    return client;
+}
+
+TForm* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons) {
+    auto form = std::make_unique<TMessageForm>(Application);
+    form->FDialogType = DlgType;
+    form->SetCaption(MessageDialogCaption(DlgType));
+    const TSize client = LayOutMessageDialog(form.get(), Msg, DlgType, Buttons);
+    form->SetClientWidthValue(client.cx);
+    form->SetClientHeightValue(client.cy);
+    CentreOnScreen(form.get());
     return form.release();
 }
 

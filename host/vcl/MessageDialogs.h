@@ -69,6 +69,11 @@ private:
 // "Information", "Confirm", or the application's title for mtCustom.
 std::string MessageDialogCaption(TMsgDlgType type);
 
+// Puts the controls of a message dialog on parent (and owned by it): the
+// icon, the message wrapped to at most half the screen's width, and the
+// buttons centred in a row below; the default button becomes the active
+// control when parent is a form. Returns the client size they need.
+TSize LayOutMessageDialog(TWinControl* parent, const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons);
 // A message dialog, owned by the application, not shown, centred on the
 // screen. The caller shows it with ShowModal and frees it.
 TForm* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons);
