@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "host/backend/headless/HeadlessBackend.h"
+#include "host/core/FormFiles.h"
 #include "host/system/Sound.h"
 #include "host/vcl/Vcl.h"
 #include "tests/support/FontHome.h"
@@ -243,6 +244,27 @@ TEST_F(MessageDialogsTest, CtrlCCopiesTheDialogText) {
     EXPECT_EQ(FClipboard->AsText(),
               "---------------------------\nConfirm\n---------------------------\nOverwrite report.txt?\n"
               "---------------------------\nYes   No   \n---------------------------\n");
+}
+
+TEST_F(MessageDialogsTest, ADialogLaidOutOnAFormSurvivesAFormFileRoundTrip) {
+    auto* form = new TForm(FApp.get());
+    form->SetName("Confirm1");
+    const TSize client = LayOutMessageDialog(form, "Keep the old version?", mtWarning, mbYesNoCancel);
+    form->SetClientWidthValue(client.cx);
+    form->SetClientHeightValue(client.cy);
+    const std::string text = WriteComponentText(*form);
+    EXPECT_NE(text.find("IconType = mtWarning"), std::string::npos) << text;
+
+    std::unique_ptr<TForm> copy(new TForm(nullptr));
+    copy->SetName("Confirm1");
+    ReadComponentTextInto(text, copy.get());
+    auto* icon = Find<TMessageIcon>(copy.get(), "Image");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->IconType(), mtWarning);
+    ASSERT_NE(Find<TButton>(copy.get(), "Cancel"), nullptr);
+    EXPECT_TRUE(Find<TButton>(copy.get(), "Cancel")->Cancel());
+    EXPECT_EQ(WriteComponentText(*copy), text);
+    delete form;
 }
 
 // ---- input queries -------------------------------------------------------------
