@@ -341,6 +341,20 @@ TEST_F(MessageDialogsTest, TheMaskedQueryShowsOnlyThePasswordCharAndReturnsTheSe
     // And the plain dialog with the secret itself differs, so the check can fail.
     auto [shown, same] = capture("old", 0, "hunter2");
     EXPECT_FALSE(shown.Pixels == plain.Pixels);
+
+    // Selecting the secret and copying gives the clipboard nothing.
+    FClipboard->SetAsText("before");
+    FBackend.OnDialog("Unlock", [](THeadlessDialog& d) {
+        d.Keys("Home");
+        d.Keys("Shift+End");
+        d.Keys("Ctrl+C");
+        d.Keys("Ctrl+Insert");
+        d.Keys("Enter");
+    });
+    std::string value = "hunter2";
+    EXPECT_TRUE(InputQuery("Unlock", "Pass phrase:", value, U'*'));
+    EXPECT_EQ(value, "hunter2");
+    EXPECT_EQ(FClipboard->AsText(), "before");
 }
 
 }  // namespace
