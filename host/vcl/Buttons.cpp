@@ -7,6 +7,7 @@
 #include "host/gdi/Gdi.h"
 #include "host/gdi/TextLayout.h"
 #include "host/vcl/ControlProperties.h"
+#include "host/vcl/ControlText.h"
 
 namespace tamarin {
 
@@ -246,17 +247,21 @@ void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
     if (Button != mbLeft || !FDragging) return;
     FDragging = false;
     const TRect client = ClientRect();
-    const bool doClick = PtInRect(&client, {X, Y}) != 0;
+    if (PtInRect(&client, {X, Y}) != 0) ClickAsReleased();
+    else SetState(FDown ? bsExclusive : bsUp);
+}
+
+// A completed press: a grouped button goes down or (when allowed) up, then
+// OnClick.
+void TSpeedButton::ClickAsReleased() {
     if (FGroupIndex == 0) {
         SetState(bsUp);
-    } else if (doClick) {
+    } else {
         SetDown(!FDown);
         // A down button that may not come up (no AllowAllUp) stays down.
         if (FDown) SetState(bsExclusive);
-    } else {
-        SetState(FDown ? bsExclusive : bsUp);
     }
-    if (doClick) Click();
+    Click();
 }
 
 void TSpeedButton::Dispatch(TMessage& Message) {
@@ -276,6 +281,15 @@ void TSpeedButton::Dispatch(TMessage& Message) {
             return;
         case CM_TEXTCHANGED:
             Invalidate();
+            TGraphicControl::Dispatch(Message);
+            return;
+        case CM_DIALOGCHAR:
+            if (IsAccel(unsigned(Message.WParam), Caption()) && Enabled() && Visible() && Parent() &&
+                Parent()->Showing()) {
+                ClickAsReleased();
+                Message.Result = 1;
+                return;
+            }
             TGraphicControl::Dispatch(Message);
             return;
         default: TGraphicControl::Dispatch(Message);

@@ -107,6 +107,7 @@ protected:
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
+    void ClickAsReleased();
     // Raises the other buttons of the group when this one is down and gives
     // them its AllowAllUp.
     void UpdateExclusive();

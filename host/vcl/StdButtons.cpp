@@ -8,6 +8,7 @@
 #include "host/gdi/TextLayout.h"
 #include "host/user/Input.h"
 #include "host/vcl/ControlProperties.h"
+#include "host/vcl/ControlText.h"
 
 namespace tamarin {
 
@@ -133,8 +134,22 @@ void TButtonControl::Dispatch(TMessage& Message) {
             SetPressState(false, false, FSpaceDown);
             TCustomControl::Dispatch(Message);
             return;
+        case CM_DIALOGCHAR:
+            if (IsAccel(unsigned(Message.WParam), Caption()) && CanFocus()) {
+                AcceleratorPressed();
+                Message.Result = 1;
+                return;
+            }
+            TCustomControl::Dispatch(Message);
+            return;
         default: TCustomControl::Dispatch(Message);
     }
+}
+
+// A check box or radio button takes the focus first, as a click would give it.
+void TBoxButton::AcceleratorPressed() {
+    SetFocus();
+    if (Focused()) Activate();
 }
 
 // ---- TButton ---------------------------------------------------------------

@@ -39,6 +39,9 @@ protected:
     // What releasing the mouse inside, or Space, does: TButton clicks,
     // TCheckBox toggles, TRadioButton gets checked.
     virtual void Activate() = 0;
+    // What the caption's accelerator (Alt+letter, CM_DIALOGCHAR) does; the
+    // control is enabled and visible. Activate by default.
+    virtual void AcceleratorPressed() { Activate(); }
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -102,6 +105,7 @@ public:
     TRect CaptionRect();
 
 protected:
+    void AcceleratorPressed() override;
     void Paint() override;
     virtual void PaintBox(const TRect& box) = 0;
     static constexpr int kBoxSize = 13;

@@ -151,8 +151,8 @@ void TCustomLabel::Dispatch(TMessage& Message) {
             AdjustBounds();
             return;
         case CM_DIALOGCHAR:
-            if (FFocusControl && Enabled() && FShowAccelChar && IsAccel(unsigned(Message.WParam), GetLabelText()) &&
-                FFocusControl->CanFocus()) {
+            if (FFocusControl && Enabled() && Visible() && FShowAccelChar &&
+                IsAccel(unsigned(Message.WParam), GetLabelText()) && FFocusControl->CanFocus()) {
                 FFocusControl->SetFocus();
                 Message.Result = 1;
             }

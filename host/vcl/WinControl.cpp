@@ -751,9 +751,12 @@ bool TWinControl::IsDialogKey(TMessage& m) {
     return form->Perform(CM_DIALOGKEY, m.WParam, m.LParam) != 0;
 }
 
+// A character typed with Alt always goes to the form's accelerators; a
+// plain one only when this control does not take characters itself.
 bool TWinControl::IsDialogChar(TMessage& m) {
     TCustomForm* form = GetParentForm(this);
-    if (!form || (Perform(WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS) != 0) return false;
+    if (!form) return false;
+    if (m.Msg != WM_SYSCHAR && (Perform(WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS) != 0) return false;
     return form->Perform(CM_DIALOGCHAR, m.WParam, m.LParam) != 0;
 }
 

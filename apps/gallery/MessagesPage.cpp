@@ -1,0 +1,77 @@
+// The message dialogs side by side: every icon, the button sets and a
+// wrapped message, each laid out as its dialog form lays it out, under a
+// caption strip like the dialog's title bar.
+#include "apps/gallery/Gallery.h"
+
+#include <algorithm>
+
+#include "host/vcl/ExtPanel.h"
+#include "host/vcl/Forms.h"
+#include "host/vcl/MessageDialogs.h"
+
+namespace tamarin::gallery {
+namespace {
+
+struct TSample {
+    TMsgDlgType Type;
+    TMsgDlgButtons Buttons;
+    const char* Message;
+};
+
+const TSample kSamples[] = {
+    {mtWarning, mbYesNoCancel, "Save changes to report.txt before closing?"},
+    {mtError, mbAbortRetryIgnore, "The disk in drive A: is not ready."},
+    {mtInformation, TMsgDlgButtons{mbOK, mbHelp}, "The backup finished: 214 files were copied."},
+    {mtConfirmation, mbYesAllNoAllCancel, "Replace the existing file letter.doc?"},
+    {mtCustom, TMsgDlgButtons{mbOK},
+     "A custom message carries the application's title and no icon. Its text wraps when it is long, "
+     "at half the width of the screen, and an & stays an ampersand."},
+};
+
+void Build(TForm& form) {
+    form.SetBorderStyle(bsSingle);
+    const int gap = 12;
+    int x = gap, y = gap, rowHeight = 0, width = 0;
+    int column = 0;
+    for (const TSample& sample : kSamples) {
+        auto* frame = new TPanel(&form);
+        frame->SetBevelOuter(bvRaised);
+        frame->SetBevelInner(bvNone);
+        frame->SetCaption("");
+        frame->SetParent(&form);
+        auto* title = new TPanel(frame);
+        title->SetParent(frame);
+        title->SetAlign(alTop);
+        title->SetBevelOuter(bvNone);
+        title->SetHeight(18);
+        title->SetAlignment(taLeftJustify);
+        title->SetColor(clActiveCaption);
+        title->Font()->SetColor(clCaptionText);
+        title->Font()->SetStyle({fsBold});
+        title->SetCaption(" " + MessageDialogCaption(sample.Type));
+        auto* body = new TPanel(frame);
+        body->SetBevelOuter(bvNone);
+        body->SetCaption("");
+        body->SetParent(frame);
+        const TSize client = LayOutMessageDialog(body, sample.Message, sample.Type, sample.Buttons);
+        body->SetBounds(1, 19, client.cx, client.cy);
+        frame->SetBounds(x, y, client.cx + 2, client.cy + 20);
+        rowHeight = std::max(rowHeight, frame->Height());
+        width = std::max(width, x + frame->Width());
+        if (++column == 2) {
+            column = 0;
+            x = gap;
+            y += rowHeight + gap;
+            rowHeight = 0;
+        } else {
+            x += frame->Width() + gap;
+        }
+    }
+    form.SetClientWidthValue(width + gap);
+    form.SetClientHeightValue(y + rowHeight + gap);
+}
+
+const TGalleryPageRegistration kRegistration{{"std-messages", "Message dialogs", Build, nullptr}};
+
+}  // namespace
+}  // namespace tamarin::gallery
