@@ -582,7 +582,8 @@ TAMARIN_REGISTER_CLASS(TTabSheet) {
     published.add("PageIndex", &TTabSheet::PageIndex, &TTabSheet::SetPageIndex).Stored(false);
     PublishControlProperties(published, {"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
     published.add("TabVisible", &TTabSheet::TabVisible, &TTabSheet::SetTabVisible).Default(true);
-    published.redeclare("Visible").Stored(false);
+    // Which page shows is the page control's ActivePage.
+    published.add("Visible", &TControl::Visible, &TControl::SetVisible).Stored(false);
     PublishControlProperties(published, {"OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit"});
     published.event("OnHide", &TTabSheet::OnHide);
     PublishControlProperties(published, {"OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
