@@ -320,6 +320,9 @@ void TScrollingWinControl::Dispatch(TMessage& Message) {
             return;
         }
         case WM_NCPAINT:
+        case WM_PAINT:
+            // Without a border the window layer sees no frame to paint, so
+            // the bars are drawn after the client area as well.
             TWinControl::Dispatch(Message);
             PaintScrollBars();
             return;

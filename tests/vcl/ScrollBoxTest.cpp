@@ -207,10 +207,16 @@ TEST_F(ScrollBoxTest, BorderIsASunkenEdgeAndCanGo) {
     TSurface w = CaptureWindowPixels(FBox->Handle(), true);
     EXPECT_EQ(w.At(0, 0), Rgb(clBtnShadow));
     EXPECT_EQ(w.At(149, 99), Rgb(clBtnHighlight));
+    FBox->SetColor(clWindow);
     FBox->SetBorderStyle(bsNone);
     Pump();
     EXPECT_EQ(FBox->ClientWidth(), 150 - 16);
     EXPECT_EQ(FNear->Left(), 10);
+    // The bars are still drawn without a frame around them.
+    TSurface bare = CaptureWindowPixels(FBox->Handle(), true);
+    EXPECT_EQ(bare.At(0, 0), Rgb(clWindow));
+    EXPECT_EQ(bare.At(137, 3), Rgb(clBtnFace));  // the up arrow's face
+    EXPECT_EQ(bare.At(3, 87), Rgb(clBtnFace));  // the left arrow's face
 }
 
 TEST_F(ScrollBoxTest, FormFileKeepsTheScrolledChildrenWhereTheyWere) {
