@@ -184,6 +184,12 @@ TEST_F(PageControlTest, FreeingAndReorderingSheets) {
     EXPECT_EQ(FSheet[0]->PageIndex(), 1);
     EXPECT_EQ(FPages->ActivePage(), FSheet[0]);
 
+    // Hiding the active page's tab hands over to the next page with a tab.
+    FSheet[0]->SetTabVisible(false);
+    EXPECT_EQ(FPages->ActivePage(), FSheet[1]);
+    FSheet[0]->SetTabVisible(true);
+    FPages->SetActivePage(FSheet[0]);
+
     delete FSheet[0];  // the active one: its right-hand neighbour takes over
     EXPECT_EQ(FPages->PageCount(), 2);
     EXPECT_EQ(FPages->ActivePage(), FSheet[1]);

@@ -116,11 +116,22 @@ TEST_F(ScrollBoxTest, ArrowsPageAreasAndThumbMoveTheChildren) {
 
     ClickBox(140, 10);  // up arrow
     EXPECT_EQ(Pos().y, 80);
+    // Held, the arrow repeats after the first delay and stops on release.
+    PressBox(140, 10);
+    EXPECT_EQ(Pos().y, 72);
+    FClock.Advance(450);
+    Pump();
+    EXPECT_EQ(Pos().y, 64);
+    ReleaseBox(140, 10);
+    FClock.Advance(500);
+    Pump();
+    EXPECT_EQ(Pos().y, 64);
+    EXPECT_EQ(TopLeft(FNear), (TPoint{10, -54}));
 
     // Horizontal bar: y 82..98, right arrow at x 116..132.
     ClickBox(124, 90);
-    EXPECT_EQ(Pos(), (TPoint{8, 80}));
-    EXPECT_EQ(TopLeft(FFar), (TPoint{192, 70}));
+    EXPECT_EQ(Pos(), (TPoint{8, 64}));
+    EXPECT_EQ(TopLeft(FFar), (TPoint{192, 86}));
 
     // The thumb is drawn where the bar says (face inside its edge).
     TSurface w = CaptureWindowPixels(FBox->Handle(), true);
