@@ -165,6 +165,18 @@ TEST_F(PageControlTest, TabsThatDoNotFitScrollOrWrap) {
     EXPECT_EQ(FPages->TabRect(0).Right, 0);
     EXPECT_GT(FPages->TabRect(2).Right, 0);
     EXPECT_TRUE(FLog.empty());  // scrolling the strip changes no page
+    // Selecting a tab out of view brings it into the strip.
+    FPages->SetActivePageIndex(1);
+    FPages->SetActivePageIndex(0);
+    EXPECT_EQ(FPages->FirstVisibleTab(), 0);
+    FPages->SetFocus();
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);
+    EXPECT_EQ(FPages->ActivePageIndex(), 2);
+    EXPECT_GT(FPages->TabRect(2).Right, 0);
+    EXPECT_EQ(FPages->FirstVisibleTab(), 1);
+    FPages->SetActivePageIndex(0);
+    FLog.clear();
 
     const int oneRowTop = FPages->DisplayRect().Top;
     FPages->SetMultiLine(true);
