@@ -110,7 +110,7 @@ public:
 
 protected:
     void CreateParams(TCreateParams& Params) override;
-    // The border drawn around the client area (and the bars): 0 for none.
+    // Whether a sunken edge surrounds the client area and the bars.
     virtual bool HasBorder() const { return false; }
 
 private:
@@ -131,7 +131,6 @@ private:
     std::unique_ptr<TControlScrollBar> FVertScrollBar;
     bool FAutoScroll = true;
     bool FUpdatingBars = false;
-    bool FScrolling = false;
     TControlScrollBar* FTrackingBar = nullptr;
     bool FDraggingThumb = false;
 };
