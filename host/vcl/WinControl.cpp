@@ -414,7 +414,8 @@ void TWinControl::Realign() { AlignControl(nullptr); }
 
 void TWinControl::AlignControl(TControl* AControl) {
     if (FAligning || FAlignLevel > 0 || Loading() || Destroying()) return;
-    if (AControl && AControl->Align() == alNone) return;
+    // Unaligned children are heard too: containers that follow their
+    // children's extent (scroll boxes) recompute it in AlignControls.
     FAligning = true;
     try {
         TRect rect = ClientRect();
