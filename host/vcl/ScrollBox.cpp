@@ -420,7 +420,7 @@ TAMARIN_REGISTER_CLASS(TScrollBox) {
     published.add("AutoScroll", &TScrollBox::AutoScroll, &TScrollBox::SetAutoScroll).Default(true);
     published.add("BorderStyle", &TScrollBox::BorderStyle, &TScrollBox::SetBorderStyle).Default(bsSingle);
     PublishControlProperties(published,
-                             {"Color", "DragCursor", "DragMode", "Enabled", "Font", "ParentColor", "ParentFont",
+                             {"Color", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "ParentColor", "ParentCtl3D", "ParentFont",
                               "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
                               "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
                               "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDrag"});
