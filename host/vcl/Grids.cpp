@@ -342,6 +342,8 @@ void TCustomGrid::UpdateScrollBars() {
     };
     setBar(FVertBar, RowAxis());
     setBar(FHorzBar, ColAxis());
+    FVertBar.SetTrackThumb(FOptions.Contains(goThumbTracking));
+    FHorzBar.SetTrackThumb(FOptions.Contains(goThumbTracking));
 }
 
 int TCustomGrid::VisibleColCount() const {
@@ -715,8 +717,6 @@ void TCustomGrid::HandleMouseDown(TMessage& m) {
     if (CanFocus() && !Focused()) SetFocus();
     for (TScrollBarPart* bar : {&FVertBar, &FHorzBar}) {
         if (!bar->Visible()) continue;
-        FDraggingThumb = bar->HitTest(p) == TScrollBarPart::THit::Thumb;
-        FPendingThumb = -1;
         if (bar->MouseDown(p, Handle())) {
             if (bar->Tracking()) {
                 FTrackingBar = bar;
@@ -724,7 +724,6 @@ void TCustomGrid::HandleMouseDown(TMessage& m) {
             }
             return;
         }
-        FDraggingThumb = false;
     }
     auto begin = [&](TGridState state, int index, int origin) {
         FState = state;
@@ -787,8 +786,6 @@ void TCustomGrid::HandleMouseUp(TMessage& m) {
         TScrollBarPart* bar = FTrackingBar;
         bar->MouseUp(p);
         FTrackingBar = nullptr;
-        FDraggingThumb = false;
-        if (FPendingThumb >= 0) BarScrolled(*bar, std::exchange(FPendingThumb, -1));
         SetMouseCapture(false);
         return;
     }
@@ -801,10 +798,6 @@ void TCustomGrid::HandleMouseUp(TMessage& m) {
 }
 
 void TCustomGrid::BarScrolled(TScrollBarPart& bar, int position) {
-    if (FDraggingThumb && !FOptions.Contains(goThumbTracking)) {
-        FPendingThumb = position;
-        return;
-    }
     if (&bar == &FVertBar) SetTopRow(FFixedRows + position);
     else SetLeftCol(FFixedCols + position);
     bar.SetPosition(&bar == &FVertBar ? FTopLeft.Y - FFixedRows : FTopLeft.X - FFixedCols);
@@ -999,8 +992,6 @@ void TCustomGrid::Dispatch(TMessage& Message) {
                 TScrollBarPart* bar = FTrackingBar;
                 bar->MouseUp({});
                 FTrackingBar = nullptr;
-                FDraggingThumb = false;
-                if (FPendingThumb >= 0) BarScrolled(*bar, std::exchange(FPendingThumb, -1));
             }
             FState = TGridState::Normal;
             break;

@@ -235,8 +235,6 @@ private:
     TScrollBarPart FHorzBar{TScrollBarOrientation::Horizontal};
     TScrollBarPart* FTrackingBar = nullptr;
     // Without goThumbTracking a dragged thumb scrolls only when let go.
-    bool FDraggingThumb = false;
-    int FPendingThumb = -1;
 
     TGridState FState = TGridState::Normal;
     int FSizingIndex = -1;  // the column or row being sized or moved

@@ -193,6 +193,7 @@ void TScrollBarPart::ChangeTo(int position) {
     if (position == FPosition) return;
     FPosition = position;
     if (OnInvalidate) OnInvalidate();
+    if (FPressed == THit::Thumb && !FTrackThumb) return;  // scrolls on release
     if (OnScroll) OnScroll(FPosition);
 }
 
@@ -224,6 +225,7 @@ bool TScrollBarPart::MouseDown(TPoint p, HWND timerWindow) {
     if (hit == THit::Thumb) {
         const TRect thumb = ThumbRect();
         FDragGrab = FOrientation == TScrollBarOrientation::Vertical ? p.y - thumb.Top : p.x - thumb.Left;
+        FPositionAtPress = FPosition;
     } else {
         Step(hit);
         FTimerWindow = timerWindow;
@@ -258,9 +260,11 @@ void TScrollBarPart::MouseMove(TPoint p) {
 void TScrollBarPart::MouseUp(TPoint) {
     if (FPressed == THit::None) return;
     StopRepeat();
+    const bool heldThumb = FPressed == THit::Thumb && !FTrackThumb;
     FPressed = THit::None;
     FPressedInside = false;
     if (OnInvalidate) OnInvalidate();
+    if (heldThumb && FPosition != FPositionAtPress && OnScroll) OnScroll(FPosition);
 }
 
 void TScrollBarPart::StopRepeat() {

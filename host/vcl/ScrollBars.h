@@ -49,6 +49,10 @@ public:
     void SetParams(int range, int page);
     // Clamps and stores; does not call OnScroll.
     void SetPosition(int value);
+    // Whether dragging the thumb scrolls as it goes (True) or moves the
+    // thumb alone and scrolls once, on release (False).
+    bool TrackThumb() const { return FTrackThumb; }
+    void SetTrackThumb(bool value) { FTrackThumb = value; }
     int LineSize() const { return FLineSize; }
     void SetLineSize(int value) { FLineSize = value > 0 ? value : 1; }
 
@@ -99,6 +103,8 @@ private:
     int FDragGrab = 0;  // the press's offset into the thumb
     HWND FTimerWindow = nullptr;
     bool FRepeating = false;
+    bool FTrackThumb = true;
+    int FPositionAtPress = 0;
 };
 
 }  // namespace tamarin

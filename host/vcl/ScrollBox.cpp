@@ -282,11 +282,10 @@ TControlScrollBar* TScrollingWinControl::BarAt(TPoint p) const {
 }
 
 void TScrollingWinControl::BeginTrack(TControlScrollBar* bar, TPoint p) {
-    FDraggingThumb = bar->FPart.HitTest(p) == TScrollBarPart::THit::Thumb;
     FTrackingBar = bar;
+    bar->FPart.SetTrackThumb(bar->FTracking);
     if (!bar->FPart.MouseDown(p, Handle()) || !bar->FPart.Tracking()) {
         FTrackingBar = nullptr;
-        FDraggingThumb = false;
         return;
     }
     SetMouseCapture(true);
@@ -295,17 +294,12 @@ void TScrollingWinControl::BeginTrack(TControlScrollBar* bar, TPoint p) {
 void TScrollingWinControl::EndTrack(TPoint p) {
     TControlScrollBar* bar = FTrackingBar;
     if (!bar) return;
-    const bool thumb = FDraggingThumb;
     FTrackingBar = nullptr;
-    FDraggingThumb = false;
-    bar->FPart.MouseUp(p);
+    bar->FPart.MouseUp(p);  // a thumb held without Tracking scrolls now
     if (MouseCapture()) SetMouseCapture(false);
-    if (thumb && !bar->FTracking) bar->SetPosition(bar->FPart.Position());
 }
 
 void TScrollingWinControl::BarScrolled(TControlScrollBar* bar, int position) {
-    // Without Tracking the thumb moves alone until it is let go.
-    if (FDraggingThumb && bar == FTrackingBar && !bar->FTracking) return;
     bar->SetPosition(position);
 }
 

@@ -132,7 +132,6 @@ private:
     bool FAutoScroll = true;
     bool FUpdatingBars = false;
     TControlScrollBar* FTrackingBar = nullptr;
-    bool FDraggingThumb = false;
 };
 
 class TScrollBox : public TScrollingWinControl {
