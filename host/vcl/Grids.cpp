@@ -135,9 +135,9 @@ TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner) {
     SetBounds(0, 0, 320, 120);
     SetTabStop(true);
     SetColor(clWindow);
-    FVertBar.OnScroll = [this](int pos) { BarScrolled(FVertBar, pos); };
-    FHorzBar.OnScroll = [this](int pos) { BarScrolled(FHorzBar, pos); };
-    FVertBar.OnInvalidate = FHorzBar.OnInvalidate = [this] { Invalidate(); };
+    FBars.Vert.OnScroll = [this](int pos) { BarScrolled(FBars.Vert, pos); };
+    FBars.Horz.OnScroll = [this](int pos) { BarScrolled(FBars.Horz, pos); };
+    FBars.Vert.OnInvalidate = FBars.Horz.OnInvalidate = [this] { Invalidate(); };
 }
 
 TCustomGrid::~TCustomGrid() { BeginDestroy(); }
@@ -304,46 +304,30 @@ void TCustomGrid::Resize() {
 TRect TCustomGrid::GridArea() const {
     TRect r = ClientRect();
     InflateRect(r, -BorderSize(), -BorderSize());
-    if (FVertBar.Visible()) r.Right = FVertBar.Bounds().Left;
-    if (FHorzBar.Visible()) r.Bottom = FHorzBar.Bounds().Top;
-    r.Right = std::max(r.Right, r.Left);
-    r.Bottom = std::max(r.Bottom, r.Top);
-    return r;
+    return FBars.Inside(r);
 }
 
 void TCustomGrid::UpdateScrollBars() {
     TRect inner = ClientRect();
     InflateRect(inner, -BorderSize(), -BorderSize());
-    const int vw = TScrollBarPart::Thickness(TScrollBarOrientation::Vertical);
-    const int hh = TScrollBarPart::Thickness(TScrollBarOrientation::Horizontal);
     const bool allowV = FScrollBars == ssVertical || FScrollBars == ssBoth;
     const bool allowH = FScrollBars == ssHorizontal || FScrollBars == ssBoth;
     // The bars are laid out first, so measure with the bars hidden.
-    FVertBar.SetVisible(false);
-    FHorzBar.SetVisible(false);
+    FBars.Vert.SetVisible(false);
+    FBars.Horz.SetVisible(false);
     const TAxis cols = ColAxis(), rows = RowAxis();
     const long long needW = cols.FixedExtent() + cols.ScrollingExtent();
     const long long needH = rows.FixedExtent() + rows.ScrollingExtent();
-    bool needV = false, needHz = false;
-    for (int pass = 0; pass < 2; ++pass) {
-        const int w = inner.Right - inner.Left - (needV ? vw : 0);
-        const int h = inner.Bottom - inner.Top - (needHz ? hh : 0);
-        needV = allowV && needH > h;
-        needHz = allowH && needW > w;
-    }
-    FVertBar.SetVisible(needV);
-    FHorzBar.SetVisible(needHz);
-    FVertBar.SetBounds({inner.Right - vw, inner.Top, inner.Right, inner.Bottom - (needHz ? hh : 0)});
-    FHorzBar.SetBounds({inner.Left, inner.Bottom - hh, inner.Right - (needV ? vw : 0), inner.Bottom});
+    FBars.Layout(inner, needW, needH, allowV, allowH);
     auto setBar = [](TScrollBarPart& bar, const TAxis& axis) {
         const int range = axis.Count() - axis.Fixed;
         bar.SetParams(range, range - (axis.MaxFirst() - axis.Fixed));
         bar.SetPosition(axis.First - axis.Fixed);
     };
-    setBar(FVertBar, RowAxis());
-    setBar(FHorzBar, ColAxis());
-    FVertBar.SetTrackThumb(FOptions.Contains(goThumbTracking));
-    FHorzBar.SetTrackThumb(FOptions.Contains(goThumbTracking));
+    setBar(FBars.Vert, RowAxis());
+    setBar(FBars.Horz, ColAxis());
+    FBars.Vert.SetTrackThumb(FOptions.Contains(goThumbTracking));
+    FBars.Horz.SetTrackThumb(FOptions.Contains(goThumbTracking));
 }
 
 int TCustomGrid::VisibleColCount() const {
@@ -501,13 +485,7 @@ void TCustomGrid::Paint() {
         TRect edge = client;
         DrawEdge(canvas->Handle(), &edge, EDGE_SUNKEN, BF_RECT);
     }
-    FVertBar.Paint(canvas);
-    FHorzBar.Paint(canvas);
-    if (FVertBar.Visible() && FHorzBar.Visible()) {
-        canvas->Brush()->SetColor(clBtnFace);
-        canvas->FillRect({FVertBar.Bounds().Left, FHorzBar.Bounds().Top, FVertBar.Bounds().Right,
-                          FHorzBar.Bounds().Bottom});
-    }
+    FBars.Paint(canvas);
     const TRect area = GridArea();
     if (IsRectEmpty(area)) return;
     const int saved = SaveDC(canvas->Handle());
@@ -715,15 +693,9 @@ void TCustomGrid::HandleMouseDown(TMessage& m) {
     const bool wasFocused = Focused();
     if (FEditing) HideEditor(true, true);
     if (CanFocus() && !Focused()) SetFocus();
-    for (TScrollBarPart* bar : {&FVertBar, &FHorzBar}) {
-        if (!bar->Visible()) continue;
-        if (bar->MouseDown(p, Handle())) {
-            if (bar->Tracking()) {
-                FTrackingBar = bar;
-                SetMouseCapture(true);
-            }
-            return;
-        }
+    if (FBars.MouseDown(p, Handle())) {
+        if (FBars.Tracking()) SetMouseCapture(true);
+        return;
     }
     auto begin = [&](TGridState state, int index, int origin) {
         FState = state;
@@ -762,10 +734,7 @@ void TCustomGrid::HandleMouseDown(TMessage& m) {
 
 void TCustomGrid::HandleMouseMove(TMessage& m) {
     const TPoint p{MsgX(m), MsgY(m)};
-    if (FTrackingBar) {
-        FTrackingBar->MouseMove(p);
-        return;
-    }
+    if (FBars.MouseMove(p)) return;
     switch (FState) {
         case TGridState::Selecting: {
             const TGridCoord cell = ClampedCoord(p.x, p.y);
@@ -782,10 +751,7 @@ void TCustomGrid::HandleMouseMove(TMessage& m) {
 
 void TCustomGrid::HandleMouseUp(TMessage& m) {
     const TPoint p{MsgX(m), MsgY(m)};
-    if (FTrackingBar) {
-        TScrollBarPart* bar = FTrackingBar;
-        bar->MouseUp(p);
-        FTrackingBar = nullptr;
+    if (FBars.MouseUp(p)) {
         SetMouseCapture(false);
         return;
     }
@@ -798,9 +764,9 @@ void TCustomGrid::HandleMouseUp(TMessage& m) {
 }
 
 void TCustomGrid::BarScrolled(TScrollBarPart& bar, int position) {
-    if (&bar == &FVertBar) SetTopRow(FFixedRows + position);
+    if (&bar == &FBars.Vert) SetTopRow(FFixedRows + position);
     else SetLeftCol(FFixedCols + position);
-    bar.SetPosition(&bar == &FVertBar ? FTopLeft.Y - FFixedRows : FTopLeft.X - FFixedCols);
+    bar.SetPosition(&bar == &FBars.Vert ? FTopLeft.Y - FFixedRows : FTopLeft.X - FFixedCols);
 }
 
 bool TCustomGrid::SetSizingCursor() {
@@ -976,23 +942,15 @@ void TCustomGrid::Dispatch(TMessage& Message) {
             TCustomControl::Dispatch(Message);
             return;
         case WM_MOUSEWHEEL:
-            if (FVertBar.Visible()) FVertBar.Wheel(GET_WHEEL_DELTA_WPARAM(Message.WParam));
+            FBars.Wheel(GET_WHEEL_DELTA_WPARAM(Message.WParam));
             Message.Result = 0;
             return;
         case WM_TIMER:
-            if (Message.WParam == TScrollBarPart::RepeatTimerId) {
-                if (FTrackingBar) FTrackingBar->Timer();
-                else KillTimer(Handle(), TScrollBarPart::RepeatTimerId);
-                return;
-            }
+            if (FBars.Timer(Message.WParam, Handle())) return;
             break;
         case WM_CANCELMODE:
         case WM_CAPTURECHANGED:
-            if (FTrackingBar) {
-                TScrollBarPart* bar = FTrackingBar;
-                bar->MouseUp({});
-                FTrackingBar = nullptr;
-            }
+            FBars.Cancel();
             FState = TGridState::Normal;
             break;
         case WM_SETCURSOR:

@@ -139,8 +139,8 @@ public:
     void SetEditorMode(bool value);
     TInplaceEdit* InplaceEditor() const { return FEditor; }
 
-    const TScrollBarPart& VertScrollBar() const { return FVertBar; }
-    const TScrollBarPart& HorzScrollBar() const { return FHorzBar; }
+    const TScrollBarPart& VertScrollBar() const { return FBars.Vert; }
+    const TScrollBarPart& HorzScrollBar() const { return FBars.Horz; }
     TCanvas* Canvas() const { return TCustomControl::Canvas(); }
 
     void Dispatch(TMessage& Message) override;
@@ -231,9 +231,7 @@ private:
     TGridCoord FAnchor{1, 1};
     TGridCoord FTopLeft{1, 1};
 
-    TScrollBarPart FVertBar{TScrollBarOrientation::Vertical};
-    TScrollBarPart FHorzBar{TScrollBarOrientation::Horizontal};
-    TScrollBarPart* FTrackingBar = nullptr;
+    TScrollBarPair FBars;
     // Without goThumbTracking a dragged thumb scrolls only when let go.
 
     TGridState FState = TGridState::Normal;

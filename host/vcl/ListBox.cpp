@@ -104,12 +104,12 @@ TCustomListBox::TCustomListBox(TComponent* AOwner)
     SetBounds(0, 0, 121, 97);
     SetTabStop(true);
     SetColor(clWindow);
-    FVertBar.OnScroll = [this](int pos) { SetTopIndex(pos); };
-    FHorzBar.OnScroll = [this](int pos) {
+    FBars.Vert.OnScroll = [this](int pos) { SetTopIndex(pos); };
+    FBars.Horz.OnScroll = [this](int pos) {
         FHorzOffset = pos;
         Invalidate();
     };
-    FVertBar.OnInvalidate = FHorzBar.OnInvalidate = [this] { Invalidate(); };
+    FBars.Vert.OnInvalidate = FBars.Horz.OnInvalidate = [this] { Invalidate(); };
 }
 
 TCustomListBox::~TCustomListBox() { BeginDestroy(); }
@@ -368,11 +368,7 @@ bool TCustomListBox::SelectByUser(int index, TShiftState shift, bool fromMouse) 
 TRect TCustomListBox::ItemsArea() const {
     TRect r = ClientRect();
     InflateRect(r, -BorderSize(), -BorderSize());
-    if (FVertBar.Visible()) r.Right = FVertBar.Bounds().Left;
-    if (FHorzBar.Visible()) r.Bottom = FHorzBar.Bounds().Top;
-    if (r.Right < r.Left) r.Right = r.Left;
-    if (r.Bottom < r.Top) r.Bottom = r.Top;
-    return r;
+    return FBars.Inside(r);
 }
 
 int TCustomListBox::VisibleRows(int top) const {
@@ -403,42 +399,29 @@ int TCustomListBox::MaxTopIndex() const {
 void TCustomListBox::UpdateScrollBars() {
     TRect inner = ClientRect();
     InflateRect(inner, -BorderSize(), -BorderSize());
-    const int vw = TScrollBarPart::Thickness(TScrollBarOrientation::Vertical);
-    const int hh = TScrollBarPart::Thickness(TScrollBarOrientation::Horizontal);
     auto totalHeight = [this] {
         long long sum = 0;
         for (int i = 0; i < int(FItems.size()); ++i) sum += HeightOf(i);
         return sum;
     };
-    const long long total = totalHeight();
-    bool needV = false, needH = false;
-    for (int pass = 0; pass < 2; ++pass) {
-        const int w = inner.Right - inner.Left - (needV ? vw : 0);
-        const int h = inner.Bottom - inner.Top - (needH ? hh : 0);
-        needV = total > h;
-        needH = FScrollWidth > w;
-    }
-    FVertBar.SetVisible(needV);
-    FHorzBar.SetVisible(needH);
-    FVertBar.SetBounds({inner.Right - vw, inner.Top, inner.Right, inner.Bottom - (needH ? hh : 0)});
-    FHorzBar.SetBounds({inner.Left, inner.Bottom - hh, inner.Right - (needV ? vw : 0), inner.Bottom});
+    FBars.Layout(inner, FScrollWidth, totalHeight());
     const int count = int(FItems.size());
     const int maxTop = MaxTopIndex();
-    FVertBar.SetParams(count, count - maxTop);
+    FBars.Vert.SetParams(count, count - maxTop);
     FTopIndex = std::clamp(FTopIndex, 0, maxTop);
-    FVertBar.SetPosition(FTopIndex);
+    FBars.Vert.SetPosition(FTopIndex);
     const TRect area = ItemsArea();
-    FHorzBar.SetLineSize(8);
-    FHorzBar.SetParams(FScrollWidth, area.Right - area.Left);
-    FHorzOffset = needH ? std::clamp(FHorzOffset, 0, FHorzBar.Max()) : 0;
-    FHorzBar.SetPosition(FHorzOffset);
+    FBars.Horz.SetLineSize(8);
+    FBars.Horz.SetParams(FScrollWidth, area.Right - area.Left);
+    FHorzOffset = FBars.Horz.Visible() ? std::clamp(FHorzOffset, 0, FBars.Horz.Max()) : 0;
+    FBars.Horz.SetPosition(FHorzOffset);
 }
 
 void TCustomListBox::SetTopIndex(int value) {
     value = std::clamp(value, 0, MaxTopIndex());
     if (value == FTopIndex) return;
     FTopIndex = value;
-    FVertBar.SetPosition(value);
+    FBars.Vert.SetPosition(value);
     Invalidate();
 }
 
@@ -489,13 +472,7 @@ void TCustomListBox::Paint() {
     TRect client = ClientRect();
     canvas->Brush()->SetStyle(bsSolid);
     PaintBorder(canvas, client);
-    FVertBar.Paint(canvas);
-    FHorzBar.Paint(canvas);
-    if (FVertBar.Visible() && FHorzBar.Visible()) {
-        canvas->Brush()->SetColor(clBtnFace);
-        canvas->FillRect({FVertBar.Bounds().Left, FHorzBar.Bounds().Top, FVertBar.Bounds().Right,
-                          FHorzBar.Bounds().Bottom});
-    }
+    FBars.Paint(canvas);
     const TRect area = ItemsArea();
     if (IsRectEmpty(area)) return;
     IntersectClipRect(canvas->Handle(), area.Left, area.Top, area.Right, area.Bottom);
@@ -563,14 +540,10 @@ void TCustomListBox::HandleMouseDown(TMessage& m) {
     const TPoint p{MsgX(m), MsgY(m)};
     const TShiftState shift = KeysToShiftState(m.WParam);
     if (CanFocus() && !Focused()) SetFocus();
-    for (TScrollBarPart* bar : {&FVertBar, &FHorzBar})
-        if (bar->MouseDown(p, Handle())) {
-            if (bar->Tracking()) {
-                FTrackingBar = bar;
-                SetMouseCapture(true);
-            }
-            return;
-        }
+    if (FBars.MouseDown(p, Handle())) {
+        if (FBars.Tracking()) SetMouseCapture(true);
+        return;
+    }
     const int index = ItemAtPos(p, true);
     if (index < 0) return;
     FSelectionAtPress = SelectionState();
@@ -582,10 +555,7 @@ void TCustomListBox::HandleMouseDown(TMessage& m) {
 
 void TCustomListBox::HandleMouseMove(TMessage& m) {
     const TPoint p{MsgX(m), MsgY(m)};
-    if (FTrackingBar) {
-        FTrackingBar->MouseMove(p);
-        return;
-    }
+    if (FBars.MouseMove(p)) return;
     if (!FSelecting || FItems.empty()) return;
     if (FMultiSelect && !FExtendedSelect) return;  // toggling lists do not drag
     // Dragging past the edge scrolls one item per move.
@@ -610,9 +580,7 @@ void TCustomListBox::HandleMouseMove(TMessage& m) {
 
 void TCustomListBox::HandleMouseUp(TMessage& m) {
     const TPoint p{MsgX(m), MsgY(m)};
-    if (FTrackingBar) {
-        FTrackingBar->MouseUp(p);
-        FTrackingBar = nullptr;
+    if (FBars.MouseUp(p)) {
         SetMouseCapture(false);
         return;
     }
@@ -687,7 +655,7 @@ void TCustomListBox::Dispatch(TMessage& Message) {
         case WM_LBUTTONDBLCLK:
             if (Enabled()) HandleMouseDown(Message);
             TCustomControl::Dispatch(Message);
-            if (Message.Msg == WM_LBUTTONDBLCLK && !FTrackingBar) DblClick();
+            if (Message.Msg == WM_LBUTTONDBLCLK && !FBars.Tracking()) DblClick();
             return;
         case WM_MOUSEMOVE:
             HandleMouseMove(Message);
@@ -698,22 +666,15 @@ void TCustomListBox::Dispatch(TMessage& Message) {
             TCustomControl::Dispatch(Message);
             return;
         case WM_MOUSEWHEEL:
-            if (FVertBar.Visible()) FVertBar.Wheel(GET_WHEEL_DELTA_WPARAM(Message.WParam));
+            FBars.Wheel(GET_WHEEL_DELTA_WPARAM(Message.WParam));
             Message.Result = 0;
             return;
         case WM_TIMER:
-            if (Message.WParam == TScrollBarPart::RepeatTimerId) {
-                if (FTrackingBar) FTrackingBar->Timer();
-                else KillTimer(Handle(), TScrollBarPart::RepeatTimerId);
-                return;
-            }
+            if (FBars.Timer(Message.WParam, Handle())) return;
             break;
         case WM_CANCELMODE:
         case WM_CAPTURECHANGED:
-            if (FTrackingBar) {
-                FTrackingBar->MouseUp({});
-                FTrackingBar = nullptr;
-            }
+            FBars.Cancel();
             FSelecting = false;
             break;
         case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return;

@@ -105,8 +105,8 @@ public:
     // The area the items are drawn in: inside the border, left of and above
     // the scroll bars.
     TRect ItemsArea() const;
-    const TScrollBarPart& VertScrollBar() const { return FVertBar; }
-    const TScrollBarPart& HorzScrollBar() const { return FHorzBar; }
+    const TScrollBarPart& VertScrollBar() const { return FBars.Vert; }
+    const TScrollBarPart& HorzScrollBar() const { return FBars.Horz; }
     TCanvas* Canvas() const { return TCustomControl::Canvas(); }
 
     TDrawItemEvent OnDrawItem;
@@ -177,9 +177,7 @@ private:
     bool FSorted = false;
     TListBoxStyle FStyle = lbStandard;
     TBorderStyle FBorderStyle = bsSingle;
-    TScrollBarPart FVertBar{TScrollBarOrientation::Vertical};
-    TScrollBarPart FHorzBar{TScrollBarOrientation::Horizontal};
-    TScrollBarPart* FTrackingBar = nullptr;
+    TScrollBarPair FBars;
     bool FSelecting = false;  // the left button went down on the items
     std::vector<bool> FSelectionAtPress;
     int FCaretAtPress = -1;

@@ -1,6 +1,7 @@
 #include "host/vcl/ScrollBars.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/gdi/Edges.h"
 #include "host/gdi/Shapes.h"
@@ -291,5 +292,77 @@ bool TScrollBarPart::Wheel(int delta) {
     const int lines = -delta * WheelLines / WHEEL_DELTA;
     return lines != 0 && ScrollBy(lines * FLineSize);
 }
+
+// ---- TScrollBarPair ---------------------------------------------------------
+
+void TScrollBarPair::Layout(const TRect& inner, long long contentWidth, long long contentHeight, bool allowVert,
+                            bool allowHorz) {
+    const int vw = TScrollBarPart::Thickness(TScrollBarOrientation::Vertical);
+    const int hh = TScrollBarPart::Thickness(TScrollBarOrientation::Horizontal);
+    bool needV = false, needH = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        const int w = inner.Right - inner.Left - (needV ? vw : 0);
+        const int h = inner.Bottom - inner.Top - (needH ? hh : 0);
+        needV = allowVert && contentHeight > h;
+        needH = allowHorz && contentWidth > w;
+    }
+    Vert.SetVisible(needV);
+    Horz.SetVisible(needH);
+    Vert.SetBounds({inner.Right - vw, inner.Top, inner.Right, inner.Bottom - (needH ? hh : 0)});
+    Horz.SetBounds({inner.Left, inner.Bottom - hh, inner.Right - (needV ? vw : 0), inner.Bottom});
+}
+
+TRect TScrollBarPair::Inside(TRect r) const {
+    if (Vert.Visible()) r.Right = Vert.Bounds().Left;
+    if (Horz.Visible()) r.Bottom = Horz.Bounds().Top;
+    r.Right = std::max(r.Right, r.Left);
+    r.Bottom = std::max(r.Bottom, r.Top);
+    return r;
+}
+
+void TScrollBarPair::Paint(TCanvas* canvas) const {
+    Vert.Paint(canvas);
+    Horz.Paint(canvas);
+    if (Vert.Visible() && Horz.Visible()) {
+        canvas->Brush()->SetStyle(bsSolid);
+        canvas->Brush()->SetColor(clBtnFace);
+        canvas->FillRect({Vert.Bounds().Left, Horz.Bounds().Top, Vert.Bounds().Right, Horz.Bounds().Bottom});
+    }
+}
+
+bool TScrollBarPair::MouseDown(TPoint p, HWND timerWindow) {
+    for (TScrollBarPart* bar : {&Vert, &Horz}) {
+        if (!bar->MouseDown(p, timerWindow)) continue;
+        FTracking = bar->Tracking() ? bar : nullptr;
+        return true;
+    }
+    return false;
+}
+
+bool TScrollBarPair::MouseMove(TPoint p) {
+    if (!FTracking) return false;
+    FTracking->MouseMove(p);
+    return true;
+}
+
+bool TScrollBarPair::MouseUp(TPoint p) {
+    TScrollBarPart* bar = std::exchange(FTracking, nullptr);
+    if (!bar) return false;
+    bar->MouseUp(p);
+    return true;
+}
+
+bool TScrollBarPair::Timer(WPARAM id, HWND window) {
+    if (id != TScrollBarPart::RepeatTimerId) return false;
+    if (FTracking) FTracking->Timer();
+    else KillTimer(window, TScrollBarPart::RepeatTimerId);
+    return true;
+}
+
+void TScrollBarPair::Cancel() {
+    if (TScrollBarPart* bar = std::exchange(FTracking, nullptr)) bar->MouseUp({});
+}
+
+bool TScrollBarPair::Wheel(int delta) { return Vert.Visible() && Vert.Wheel(delta); }
 
 }  // namespace tamarin

@@ -107,4 +107,39 @@ private:
     int FPositionAtPress = 0;
 };
 
+// The two bars of a control that scrolls both ways, along its right and
+// bottom edges, and the mouse handed to them: a press on a bar makes that
+// bar track the moves and the release (the holder captures the mouse while
+// Tracking()), its WM_TIMER repeats the press, a cancel ends it.
+class TScrollBarPair {
+public:
+    TScrollBarPart Vert{TScrollBarOrientation::Vertical};
+    TScrollBarPart Horz{TScrollBarOrientation::Horizontal};
+
+    // Shows the bars that content of the given extent needs inside inner
+    // (one bar taking room can make the other one needed) and places them.
+    void Layout(const TRect& inner, long long contentWidth, long long contentHeight, bool allowVert = true,
+                bool allowHorz = true);
+    // inner less the room of the visible bars.
+    TRect Inside(TRect inner) const;
+    // Both bars and the face-coloured corner between them.
+    void Paint(TCanvas* canvas) const;
+
+    // True when the press was on a bar (it may then track).
+    bool MouseDown(TPoint p, HWND timerWindow);
+    bool Tracking() const { return FTracking != nullptr; }
+    // True when a tracking bar took the message.
+    bool MouseMove(TPoint p);
+    bool MouseUp(TPoint p);
+    // The holder's WM_TIMER: true when it was the bars' repeat timer.
+    bool Timer(WPARAM id, HWND window);
+    // Capture lost or the mode cancelled: the tracking bar lets go.
+    void Cancel();
+    // The vertical bar scrolls by the wheel when it shows.
+    bool Wheel(int delta);
+
+private:
+    TScrollBarPart* FTracking = nullptr;
+};
+
 }  // namespace tamarin
