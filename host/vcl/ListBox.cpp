@@ -11,6 +11,7 @@
 #include "host/user/Geometry.h"
 #include "host/user/Input.h"
 #include "host/vcl/ControlProperties.h"
+#include "host/vcl/ControlText.h"
 
 namespace tamarin {
 
@@ -159,15 +160,7 @@ void TCustomListBox::MeasureItem(int Index, int& Height) {
 }
 
 int TCustomListBox::FontHeight() const {
-    if (FFontHeight == 0) {
-        HDC dc = CreateCompatibleDC(nullptr);
-        TCanvas canvas;
-        canvas.SetHandle(dc);
-        canvas.Font()->Assign(Font());
-        FFontHeight = std::max(1, canvas.TextHeight("Wg"));
-        canvas.SetHandle(nullptr);
-        DeleteDC(dc);
-    }
+    if (FFontHeight == 0) FFontHeight = std::max(1, MeasureText(Font(), "Wg").cy);
     return FFontHeight;
 }
 

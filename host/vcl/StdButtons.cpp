@@ -33,15 +33,7 @@ void DrawButtonText(TCanvas* canvas, const std::string& text, TRect& r, unsigned
     canvas->TextRect(r, text, format);
 }
 
-int FontTextHeight(TFont* font) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font->Handle());
-    TSize size;
-    GetTextExtentPoint32A(dc, "0", 1, &size);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return size.cy;
-}
+int FontTextHeight(TFont* font) { return MeasureText(font, "0").cy; }
 
 // ---- TButtonControl --------------------------------------------------------
 
