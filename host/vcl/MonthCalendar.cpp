@@ -231,7 +231,7 @@ void TMonthCalendar::PaintArrowButton(TCanvas* canvas, const TRect& r, bool left
     const int cx = (r.Left + r.Right) / 2 + (down ? 1 : 0);
     canvas->Brush()->SetColor(Enabled() ? clBtnText : clGrayText);
     for (int i = 0; i < 4; ++i) {
-        const int x = left ? cx - 2 + i : cx + 1 - i;
+        const int x = left ? cx + 1 - i : cx - 2 + i;
         canvas->FillRect({x, cy - 3 + i, x + 1, cy + 4 - i});
     }
 }
