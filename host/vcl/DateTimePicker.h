@@ -24,7 +24,8 @@
 // OnCloseUp.
 //
 // OnChange fires only for the user's changes: keys, the calendar, the
-// up-down buttons and the check box. Setting Date, Time, DateTime, Checked
+// up-down buttons and the check box (a user's edit of the value also checks
+// the box). Setting Date, Time, DateTime, Checked
 // and the limits from code fires nothing.
 #include <functional>
 #include <string>

@@ -19,7 +19,9 @@
 
 namespace tamarin {
 
-int LocaleFirstDayOfWeek() {
+namespace {
+
+int ReadLocaleFirstDayOfWeek() {
 #ifdef _NL_TIME_FIRST_WEEKDAY
     // glibc: the week's first day counts (1 = the first) from the weekday of
     // the date _NL_TIME_WEEK_1STDAY names (YYYYMMDD).
@@ -35,6 +37,14 @@ int LocaleFirstDayOfWeek() {
 #else
     return 0;
 #endif
+}
+
+}  // namespace
+
+// Read once: the layout asks for it on every hit test and paint.
+int LocaleFirstDayOfWeek() {
+    static const int first = ReadLocaleFirstDayOfWeek();
+    return first;
 }
 
 namespace {

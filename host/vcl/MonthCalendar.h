@@ -23,7 +23,8 @@ namespace tamarin {
 TAMARIN_ENUM(TCalDayOfWeek, dowMonday, dowTuesday, dowWednesday, dowThursday, dowFriday, dowSaturday, dowSunday,
              dowLocaleDefault)
 
-// The first day of the week of the environment's locale, 0 = Sunday .. 6.
+// The first day of the week of the environment's locale (as the program
+// started), 0 = Sunday .. 6.
 int LocaleFirstDayOfWeek();
 
 class TMonthCalendar : public TCustomControl {

@@ -119,6 +119,16 @@ TEST_F(DateTimePickerTest, ArrowsMoveBetweenFieldsAndStepTheSelectedOne) {
     Type("/");
     Key(VK_UP);
     EXPECT_EQ(Show(FPicker->DateTime()), "05/06/2024 13:14:15");
+
+    // A click on a field selects it; on a separator, the field after it.
+    const TRect year = FPicker->SegmentRect(4);
+    ClickAt(FPicker, year.Left + 2, FPicker->Height() / 2);
+    FClock.Advance(1000);
+    EXPECT_EQ(FPicker->SelectedField(), 4);
+    const TRect slash = FPicker->SegmentRect(1);
+    ClickAt(FPicker, (slash.Left + slash.Right) / 2, FPicker->Height() / 2);
+    FClock.Advance(1000);
+    EXPECT_EQ(FPicker->SelectedField(), 2);
 }
 
 TEST_F(DateTimePickerTest, TypedDigitsSetTheFieldAndMoveOn) {
