@@ -79,15 +79,15 @@ void Tokenise(std::string_view f, std::vector<TSegment>& out, bool& afterHour, i
             continue;
         }
         if (lc == 'a') {
-            for (std::string_view marker : {"am/pm", "ampm", "a/p"}) {
-                if (StartsWithNoCase(f.substr(i), marker)) {
-                    out.push_back({TFieldKind::AmPm, int(marker.size()), std::string(f.substr(i, marker.size()))});
-                    i += marker.size();
-                    goto next;
-                }
+            constexpr std::string_view markers[] = {"am/pm", "ampm", "a/p"};
+            const auto* marker = std::ranges::find_if(markers, [&](std::string_view m) { return StartsWithNoCase(f.substr(i), m); });
+            if (marker == std::end(markers)) {
+                AddLiteral(out, f.substr(i, 1));
+                ++i;
+            } else {
+                out.push_back({TFieldKind::AmPm, int(marker->size()), std::string(f.substr(i, marker->size()))});
+                i += marker->size();
             }
-            AddLiteral(out, f.substr(i, 1));
-            ++i;
             continue;
         }
         if (std::string_view("dmyhnszct").find(lc) != std::string_view::npos) {
@@ -138,7 +138,6 @@ void Tokenise(std::string_view f, std::vector<TSegment>& out, bool& afterHour, i
         else if (c == ':') AddLiteral(out, std::string(1, TimeSeparator));
         else AddLiteral(out, f.substr(i, 1));
         ++i;
-    next:;
     }
 }
 
@@ -218,9 +217,12 @@ TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TCustomControl(AOwner) {
 }
 
 TDateTimePicker::~TDateTimePicker() {
-    BeginDestroy();
-    if (FDropped && FCalendar->HandleAllocated() && GetCapture() == FCalendar->Handle()) ReleaseCapture();
+    // The calendar goes with the owned components in BeginDestroy; it must
+    // not call back into a picker that is being destroyed.
     FCalendar->OnCloseRequest = nullptr;
+    if (FDropped && FCalendar->HandleAllocated() && GetCapture() == FCalendar->Handle()) ReleaseCapture();
+    FDropped = false;
+    BeginDestroy();
 }
 
 int TDateTimePicker::FontHeight() const {

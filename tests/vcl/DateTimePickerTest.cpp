@@ -329,6 +329,19 @@ TEST_F(DateTimePickerTest, CalendarKeysPickWithReturnAndEscapeOrAClickOutsideLea
     EXPECT_FALSE(FPicker->DroppedDown());
 }
 
+TEST_F(DateTimePickerTest, FreeingThePickerWithTheCalendarOpenLetsGoOfTheMouse) {
+    Focus();
+    Key(VK_F4);
+    ASSERT_TRUE(FPicker->DroppedDown());
+    HWND popup = FPicker->Calendar()->Handle();
+    ASSERT_EQ(GetCapture(), popup);
+    delete FPicker;
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_FALSE(IsWindow(popup));
+    EXPECT_EQ(FLog, Strings{"DropDown"});  // no events from a picker on its way out
+    ClickAt(FForm, 50, 50);
+}
+
 TEST_F(DateTimePickerTest, PixelsShowTheSelectedFieldTheButtonAndTheCalendarDays) {
     const TRect day = InForm(FPicker->SegmentRect(0));
     const TRect month = InForm(FPicker->SegmentRect(2));
