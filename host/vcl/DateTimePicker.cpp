@@ -12,6 +12,7 @@
 #include "host/user/Frame.h"
 #include "host/user/Geometry.h"
 #include "host/user/Input.h"
+#include "host/user/Timers.h"
 #include "host/user/Windows.h"
 #include "host/vcl/ControlProperties.h"
 #include "host/vcl/Forms.h"
@@ -24,6 +25,10 @@ using TFieldKind = TDateTimePicker::TFieldKind;
 using TSegment = TDateTimePicker::TSegment;
 
 constexpr int kCheckSize = 13;
+// Holding an up-down half steps again after the first delay, then at the interval.
+constexpr UINT_PTR kRepeatTimer = 0x7D71;
+constexpr UINT kFirstRepeatDelay = 400;
+constexpr UINT kRepeatInterval = 100;
 
 // A canvas on a memory DC in a given font, for measuring outside painting.
 class TMeasureCanvas {
@@ -609,8 +614,7 @@ void TDateTimePicker::PaintButtons(TCanvas* canvas) {
         DrawArrow(canvas, r, false, 4, FButtonDown != 0, Enabled());
         return;
     }
-    const int mid = (r.Top + r.Bottom) / 2;
-    const TRect up{r.Left, r.Top, r.Right, mid}, down{r.Left, mid, r.Right, r.Bottom};
+    const TRect up = UpDownHalf(1), down = UpDownHalf(-1);
     DrawButtonFace(canvas, up, FButtonDown > 0);
     DrawArrow(canvas, up, true, 3, FButtonDown > 0, Enabled());
     DrawButtonFace(canvas, down, FButtonDown < 0);
@@ -770,13 +774,15 @@ void TDateTimePicker::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
         if (RectContains(CheckboxRect(), p)) {
             ToggleChecked();
         } else if (RectContains(ButtonRect(), p)) {
-            const TRect r = ButtonRect();
             if (HasDropButton()) {
                 FButtonDown = 1;
                 SetDroppedDown(true);
             } else {
-                FButtonDown = p.y < (r.Top + r.Bottom) / 2 ? 1 : -1;
+                FButtonDown = RectContains(UpDownHalf(1), p) ? 1 : -1;
+                SetMouseCapture(true);
                 StepField(FButtonDown);
+                FRepeating = false;
+                SetTimer(Handle(), kRepeatTimer, kFirstRepeatDelay, nullptr);
             }
         } else {
             // The field under the mouse, or the nearest editable one after it.
@@ -796,11 +802,39 @@ void TDateTimePicker::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
     TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 
-void TDateTimePicker::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+TRect TDateTimePicker::UpDownHalf(int direction) const {
+    const TRect r = ButtonRect();
+    const int mid = (r.Top + r.Bottom) / 2;
+    return direction > 0 ? TRect{r.Left, r.Top, r.Right, mid} : TRect{r.Left, mid, r.Right, r.Bottom};
+}
+
+void TDateTimePicker::StopRepeat() {
+    if (HandleAllocated()) KillTimer(Handle(), kRepeatTimer);
+    FRepeating = false;
     if (FButtonDown != 0 && !FDropped) {
         FButtonDown = 0;
         Invalidate();
     }
+}
+
+void TDateTimePicker::RepeatTimer() {
+    if (FButtonDown == 0 || FDropped) {
+        StopRepeat();
+        return;
+    }
+    if (!FRepeating) {
+        FRepeating = true;
+        SetTimer(Handle(), kRepeatTimer, kRepeatInterval, nullptr);
+    }
+    // Only while the mouse stays on the half it pressed.
+    TPoint cursor;
+    GetCursorPos(&cursor);
+    if (RectContains(UpDownHalf(FButtonDown), ScreenToClient(cursor))) StepField(FButtonDown);
+}
+
+void TDateTimePicker::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (!FDropped) StopRepeat();
+    if (MouseCapture()) SetMouseCapture(false);
     TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
@@ -816,6 +850,15 @@ void TDateTimePicker::Dispatch(TMessage& Message) {
             Invalidate();
             break;
         case WM_SETFOCUS: Invalidate(); break;
+        case WM_TIMER:
+            if (Message.WParam == kRepeatTimer) {
+                RepeatTimer();
+                return;
+            }
+            break;
+        case WM_CAPTURECHANGED:
+            if (!FDropped) StopRepeat();
+            break;
         case CM_FONTCHANGED:
             FFontHeight = 0;
             TCustomControl::Dispatch(Message);

@@ -150,6 +150,9 @@ private:
     int FontHeight() const;
     int TextLeft() const;
     void PaintButtons(TCanvas* canvas);
+    TRect UpDownHalf(int direction) const;  // 1: the upper half, -1: the lower
+    void RepeatTimer();
+    void StopRepeat();
 
     TDateTimeKind FKind = dtkDate;
     TDateTime FDateTime = 0;
@@ -168,6 +171,7 @@ private:
     bool FFreeText = false;     // F2 with ParseInput: the box holds typed text
     std::string FFreeTextBuffer;
     int FButtonDown = 0;        // 1: drop button or up half held, -1: down half
+    bool FRepeating = false;    // the up-down timer runs at the repeat interval
     mutable std::string FSegmentsFormat;
     mutable std::vector<TSegment> FSegments;
     mutable int FFontHeight = 0;

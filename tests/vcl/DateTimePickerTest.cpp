@@ -187,6 +187,23 @@ TEST_F(DateTimePickerTest, TimeKindEditsHoursMinutesAndSecondsWithUpDownButtons)
     ClickCenter(FPicker, {b.Left, (b.Top + b.Bottom) / 2, b.Right, b.Bottom});
     EXPECT_EQ(Show(FPicker->Time()), "30/12/1899 00:07:04");
 
+    // Holding a half repeats after the first delay, only while the mouse stays on it.
+    const int cx = (b.Left + b.Right) / 2, upY = b.Top + 2;
+    Press(FPicker, cx, upY);
+    EXPECT_EQ(Show(FPicker->Time()), "30/12/1899 00:07:05");
+    FClock.Advance(450);
+    Pump();
+    FClock.Advance(100);
+    Pump();
+    EXPECT_EQ(Show(FPicker->Time()), "30/12/1899 00:07:07");
+    MoveTo(FPicker, cx, upY + 40);
+    FClock.Advance(100);
+    Pump();
+    Release(FPicker, cx, upY + 40);
+    FClock.Advance(500);
+    Pump();
+    EXPECT_EQ(Show(FPicker->Time()), "30/12/1899 00:07:07");
+
     // A twelve-hour clock: the hour wraps within its half, the marker flips with 'p'.
     LongTimeFormat = "hh:nn ampm";
     TimeAMString = "AM";
