@@ -420,8 +420,11 @@ void TMonthCalendar::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
             FPressed = RectContains(PrevButtonRect(), p) ? -1 : 1;
             StepView(FPressed);
         } else if (DayAt(p, day)) {
-            FDayPressed = true;
-            SelectByUser(day);
+            // Days beyond the limits are shown grayed and cannot be chosen.
+            if (Clamp(day) == day) {
+                FDayPressed = true;
+                SelectByUser(day);
+            }
         } else if (RectContains(TodayRect(), p)) {
             FDayPressed = true;
             SelectByUser(tamarin::Date());
@@ -442,7 +445,7 @@ void TMonthCalendar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
     // The release over the selected day (or Today) picks it.
     TDateTime day;
     const TPoint p{X, Y};
-    if ((DayAt(p, day) && Clamp(day) == FDate) || RectContains(TodayRect(), p)) RequestClose(true);
+    if ((DayAt(p, day) && day == FDate) || RectContains(TodayRect(), p)) RequestClose(true);
 }
 
 void TMonthCalendar::Dispatch(TMessage& Message) {

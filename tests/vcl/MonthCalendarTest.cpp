@@ -133,9 +133,11 @@ TEST_F(MonthCalendarTest, LimitsClampTheSelectionAndGrayTheDaysBeyondThem) {
     Pump();
     FLog.clear();
     Key(VK_RIGHT);  // already at the maximum
-    ClickCenter(FCal->DayRect(EncodeDate(2024, 3, 2)));
+    ClickCenter(FCal->DayRect(EncodeDate(2024, 3, 2)));  // grayed: not to be chosen
+    EXPECT_EQ(Show(FCal->Date()), "2024-03-20");
+    Key(VK_HOME);  // the first of the month, as near as the limit allows
     EXPECT_EQ(Show(FCal->Date()), "2024-03-10");
-    EXPECT_EQ(FLog, (Strings{"Change:2024-03-10", "Click"}));
+    EXPECT_EQ(FLog, (Strings{"Click", "Change:2024-03-10"}));
 
     Pump();
     TPixelProbe p(FForm);
