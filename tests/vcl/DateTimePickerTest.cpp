@@ -344,6 +344,13 @@ TEST_F(DateTimePickerTest, CalendarKeysPickWithReturnAndEscapeOrAClickOutsideLea
     EXPECT_EQ(wr.Right, FPicker->ClientToScreen({FPicker->Width(), 0}).x);
     Key(VK_F4);
     EXPECT_FALSE(FPicker->DroppedDown());
+
+    // With no room below the box the calendar opens above it.
+    FForm->SetTop(GetSystemMetrics(SM_CYSCREEN) - 60);
+    Key(VK_F4);
+    GetWindowRect(FPicker->Calendar()->Handle(), &wr);
+    EXPECT_EQ(wr.Bottom, FPicker->ClientToScreen({0, 0}).y);
+    Key(VK_ESCAPE);
 }
 
 TEST_F(DateTimePickerTest, FreeingThePickerWithTheCalendarOpenLetsGoOfTheMouse) {
