@@ -215,6 +215,15 @@ private:
                 }
                 return prop.Set(obj, lines);
             }
+            case TTypeKind::IntegerList: {
+                if (v.Kind != TFormValue::List) WrongKind(v, prop, "a list of integers");
+                TIntegerVector numbers;
+                for (const TFormValue& item : v.Items) {
+                    if (item.Kind != TFormValue::Integer) WrongKind(item, prop, "an integer");
+                    numbers.push_back(item.Int);
+                }
+                return prop.Set(obj, numbers);
+            }
             case TTypeKind::Binary:
                 if (v.Kind != TFormValue::Binary) WrongKind(v, prop, "binary data");
                 return prop.Set(obj, v.Bytes);

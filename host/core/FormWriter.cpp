@@ -173,6 +173,15 @@ private:
                 FOut += ")\n";
                 return;
             }
+            case TTypeKind::IntegerList: {
+                const auto& numbers = std::get<TIntegerVector>(v);
+                if (numbers.empty()) return Line(indent, name + " = ()");
+                Line(indent, name + " = (");
+                for (std::int64_t n : numbers) Line(indent + 1, std::to_string(n));
+                FOut.pop_back();
+                FOut += ")\n";
+                return;
+            }
             case TTypeKind::Binary: {
                 const auto& bytes = std::get<TBytes>(v);
                 Line(indent, name + " = {");

@@ -84,6 +84,7 @@ const TTypeInfo& BooleanTypeInfo() { static const TTypeInfo t = Simple(TTypeKind
 const TTypeInfo& FloatTypeInfo() { static const TTypeInfo t = Simple(TTypeKind::Float, "Double"); return t; }
 const TTypeInfo& StringTypeInfo() { static const TTypeInfo t = Simple(TTypeKind::String, "string"); return t; }
 const TTypeInfo& StringListTypeInfo() { static const TTypeInfo t = Simple(TTypeKind::StringList, "TStringList"); return t; }
+const TTypeInfo& IntegerListTypeInfo() { static const TTypeInfo t = Simple(TTypeKind::IntegerList, "TIntegerList"); return t; }
 const TTypeInfo& BinaryTypeInfo() { static const TTypeInfo t = Simple(TTypeKind::Binary, "TBytes"); return t; }
 const TTypeInfo& MethodTypeInfo() { static const TTypeInfo t = Simple(TTypeKind::Method, "TMethod"); return t; }
 const TTypeInfo& NamedStringType(std::string_view name) { return Named(TTypeKind::String, name); }
@@ -113,6 +114,7 @@ bool TPropInfo::HasDefaultValue(const TObject& obj) const {
         case TTypeKind::String: return std::get<std::string>(v).empty();
         case TTypeKind::Float: return std::get<double>(v) == 0.0;
         case TTypeKind::StringList: return std::get<TStringVector>(v).empty();
+        case TTypeKind::IntegerList: return std::get<TIntegerVector>(v).empty();
         case TTypeKind::Binary: return std::get<TBytes>(v).empty();
         default: return false;  // ordinals without a declared default are always written
     }

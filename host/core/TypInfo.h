@@ -36,17 +36,19 @@ enum class TTypeKind {
     Class,        // an owned sub-object: its properties are written as Prop.Sub = ...
     Component,    // a reference to another component, written by name
     StringList,   // a list of strings, written ( 'a' 'b' )
+    IntegerList,  // a list of integers, written ( 64 24 )
     Binary,       // bytes, written { hex }
     Method,       // an event, written by handler name
 };
 
 using TBytes = std::vector<std::uint8_t>;
 using TStringVector = std::vector<std::string>;
+using TIntegerVector = std::vector<std::int64_t>;
 
 // The value of a property while it passes through a table. Enumerations,
 // integers and sets (as bits) travel as int64.
 using TValue = std::variant<std::monostate, std::int64_t, bool, double, std::string, TObject*, TBytes,
-                            TStringVector>;
+                            TStringVector, TIntegerVector>;
 
 class TTypeInfo {
 public:
@@ -160,6 +162,7 @@ const TTypeInfo& BooleanTypeInfo();
 const TTypeInfo& FloatTypeInfo();
 const TTypeInfo& StringTypeInfo();
 const TTypeInfo& StringListTypeInfo();
+const TTypeInfo& IntegerListTypeInfo();
 const TTypeInfo& BinaryTypeInfo();
 const TTypeInfo& MethodTypeInfo();
 const TTypeInfo& NamedStringType(std::string_view name);  // TCaption, TComponentName, TFileName...
@@ -192,6 +195,7 @@ const TTypeInfo& TypeInfoOf() {
     else if constexpr (std::is_floating_point_v<D>) return FloatTypeInfo();
     else if constexpr (std::is_same_v<D, std::string>) return StringTypeInfo();
     else if constexpr (std::is_same_v<D, TStringVector>) return StringListTypeInfo();
+    else if constexpr (std::is_same_v<D, TIntegerVector>) return IntegerListTypeInfo();
     else if constexpr (std::is_same_v<D, TBytes>) return BinaryTypeInfo();
     else if constexpr (std::is_pointer_v<D>) return std::remove_pointer_t<D>::StaticClass().TypeInfo();
     else static_assert(sizeof(D) == 0, "type cannot be published");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
+#include <string>
 #include <optional>
 #include <utility>
 
@@ -214,6 +216,36 @@ void TCustomGrid::SetColWidths(int index, int value) {
     FColWidths[size_t(index)] = value;
     LayoutChanged();
 }
+
+namespace {
+
+void SetSizes(TCustomGrid& grid, const TIntegerVector& sizes, int count, void (TCustomGrid::*set)(int, int)) {
+    if (int(sizes.size()) > count)
+        throw EInvalidGridOperation("Grid size list holds " + std::to_string(sizes.size()) + " sizes for " +
+                                    std::to_string(count));
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        if (sizes[i] < 0 || sizes[i] > std::numeric_limits<int>::max())
+            throw EInvalidGridOperation("Grid size " + std::to_string(sizes[i]) + " out of range");
+        (grid.*set)(int(i), int(sizes[i]));
+    }
+}
+
+bool AnyOther(const std::vector<int>& sizes, int size) {
+    return std::any_of(sizes.begin(), sizes.end(), [size](int s) { return s != size; });
+}
+
+}  // namespace
+
+void TCustomGrid::SetColWidthsList(const TIntegerVector& value) {
+    SetSizes(*this, value, ColCount(), &TCustomGrid::SetColWidths);
+}
+
+void TCustomGrid::SetRowHeightsList(const TIntegerVector& value) {
+    SetSizes(*this, value, RowCount(), &TCustomGrid::SetRowHeights);
+}
+
+bool TCustomGrid::IsColWidthsStored() const { return AnyOther(FColWidths, FDefaultColWidth); }
+bool TCustomGrid::IsRowHeightsStored() const { return AnyOther(FRowHeights, FDefaultRowHeight); }
 
 int TCustomGrid::RowHeights(int index) const {
     if (index < 0 || index >= RowCount()) RangeError();
@@ -1195,6 +1227,9 @@ TAMARIN_REGISTER_CLASS(TDrawGrid) {
     published.event("OnSetEditText", &TDrawGrid::OnSetEditText);
     PublishControlProperties(published, {"OnStartDrag"});
     published.event("OnTopLeftChanged", &TDrawGrid::OnTopLeftChanged);
+    // Last, as they need the counts and the default sizes read first.
+    published.add("ColWidths", &G::ColWidthsList, &G::SetColWidthsList).Stored(&G::IsColWidthsStored);
+    published.add("RowHeights", &G::RowHeightsList, &G::SetRowHeightsList).Stored(&G::IsRowHeightsStored);
 }
 
 // The string grid publishes what the draw grid does; its cells are not stored.

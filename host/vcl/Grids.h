@@ -91,6 +91,15 @@ public:
     void SetColWidths(int index, int value);
     int RowHeights(int index) const;
     void SetRowHeights(int index, int value);
+    // Every width (height) at once, as form files keep them; a list shorter
+    // than the count sets the first ones, a longer one raises.
+    TIntegerVector ColWidthsList() const { return {FColWidths.begin(), FColWidths.end()}; }
+    void SetColWidthsList(const TIntegerVector& value);
+    TIntegerVector RowHeightsList() const { return {FRowHeights.begin(), FRowHeights.end()}; }
+    void SetRowHeightsList(const TIntegerVector& value);
+    // Stored when some column (row) is not at the default size.
+    bool IsColWidthsStored() const;
+    bool IsRowHeightsStored() const;
     int GridLineWidth() const { return FGridLineWidth; }
     void SetGridLineWidth(int value);
 

@@ -587,5 +587,34 @@ TEST_F(GridTest, FormFileKeepsPropertiesButNotCells) {
     EXPECT_EQ(WriteComponentText(*again), text);
 }
 
+TEST_F(GridTest, FormFileKeepsSizesSetByDraggingAndRefusesBadLists) {
+    FGrid->SetColCount(3);
+    FGrid->SetRowCount(2);
+    EXPECT_EQ(WriteComponentText(*FForm).find("ColWidths"), std::string::npos) << "all at the default";
+    // Widen the middle column by dragging its right line in the title row.
+    FGrid->SetOptions(FGrid->Options() + goColSizing);
+    const TRect title = FGrid->CellRect(1, 0);
+    Drag({title.Right, title.Top + 5}, {title.Right + 26, title.Top + 5});
+    ASSERT_EQ(FGrid->ColWidths(1), 90);
+    FGrid->SetRowHeights(1, 40);
+    const std::string text = WriteComponentText(*FForm);
+    const std::string widths = "ColWidths = (\n      64\n      " + std::to_string(FGrid->ColWidths(1)) + "\n      64)";
+    EXPECT_NE(text.find(widths), std::string::npos) << text;
+    EXPECT_NE(text.find("RowHeights = (\n      24\n      40)"), std::string::npos) << text;
+    std::unique_ptr<TComponent> again(ReadComponentText(text, nullptr));
+    auto* grid = As<TStringGrid>(again->FindComponent("Grid1"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->ColWidths(1), FGrid->ColWidths(1));
+    EXPECT_EQ(grid->RowHeights(1), 40);
+    EXPECT_EQ(WriteComponentText(*again), text);
+
+    for (const std::string& bad : {std::string("(64 64 64 64)"), std::string("(64 -1)"), std::string("('wide')")}) {
+        std::string broken = text;
+        const std::size_t at = broken.find("ColWidths = (");
+        broken.replace(at, broken.find(')', at) + 1 - at, "ColWidths = " + bad);
+        EXPECT_THROW(ReadComponentText(broken, nullptr), Exception) << bad;
+    }
+}
+
 }  // namespace
 }  // namespace tamarin::testing
