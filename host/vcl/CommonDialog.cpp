@@ -1,0 +1,80 @@
+#include "host/vcl/CommonDialog.h"
+
+#include "host/core/Exceptions.h"
+#include "host/vcl/Application.h"
+#include "host/vcl/StdButtons.h"
+#include "host/vcl/StdLabel.h"
+
+namespace tamarin {
+
+TCommonDialog::TCommonDialog(TComponent* AOwner) : TComponent(AOwner) {}
+
+bool TCommonDialog::Execute() {
+    // The form goes when its loop ends, also when the loop ends by an exception.
+    std::unique_ptr<TForm> form(CreateDialogForm());
+    TNotifyEvent formShow = form->OnShow;
+    form->OnShow = [this, formShow](TObject* Sender) {
+        if (formShow) formShow(Sender);
+        DoShow();
+    };
+    const TModalResult result = form->ShowModal();
+    const bool confirmed = result == mrOk && TakeResult(form.get());
+    form.reset();
+    DoClose();
+    return confirmed;
+}
+
+void TCommonDialog::DoShow() {
+    if (OnShow) OnShow(this);
+}
+
+void TCommonDialog::DoClose() {
+    if (OnClose) OnClose(this);
+}
+
+TForm* NewDialogForm(const std::string& name, const std::string& caption, int clientWidth, int clientHeight) {
+    auto form = std::make_unique<TForm>(Application);
+    form->SetName(name);
+    form->SetCaption(caption);
+    form->SetBorderStyle(bsDialog);
+    form->SetBorderIcons(TBorderIcons{biSystemMenu});
+    form->SetPosition(poScreenCenter);
+    form->SetClientWidthValue(clientWidth);
+    form->SetClientHeightValue(clientHeight);
+    return form.release();
+}
+
+TLabel* AddDialogLabel(TForm* form, TWinControl* parent, const std::string& name, const std::string& caption,
+                       int left, int top) {
+    auto* label = new TLabel(form);
+    label->SetName(name);
+    label->SetCaption(caption);
+    label->SetLeft(left);
+    label->SetTop(top);
+    label->SetParent(parent);
+    return label;
+}
+
+TButton* AddDialogButton(TForm* form, TWinControl* parent, const std::string& name, const std::string& caption,
+                         TRect bounds, TModalResult result) {
+    auto* button = new TButton(form);
+    button->SetName(name);
+    button->SetCaption(caption);
+    button->SetBoundsRect(bounds);
+    button->SetModalResult(result);
+    button->SetParent(parent);
+    return button;
+}
+
+// Until the message dialogs are in the tree, a dialog that has to ask says so.
+void DialogWarning(const std::string& text) { throw EInvalidOperation("A dialog cannot show its message yet: " + text); }
+bool DialogConfirm(const std::string& text) { throw EInvalidOperation("A dialog cannot ask yet: " + text); }
+
+TAMARIN_REGISTER_CLASS(TCommonDialog) {
+    published.add("Ctl3D", &TCommonDialog::Ctl3D, &TCommonDialog::SetCtl3D).Default(true);
+    published.add("HelpContext", &TCommonDialog::HelpContext, &TCommonDialog::SetHelpContext).Default(0);
+    published.event("OnClose", &TCommonDialog::OnClose);
+    published.event("OnShow", &TCommonDialog::OnShow);
+}
+
+}  // namespace tamarin
