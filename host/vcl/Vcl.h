@@ -21,6 +21,7 @@
 #include "host/vcl/MaskEdit.h"
 #include "host/vcl/Memo.h"
 #include "host/vcl/Menus.h"
+#include "host/vcl/MessageDialogs.h"
 #include "host/vcl/Screen.h"
 #include "host/vcl/ScrollBars.h"
 #include "host/vcl/StatusBar.h"
