@@ -1,7 +1,7 @@
 #include "host/vcl/CommonDialog.h"
 
-#include "host/core/Exceptions.h"
 #include "host/vcl/Application.h"
+#include "host/vcl/MessageDialogs.h"
 #include "host/vcl/StdButtons.h"
 #include "host/vcl/StdLabel.h"
 
@@ -66,9 +66,11 @@ TButton* AddDialogButton(TForm* form, TWinControl* parent, const std::string& na
     return button;
 }
 
-// Until the message dialogs are in the tree, a dialog that has to ask says so.
-void DialogWarning(const std::string& text) { throw EInvalidOperation("A dialog cannot show its message yet: " + text); }
-bool DialogConfirm(const std::string& text) { throw EInvalidOperation("A dialog cannot ask yet: " + text); }
+void DialogWarning(const std::string& text) { MessageDlg(text, mtWarning, TMsgDlgButtons{mbOK}, 0); }
+
+bool DialogConfirm(const std::string& text) {
+    return MessageDlg(text, mtWarning, TMsgDlgButtons{mbYes, mbNo}, 0) == mrYes;
+}
 
 TAMARIN_REGISTER_CLASS(TCommonDialog) {
     published.add("Ctl3D", &TCommonDialog::Ctl3D, &TCommonDialog::SetCtl3D).Default(true);

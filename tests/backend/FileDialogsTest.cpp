@@ -8,6 +8,7 @@
 #include "host/backend/headless/HeadlessBackend.h"
 #include "host/core/FormFiles.h"
 #include "host/gdi/Bitmap.h"
+#include "host/system/Sound.h"
 #include "host/vcl/Vcl.h"
 #include "tests/support/FontHome.h"
 #include "tests/vcl/PixelProbe.h"
@@ -21,6 +22,8 @@ using testing::Rgb;
 class FileDialogsTest : public ::testing::Test {
 protected:
     THeadlessBackend FBackend;
+    TSoundRecorder FSounds;  // the messages beep
+    TSoundServiceScope FSoundScope{FSounds};
     std::unique_ptr<TApplication> FApp = std::make_unique<TApplication>(nullptr);
     fs::path FDir = fs::temp_directory_path() / ("tamarin-filedlg-" + std::to_string(::getpid()));
     fs::path FStartDir = fs::current_path();
@@ -232,6 +235,93 @@ TEST_F(FileDialogsTest, DefaultExtIsAppendedToANameWithoutOne) {
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FileName(), At("notes.md"));
     EXPECT_TRUE(dialog.Options().Contains(ofExtensionDifferent));
+}
+
+TEST_F(FileDialogsTest, FileMustExistRefusesAMissingFileAndKeepsTheDialogOpen) {
+    TOpenDialog dialog(nullptr);
+    dialog.SetInitialDir(FDir.string());
+    dialog.SetFileName("keep.txt");
+    dialog.SetOptions(TOpenOptions{ofHideReadOnly, ofFileMustExist, ofPathMustExist});
+    std::vector<std::string> messages;
+    bool stillOpen = false;
+    FBackend.OnDialog("Open", [&](THeadlessDialog& d) {
+        Form(d)->FileNameEdit()->SetText("");
+        d.TypeInto("FileNameEdit", "missing.txt");
+        d.Keys("Enter");
+        d.TypeInto("FileNameEdit", "/nowhere/at/all.txt");  // appended to the name: a path inside missing.txt
+        Form(d)->FileNameEdit()->SetText((FDir / "nowhere" / "x.txt").string());
+        d.PressButton("Open");
+        stillOpen = d.Form()->Visible() && d.Form()->ModalResult() == mrNone;
+        d.PressButton("Cancel");
+    });
+    FBackend.OnDialog("Warning", [&](THeadlessDialog& m) {
+        messages.push_back(m.Text());
+        m.PressButton("OK");
+    }).Repeating();
+    EXPECT_FALSE(dialog.Execute());
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find("missing.txt\nFile not found."), std::string::npos) << messages[0];
+    EXPECT_NE(messages[1].find((FDir / "nowhere").string() + "\nThe folder does not exist."), std::string::npos)
+        << messages[1];
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(dialog.FileName(), "keep.txt");
+}
+
+TEST_F(FileDialogsTest, OverwritePromptNoKeepsTheDialogAndYesReturnsTheName) {
+    TSaveDialog dialog(nullptr);
+    dialog.SetInitialDir(FDir.string());
+    dialog.SetOptions(TOpenOptions{ofHideReadOnly, ofOverwritePrompt});
+    std::vector<std::string> answers{"No", "Yes"};
+    std::vector<std::string> questions;
+    int savesShown = 0;
+    FBackend.OnDialog("Save As", [&](THeadlessDialog& d) {
+        ++savesShown;
+        d.TypeInto("FileNameEdit", "b.txt");
+        d.Keys("Enter");  // asked, answered No: still here
+        EXPECT_EQ(d.Form()->ModalResult(), mrNone);
+        d.PressButton("Save");  // asked again, answered Yes
+    });
+    FBackend.OnDialog("Warning", [&](THeadlessDialog& m) {
+        questions.push_back(m.Text());
+        m.PressButton(answers[questions.size() - 1]);
+    }).Repeating();
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(savesShown, 1);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_NE(questions[0].find("b.txt already exists.\nDo you want to replace it?"), std::string::npos)
+        << questions[0];
+    EXPECT_EQ(dialog.FileName(), At("b.txt"));
+
+    // A new name is not asked about.
+    FBackend.OnDialog("Save As", [&](THeadlessDialog& d) {
+        Form(d)->FileNameEdit()->SetText("fresh.txt");
+        d.PressButton("Save");
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_EQ(dialog.FileName(), At("fresh.txt"));
+}
+
+TEST_F(FileDialogsTest, InvalidNamesAreRefusedWithAMessage) {
+    TOpenDialog dialog(nullptr);
+    dialog.SetInitialDir(FDir.string());
+    dialog.SetOptions(TOpenOptions{ofHideReadOnly, ofAllowMultiSelect});
+    std::vector<std::string> messages;
+    FBackend.OnDialog("Open", [&](THeadlessDialog& d) {
+        Form(d)->FileNameEdit()->SetText("nofolder/");
+        d.PressButton("Open");
+        Form(d)->FileNameEdit()->SetText("\"b.txt\" \"alpha/inner.txt\"");
+        d.PressButton("Open");
+        d.PressButton("Cancel");
+    });
+    FBackend.OnDialog("Warning", [&](THeadlessDialog& m) {
+        messages.push_back(m.Text());
+        m.PressButton("OK");
+    }).Repeating();
+    EXPECT_FALSE(dialog.Execute());
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find("nofolder/\nThe file name is not valid."), std::string::npos) << messages[0];
+    EXPECT_NE(messages[1].find("alpha/inner.txt\nThe file name is not valid."), std::string::npos) << messages[1];
 }
 
 TEST_F(FileDialogsTest, PicturePreviewShowsTheSelectedImageAndItsSize) {
