@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr WORD HelpContextCommand = 0x0001;  // HELP_CONTEXT
-constexpr int PreviewWidth = 168;
+constexpr int PreviewWidth = 124;
 constexpr int RowHeight = 18;
 
 bool HasMask(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }

@@ -104,7 +104,7 @@ void TFontDialogForm::Setup(const TFontDialogSetup& setup) {
     if (FSetup.Font) FChosen->Assign(const_cast<TFont*>(FSetup.Font));
     SetName("FontDialogForm");
     SetCaption(FSetup.Title);
-    SetClientWidthValue(436);
+    SetClientWidthValue(400);
     SetClientHeightValue(FSetup.Options.Contains(fdEffects) ? 270 : 262);
     BuildControls();
     FUpdating = true;
@@ -118,14 +118,14 @@ void TFontDialogForm::Setup(const TFontDialogSetup& setup) {
 
 void TFontDialogForm::BuildControls() {
     AddDialogLabel(this, this, "FontNameLabel", "&Font:", 8, 6);
-    FNameEdit = AddEdit(this, "FontNameEdit", {8, 22, 168, 43});
-    FNames = AddList(this, "FontList", {8, 43, 168, 155});
-    AddDialogLabel(this, this, "StyleLabel", "Font st&yle:", 176, 6);
-    FStyleEdit = AddEdit(this, "StyleEdit", {176, 22, 284, 43});
-    FStyles = AddList(this, "StyleList", {176, 43, 284, 155});
-    AddDialogLabel(this, this, "SizeLabel", "&Size:", 292, 6);
-    FSizeEdit = AddEdit(this, "SizeEdit", {292, 22, 348, 43});
-    FSizes = AddList(this, "SizeList", {292, 43, 348, 155});
+    FNameEdit = AddEdit(this, "FontNameEdit", {8, 22, 152, 43});
+    FNames = AddList(this, "FontList", {8, 43, 152, 155});
+    AddDialogLabel(this, this, "StyleLabel", "Font st&yle:", 160, 6);
+    FStyleEdit = AddEdit(this, "StyleEdit", {160, 22, 260, 43});
+    FStyles = AddList(this, "StyleList", {160, 43, 260, 155});
+    AddDialogLabel(this, this, "SizeLabel", "&Size:", 268, 6);
+    FSizeEdit = AddEdit(this, "SizeEdit", {268, 22, 320, 43});
+    FSizes = AddList(this, "SizeList", {268, 43, 320, 155});
     for (const std::string& s : FontStyleNames()) FStyles->Items()->Add(s);
 
     FNameEdit->OnChange = [this](TObject*) {
@@ -165,15 +165,15 @@ void TFontDialogForm::BuildControls() {
         Update();
     };
 
-    TButton* ok = AddDialogButton(this, this, "OKButton", "OK", {356, 22, 428, 45});
+    TButton* ok = AddDialogButton(this, this, "OKButton", "OK", {328, 22, 392, 45});
     ok->SetDefault(true);
     ok->OnClick = [this](TObject*) {
         if (Validate()) SetModalResult(mrOk);
     };
-    AddDialogButton(this, this, "CancelButton", "Cancel", {356, 51, 428, 74}, mrCancel)->SetCancel(true);
+    AddDialogButton(this, this, "CancelButton", "Cancel", {328, 51, 392, 74}, mrCancel)->SetCancel(true);
     if (FSetup.Options.Contains(fdShowHelp)) {
         const int help = FSetup.HelpContext;
-        AddDialogButton(this, this, "HelpButton", "&Help", {356, 80, 428, 103})->OnClick = [help](TObject*) {
+        AddDialogButton(this, this, "HelpButton", "&Help", {328, 80, 392, 103})->OnClick = [help](TObject*) {
             Application->HelpCommand(HelpContextCommand, help);
         };
     }
@@ -182,7 +182,7 @@ void TFontDialogForm::BuildControls() {
     TGroupBox* sampleBox = new TGroupBox(this);
     sampleBox->SetName("SampleGroup");
     sampleBox->SetCaption("Sample");
-    sampleBox->SetBounds(effects ? 176 : 8, 164, effects ? 252 : 420, effects ? 98 : 90);
+    sampleBox->SetBounds(effects ? 160 : 8, 164, effects ? 232 : 384, effects ? 98 : 90);
     sampleBox->SetParent(this);
     FSample = new TFontSample(this);
     FSample->SetName("SamplePanel");
@@ -193,13 +193,13 @@ void TFontDialogForm::BuildControls() {
     TGroupBox* effectsBox = new TGroupBox(this);
     effectsBox->SetName("EffectsGroup");
     effectsBox->SetCaption("Effects");
-    effectsBox->SetBounds(8, 164, 160, 98);
+    effectsBox->SetBounds(8, 164, 144, 98);
     effectsBox->SetParent(this);
     auto addCheck = [&](const std::string& name, const std::string& caption, int top) {
         auto* check = new TCheckBox(this);
         check->SetName(name);
         check->SetCaption(caption);
-        check->SetBounds(10, top, 140, 17);
+        check->SetBounds(10, top, 124, 17);
         check->SetParent(effectsBox);
         check->OnClick = [this](TObject*) {
             if (!FUpdating) Update();
@@ -213,7 +213,7 @@ void TFontDialogForm::BuildControls() {
     FColors->SetName("ColorCombo");
     FColors->SetStyle(csOwnerDrawFixed);
     FColors->SetDropDownCount(16);
-    FColors->SetBounds(10, 68, 140, 22);
+    FColors->SetBounds(10, 68, 124, 22);
     FColors->SetParent(effectsBox);
     FColors->OnDrawItem = [this](TWinControl*, int index, TRect rect, TOwnerDrawState) {
         TCanvas* c = FColors->Canvas();
