@@ -49,7 +49,14 @@ bool Exists(const fs::path& p) {
     return fs::exists(p, ec);
 }
 
-bool IsReadOnlyFile(const fs::path& p) { return Exists(p) && ::access(p.c_str(), W_OK) != 0; }
+// Read-only: no write permission for anyone, or none for this process.
+bool IsReadOnlyFile(const fs::path& p) {
+    std::error_code ec;
+    const fs::perms perms = fs::status(p, ec).permissions();
+    if (ec) return false;
+    constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (perms & anyWrite) == fs::perms::none || ::access(p.c_str(), W_OK) != 0;
+}
 
 // "a" "b c" d -> a, b c, d
 std::vector<std::string> SplitQuotedNames(const std::string& text) {

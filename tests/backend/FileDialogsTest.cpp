@@ -210,6 +210,32 @@ TEST_F(FileDialogsTest, MultiSelectReturnsEveryChosenFile) {
     EXPECT_EQ(dialog.FileName(), At("A.TXT"));
 }
 
+TEST_F(FileDialogsTest, ASizableDialogLaysItsControlsOutAgain) {
+    TOpenDialog dialog(nullptr);
+    dialog.SetInitialDir(FDir.string());
+    dialog.SetOptions(TOpenOptions{ofHideReadOnly, ofEnableSizing});
+    TFormBorderStyle border = bsNone;
+    int listGrowth = 0, listTaller = 0, openRightGap = 0, cancelBottomGap = 0;
+    FBackend.OnDialog("Open", [&](THeadlessDialog& d) {
+        TFileDialogForm* f = Form(d);
+        border = f->BorderStyle();
+        const int listW = f->FileList()->Width(), listH = f->FileList()->Height();
+        f->SetBounds(f->Left(), f->Top(), f->Width() + 200, f->Height() + 100);
+        d.Backend().Pump();
+        listGrowth = f->FileList()->Width() - listW;
+        listTaller = f->FileList()->Height() - listH;
+        openRightGap = f->ClientWidth() - (f->OpenButton()->Left() + f->OpenButton()->Width());
+        cancelBottomGap = f->ClientHeight() - (f->CancelButton()->Top() + f->CancelButton()->Height());
+        d.PressButton("Cancel");
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(border, bsSizeable);
+    EXPECT_EQ(listGrowth, 200);
+    EXPECT_EQ(listTaller, 100);
+    EXPECT_EQ(openRightGap, 8);
+    EXPECT_LT(cancelBottomGap, 12);
+}
+
 TEST_F(FileDialogsTest, DefaultExtIsAppendedToANameWithoutOne) {
     TSaveDialog dialog(nullptr);
     dialog.SetInitialDir(FDir.string());
@@ -300,6 +326,49 @@ TEST_F(FileDialogsTest, OverwritePromptNoKeepsTheDialogAndYesReturnsTheName) {
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(questions.size(), 2u);
     EXPECT_EQ(dialog.FileName(), At("fresh.txt"));
+}
+
+TEST_F(FileDialogsTest, CreatePromptReadOnlyRefusalAndLinksFollowTheOptions) {
+    fs::permissions(FDir / "c.md", fs::perms::owner_read | fs::perms::group_read);
+    fs::create_symlink(FDir / "b.txt", FDir / "link.txt");
+    struct {
+        TOpenOptions Options;
+        const char* Typed;
+        std::vector<std::string> Answers;  // to the messages, in turn
+        bool Confirmed;
+        const char* Result;
+        std::size_t Messages;
+    } cases[] = {
+        {{ofCreatePrompt}, "new.txt", {"No"}, false, "", 1},
+        {{ofCreatePrompt}, "new.txt", {"Yes"}, true, "new.txt", 1},
+        {{ofCreatePrompt}, "b.txt", {}, true, "b.txt", 0},
+        {{ofNoReadOnlyReturn}, "c.md", {"OK"}, false, "", 1},
+        {{}, "c.md", {}, true, "c.md", 0},
+        {{}, "link.txt", {}, true, "b.txt", 0},
+        {{ofNoDereferenceLinks}, "link.txt", {}, true, "link.txt", 0},
+    };
+    std::vector<std::string> messages;
+    const std::vector<std::string>* answers = nullptr;
+    FBackend.OnDialog("Warning", [&](THeadlessDialog& m) {
+        messages.push_back(m.Text());
+        m.PressButton(answers->at(messages.size() - 1));
+    }).Repeating();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        TOpenDialog dialog(nullptr);
+        dialog.SetInitialDir(FDir.string());
+        dialog.SetOptions(c.Options + ofHideReadOnly);
+        messages.clear();
+        answers = &c.Answers;
+        FBackend.OnDialog("Open", [&](THeadlessDialog& d) {
+            d.TypeInto("FileNameEdit", c.Typed);
+            d.Keys("Enter");
+            if (d.Form()->ModalResult() == mrNone) d.PressButton("Cancel");
+        });
+        EXPECT_EQ(dialog.Execute(), c.Confirmed);
+        EXPECT_EQ(messages.size(), c.Messages);
+        if (c.Confirmed) EXPECT_EQ(dialog.FileName(), At(c.Result));
+    }
 }
 
 TEST_F(FileDialogsTest, InvalidNamesAreRefusedWithAMessage) {
