@@ -139,14 +139,20 @@ TEST_F(FileDialogsTest, OpensAFileClickedInTheListOrChosenInAFolderEnteredByDoub
     EXPECT_EQ(dialog.FileName(), At("A.TXT"));
 
     std::vector<std::string> inside, lookIn, afterUp;
+    std::string lookInFolder, upFolder;
     FBackend.OnDialog("Open", [&](THeadlessDialog& d) {
         TFileDialogForm* f = Form(d);
         f->FileNameEdit()->SetText("");
         DoubleClickRow(d, "alpha");
         inside = f->ListedNames();
         for (int i = 0; i < f->LookInCombo()->Items()->Count(); ++i) lookIn.push_back(f->LookInCombo()->Items()->Get(i));
-        d.PressButton("Up one level");
+        f->LookInCombo()->SetFocus();
+        d.Keys("Up");  // the folder above, chosen in "Look in"
         afterUp = f->ListedNames();
+        lookInFolder = f->Folder().string();
+        DoubleClickRow(d, "alpha");
+        d.PressButton("Up one level");
+        upFolder = f->Folder().string();
         DoubleClickRow(d, "alpha");
         DoubleClickRow(d, "inner.txt");  // a double click on a file confirms it
     });
@@ -157,6 +163,8 @@ TEST_F(FileDialogsTest, OpensAFileClickedInTheListOrChosenInAFolderEnteredByDoub
     EXPECT_EQ(lookIn.back(), (FDir / "alpha").string());
     EXPECT_EQ(lookIn[lookIn.size() - 2], FDir.string());
     EXPECT_EQ(afterUp.front(), "alpha");
+    EXPECT_EQ(lookInFolder, FDir.string());
+    EXPECT_EQ(upFolder, FDir.string());
     EXPECT_EQ(dialog.FileName(), (FDir / "alpha" / "inner.txt").string());
 }
 
