@@ -100,6 +100,7 @@ TForm* TOpenDialog::CreateDialogForm() {
         setup.Folder = IsFolder(FInitialDir) ? AbsoluteFolder(FInitialDir) : fs::current_path(ec);
         setup.FileName = FFileName;
     }
+    if (!IsFolder(setup.Folder)) setup.Folder = fs::path("/");  // the current folder was removed
     auto form = std::make_unique<TFileDialogForm>(Application);
     form->Setup(setup);
     return form.release();
