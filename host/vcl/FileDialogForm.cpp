@@ -120,6 +120,7 @@ void TFileDialogForm::Setup(const TFileDialogSetup& setup) {
     Navigate(FSetup.Folder);
     if (FSetup.Preview && !FSetup.FileName.empty()) ShowPreview(FFolder / FSetup.FileName);
     SetActiveControl(FNameEdit);
+    FReady = true;
 }
 
 void TFileDialogForm::BuildControls() {
@@ -147,6 +148,12 @@ void TFileDialogForm::BuildControls() {
     FList->OnDrawItem = [this](TWinControl*, int index, TRect rect, TOwnerDrawState) { DrawEntry(index, rect); };
     FList->OnClick = [this](TObject*) { ListClicked(); };
     FList->OnDblClick = [this](TObject*) { ListDoubleClicked(); };
+    FList->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
+        if (FEnterOnRelease.empty()) return;
+        const fs::path folder = std::move(FEnterOnRelease);
+        FEnterOnRelease.clear();
+        Navigate(folder);
+    };
     FList->OnKeyDown = [this](TObject*, WORD& key, TShiftState) {
         if (key == VK_BACK) {
             UpOneLevel();
@@ -170,7 +177,9 @@ void TFileDialogForm::BuildControls() {
     FFilterCombo->SetParent(this);
     FFilterCombo->OnSelect = [this](TObject*) {
         const int i = FFilterCombo->ItemIndex();
-        if (!FFilling && i >= 0 && i < int(FSetup.Filters.size())) SetMasks(FSetup.Filters[std::size_t(i)].Masks);
+        if (FFilling || i < 0 || i >= int(FSetup.Filters.size())) return;
+        SetMasks(FSetup.Filters[std::size_t(i)].Masks);
+        Tell(FSetup.TypeChanged);
     };
     FFilterLabel->SetFocusControl(FFilterCombo);
     FCancelButton = AddDialogButton(this, this, "CancelButton", "Cancel", {}, mrCancel);
@@ -237,9 +246,11 @@ bool TFileDialogForm::Navigate(const fs::path& folder) {
         DialogWarning(target.string() + "\nThe folder does not exist.\nCheck the path and try again.");
         return false;
     }
+    const bool changed = target != FFolder;
     FFolder = target;
     FillLookIn();
     Relist();
+    if (FReady && changed) Tell(FSetup.FolderChanged);
     return true;
 }
 
@@ -347,6 +358,7 @@ void TFileDialogForm::ListClicked() {
     for (int i = 0; i < int(FEntries.size()); ++i)
         if (FList->Selected(i) && !FEntries[std::size_t(i)].Folder) files.push_back(FEntries[std::size_t(i)].Name);
     if (!files.empty()) FNameEdit->SetText(JoinQuoted(files));
+    Tell(FSetup.SelectionChanged);
     if (FSetup.Preview) {
         const int i = FList->ItemIndex();
         if (i >= 0 && !IsFolderAt(i)) ShowPreview(FFolder / FEntries[std::size_t(i)].Name);
@@ -356,7 +368,9 @@ void TFileDialogForm::ListClicked() {
 void TFileDialogForm::ListDoubleClicked() {
     const int i = FList->ItemIndex();
     if (i < 0 || i >= int(FEntries.size())) return;
-    if (FEntries[std::size_t(i)].Folder) Navigate(FFolder / FEntries[std::size_t(i)].Name);
+    // A folder is entered once the button is up: the list would otherwise
+    // select under the still pressed mouse in the new folder's items.
+    if (FEntries[std::size_t(i)].Folder) FEnterOnRelease = FFolder / FEntries[std::size_t(i)].Name;
     else Confirm();
 }
 
@@ -449,8 +463,10 @@ void TFileDialogForm::Confirm() {
 bool TFileDialogForm::Finish(std::vector<fs::path> paths, const std::vector<std::string>& typed) {
     for (std::size_t i = 0; i < paths.size(); ++i)
         if (!Acceptable(paths[i], typed[i])) return false;
-    FChosen.clear();
-    for (const fs::path& p : paths) FChosen.push_back(p.string());
+    std::vector<std::string> files;
+    for (const fs::path& p : paths) files.push_back(p.string());
+    if (FSetup.CanClose && !FSetup.CanClose(files)) return false;
+    FChosen = std::move(files);
     SetModalResult(mrOk);
     return true;
 }

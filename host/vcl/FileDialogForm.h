@@ -13,6 +13,7 @@
 // the list; anything else names the file(s), checked against the options
 // before the form closes with mrOk.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ struct TFileDialogSetup {
     TOpenOptions Options;
     bool Preview = false;
     int HelpContext = 0;
+    // What the owning dialog hears while the form runs: another folder,
+    // another selection in the list, another file type, and the files about
+    // to be returned (false keeps the form open).
+    std::function<void()> FolderChanged, SelectionChanged, TypeChanged;
+    std::function<bool(const std::vector<std::string>& files)> CanClose;
 };
 
 class TFileDialogForm : public TForm {
@@ -91,6 +97,9 @@ private:
     void ListClicked();
     void ListDoubleClicked();
     void ShowPreview(const std::filesystem::path& file);
+    static void Tell(const std::function<void()>& event) {
+        if (event) event();
+    }
     void DrawEntry(int index, TRect rect);
     // The names in the edit: one, or several quoted ones with multi-select.
     std::vector<std::string> NamesInEdit() const;
@@ -100,10 +109,12 @@ private:
 
     TFileDialogSetup FSetup;
     std::filesystem::path FFolder;
+    std::filesystem::path FEnterOnRelease;  // a folder double-clicked in the list
     std::vector<TEntry> FEntries;
     std::vector<std::string> FMasks;
     std::vector<std::string> FChosen;
     bool FFilling = false;
+    bool FReady = false;  // set up: folder changes are the user's
 
     TLabel* FLookInLabel = nullptr;
     TComboBox* FLookIn = nullptr;

@@ -6,6 +6,7 @@
 #include "host/core/StrUtils.h"
 #include "host/vcl/Application.h"
 #include "host/vcl/FileDialogForm.h"
+#include "host/vcl/ListBox.h"
 
 namespace tamarin {
 
@@ -81,6 +82,20 @@ TOpenDialog::TOpenDialog(TComponent* AOwner) : TCommonDialog(AOwner), FFiles(std
 
 TOpenDialog::~TOpenDialog() = default;
 
+bool TOpenDialog::Execute() {
+    const std::string fileName = FFileName;
+    const int filterIndex = FFilterIndex;
+    TStringList files;
+    files.Assign(FFiles.get());
+    const bool confirmed = TCommonDialog::Execute();
+    if (!confirmed) {
+        FFileName = fileName;
+        FFilterIndex = filterIndex;
+        FFiles->Assign(&files);
+    }
+    return confirmed;
+}
+
 TForm* TOpenDialog::CreateDialogForm() {
     TFileDialogSetup setup;
     setup.Kind = Kind();
@@ -102,6 +117,35 @@ TForm* TOpenDialog::CreateDialogForm() {
     }
     if (!IsFolder(setup.Folder)) setup.Folder = fs::path("/");  // the current folder was removed
     auto form = std::make_unique<TFileDialogForm>(Application);
+    TFileDialogForm* f = form.get();
+    setup.FolderChanged = [this] {
+        if (OnFolderChange) OnFolderChange(this);
+    };
+    setup.SelectionChanged = [this, f] {
+        const int i = f->FileList()->ItemIndex();
+        if (i >= 0 && !f->IsFolderAt(i)) FFileName = (f->Folder() / f->ListedNames()[std::size_t(i)]).string();
+        if (OnSelectionChange) OnSelectionChange(this);
+    };
+    setup.TypeChanged = [this, f] {
+        FFilterIndex = f->ChosenFilterIndex();
+        if (OnTypeChange) OnTypeChange(this);
+    };
+    setup.CanClose = [this](const std::vector<std::string>& chosen) {
+        if (!OnCanClose) return true;
+        const std::string fileName = FFileName;
+        TStringList files;
+        files.Assign(FFiles.get());
+        FFileName = chosen.front();
+        FFiles->Clear();
+        for (const std::string& file : chosen) FFiles->Add(file);
+        bool canClose = true;
+        OnCanClose(this, canClose);
+        if (!canClose) {
+            FFileName = fileName;
+            FFiles->Assign(&files);
+        }
+        return canClose;
+    };
     form->Setup(setup);
     return form.release();
 }
@@ -145,6 +189,10 @@ TAMARIN_REGISTER_CLASS(TOpenDialog) {
     published.add("InitialDir", &TOpenDialog::InitialDir, &TOpenDialog::SetInitialDir);
     published.add("Options", &TOpenDialog::Options, &TOpenDialog::SetOptions).Default(TOpenOptions{ofHideReadOnly});
     published.add("Title", &TOpenDialog::Title, &TOpenDialog::SetTitle);
+    published.event("OnCanClose", &TOpenDialog::OnCanClose);
+    published.event("OnFolderChange", &TOpenDialog::OnFolderChange);
+    published.event("OnSelectionChange", &TOpenDialog::OnSelectionChange);
+    published.event("OnTypeChange", &TOpenDialog::OnTypeChange);
 }
 
 TAMARIN_REGISTER_CLASS(TSaveDialog) {}

@@ -50,6 +50,8 @@ public:
     explicit TOpenDialog(TComponent* AOwner);
     ~TOpenDialog() override;
 
+    // Takes back FileName, Files and FilterIndex when the user does not confirm.
+    bool Execute() override;
     TForm* CreateDialogForm() override;
 
     std::string DefaultExt() const { return FDefaultExt; }
@@ -66,6 +68,14 @@ public:
     void SetOptions(TOpenOptions value) { FOptions = value; }
     // The full paths the user chose in the last confirmed run.
     TStrings* Files() const { return FFiles.get(); }
+
+    // While the form runs: FileName follows the selection in the list and
+    // FilterIndex the file type; OnCanClose sees the files about to be
+    // returned in Files and FileName, and may keep the form open.
+    TNotifyEvent OnFolderChange;
+    TNotifyEvent OnSelectionChange;
+    TNotifyEvent OnTypeChange;
+    TCloseQueryEvent OnCanClose;
 
     virtual TFileDialogKind Kind() const { return TFileDialogKind::Open; }
     virtual bool HasPreview() const { return false; }

@@ -139,12 +139,15 @@ TEST_F(FileDialogsTest, OpensAFileClickedInTheListOrChosenInAFolderEnteredByDoub
     EXPECT_EQ(dialog.FileName(), At("A.TXT"));
 
     std::vector<std::string> inside, lookIn, afterUp;
-    std::string lookInFolder, upFolder;
+    std::string lookInFolder, upFolder, editInside;
+    int selectedInside = 0;
     FBackend.OnDialog("Open", [&](THeadlessDialog& d) {
         TFileDialogForm* f = Form(d);
         f->FileNameEdit()->SetText("");
         DoubleClickRow(d, "alpha");
         inside = f->ListedNames();
+        editInside = f->FileNameEdit()->Text();
+        selectedInside = f->FileList()->ItemIndex();
         for (int i = 0; i < f->LookInCombo()->Items()->Count(); ++i) lookIn.push_back(f->LookInCombo()->Items()->Get(i));
         f->LookInCombo()->SetFocus();
         d.Keys("Up");  // the folder above, chosen in "Look in"
@@ -158,6 +161,8 @@ TEST_F(FileDialogsTest, OpensAFileClickedInTheListOrChosenInAFolderEnteredByDoub
     });
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(inside, (std::vector<std::string>{"inner.txt", "other.md"}));
+    EXPECT_EQ(editInside, "");  // nothing chosen in the folder just entered
+    EXPECT_EQ(selectedInside, -1);
     ASSERT_GE(lookIn.size(), 2u);
     EXPECT_EQ(lookIn.front(), "/");
     EXPECT_EQ(lookIn.back(), (FDir / "alpha").string());
@@ -242,6 +247,50 @@ TEST_F(FileDialogsTest, ASizableDialogLaysItsControlsOutAgain) {
     EXPECT_EQ(listTaller, 100);
     EXPECT_EQ(openRightGap, 8);
     EXPECT_LT(cancelBottomGap, 12);
+}
+
+TEST_F(FileDialogsTest, EventsFollowTheUserAndOnCanCloseMayKeepTheDialogOpen) {
+    TOpenDialog dialog(nullptr);
+    dialog.SetInitialDir(FDir.string());
+    dialog.SetFileName("first.txt");
+    dialog.SetFilter("Text|*.txt|All|*");
+    std::vector<std::string> log;
+    dialog.OnFolderChange = [&](TObject*) { log.push_back("folder"); };
+    dialog.OnSelectionChange = [&](TObject*) { log.push_back("selection " + fs::path(dialog.FileName()).filename().string()); };
+    dialog.OnTypeChange = [&](TObject*) { log.push_back("type " + std::to_string(dialog.FilterIndex())); };
+    int asked = 0;
+    dialog.OnCanClose = [&](TObject*, bool& canClose) {
+        log.push_back("can close " + fs::path(dialog.FileName()).filename().string());
+        canClose = ++asked > 1;
+    };
+    FBackend.OnDialog("Open", [&](THeadlessDialog& d) {
+        ClickRow(d, "b.txt");
+        Form(d)->FilterCombo()->SetFocus();
+        d.Keys("Down");
+        DoubleClickRow(d, "alpha");
+        d.PressButton("Up one level");
+        ClickRow(d, "c.md");
+        d.PressButton("Open");  // refused by OnCanClose
+        d.PressButton("Open");
+    });
+    ASSERT_TRUE(dialog.Execute());
+    // The first click of the double click selects the folder: a selection, with FileName as it was.
+    EXPECT_EQ(log, (std::vector<std::string>{"selection b.txt", "type 2", "selection b.txt", "folder", "folder",
+                                             "selection c.md", "can close c.md", "can close c.md"}));
+    EXPECT_EQ(dialog.FileName(), At("c.md"));
+
+    // Whatever the handlers saw, Cancel gives the old values back.
+    dialog.OnCanClose = nullptr;
+    FBackend.OnDialog("Open", [&](THeadlessDialog& d) {
+        ClickRow(d, "A.TXT");
+        Form(d)->FilterCombo()->SetFocus();
+        d.Keys("Up");
+        d.PressButton("Cancel");
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), At("c.md"));
+    EXPECT_EQ(dialog.FilterIndex(), 2);
+    EXPECT_EQ(dialog.Files()->Count(), 1);
 }
 
 TEST_F(FileDialogsTest, DefaultExtIsAppendedToANameWithoutOne) {
@@ -375,7 +424,9 @@ TEST_F(FileDialogsTest, CreatePromptReadOnlyRefusalAndLinksFollowTheOptions) {
         });
         EXPECT_EQ(dialog.Execute(), c.Confirmed);
         EXPECT_EQ(messages.size(), c.Messages);
-        if (c.Confirmed) EXPECT_EQ(dialog.FileName(), At(c.Result));
+        if (c.Confirmed) {
+            EXPECT_EQ(dialog.FileName(), At(c.Result));
+        }
     }
 }
 
