@@ -15,7 +15,6 @@ namespace tamarin {
 
 namespace {
 
-constexpr WORD HelpContextCommand = 0x0001;  // HELP_CONTEXT
 constexpr int CustomCount = 16;
 
 TColor Rgb(int r, int g, int b) { return TColor(RGB(r, g, b)); }
@@ -173,9 +172,7 @@ void TColorSwatchGrid::Dispatch(TMessage& Message) {
 // ---- TColorDialogForm ------------------------------------------------------------
 
 TColorDialogForm::TColorDialogForm(TComponent* AOwner) : TForm(AOwner) {
-    SetBorderStyle(bsDialog);
-    SetBorderIcons(TBorderIcons{biSystemMenu});
-    SetPosition(poScreenCenter);
+    SetDialogFrame(*this);
 }
 
 TEdit* TColorDialogForm::AddChannel(const std::string& name, const std::string& caption, int top) {
@@ -233,7 +230,7 @@ void TColorDialogForm::Setup(const std::string& caption, TColor color, const std
     AddDialogButton(this, this, "CancelButton", "Cancel", {78, 262, 144, 285}, mrCancel)->SetCancel(true);
     if (options.Contains(cdShowHelp))
         AddDialogButton(this, this, "HelpButton", "&Help", {150, 262, 216, 285})->OnClick = [helpContext](TObject*) {
-            Application->HelpCommand(HelpContextCommand, helpContext);
+            ShowDialogHelp(helpContext);
         };
 
     FPreview = new TPanel(this);

@@ -32,16 +32,15 @@ void TCommonDialog::DoClose() {
     if (OnClose) OnClose(this);
 }
 
-TForm* NewDialogForm(const std::string& name, const std::string& caption, int clientWidth, int clientHeight) {
-    auto form = std::make_unique<TForm>(Application);
-    form->SetName(name);
-    form->SetCaption(caption);
-    form->SetBorderStyle(bsDialog);
-    form->SetBorderIcons(TBorderIcons{biSystemMenu});
-    form->SetPosition(poScreenCenter);
-    form->SetClientWidthValue(clientWidth);
-    form->SetClientHeightValue(clientHeight);
-    return form.release();
+void SetDialogFrame(TForm& form) {
+    form.SetBorderStyle(bsDialog);
+    form.SetBorderIcons(TBorderIcons{biSystemMenu});
+    form.SetPosition(poScreenCenter);
+}
+
+void ShowDialogHelp(int helpContext) {
+    constexpr WORD HelpContextCommand = 0x0001;  // HELP_CONTEXT
+    Application->HelpCommand(HelpContextCommand, helpContext);
 }
 
 TLabel* AddDialogLabel(TForm* form, TWinControl* parent, const std::string& name, const std::string& caption,

@@ -55,10 +55,11 @@ private:
     bool FCtl3D = true;
 };
 
-// The classic dialog frame every dialog form starts from: a fixed dialog
-// border with only the system menu, centred on the screen, named and
-// captioned, owned by the application.
-TForm* NewDialogForm(const std::string& name, const std::string& caption, int clientWidth, int clientHeight);
+// The classic frame of a dialog form: a fixed dialog border with only the
+// system menu, centred on the screen.
+void SetDialogFrame(TForm& form);
+// Asks the application's help for a dialog's HelpContext (its Help button).
+void ShowDialogHelp(int helpContext);
 // Pieces of dialog forms, owned by the form and placed on parent.
 TLabel* AddDialogLabel(TForm* form, TWinControl* parent, const std::string& name, const std::string& caption,
                        int left, int top);

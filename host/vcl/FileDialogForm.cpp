@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr WORD HelpContextCommand = 0x0001;  // HELP_CONTEXT
 constexpr int PreviewWidth = 124;
 constexpr int RowHeight = 18;
 
@@ -92,9 +91,7 @@ std::string JoinQuoted(const std::vector<std::string>& names) {
 }  // namespace
 
 TFileDialogForm::TFileDialogForm(TComponent* AOwner) : TForm(AOwner) {
-    SetBorderStyle(bsDialog);
-    SetBorderIcons(TBorderIcons{biSystemMenu});
-    SetPosition(poScreenCenter);
+    SetDialogFrame(*this);
 }
 
 void TFileDialogForm::Setup(const TFileDialogSetup& setup) {
@@ -194,7 +191,7 @@ void TFileDialogForm::BuildControls() {
     }
     if (FSetup.Options.Contains(ofShowHelp)) {
         FHelp = AddDialogButton(this, this, "HelpButton", "&Help", {});
-        FHelp->OnClick = [this](TObject*) { Application->HelpCommand(HelpContextCommand, FSetup.HelpContext); };
+        FHelp->OnClick = [this](TObject*) { ShowDialogHelp(FSetup.HelpContext); };
     }
     if (FSetup.Preview) {
         FPreviewPanel = new TPanel(this);

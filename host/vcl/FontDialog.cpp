@@ -17,7 +17,6 @@ namespace tamarin {
 
 namespace {
 
-constexpr WORD HelpContextCommand = 0x0001;  // HELP_CONTEXT
 constexpr int LargestSize = 1638;
 
 struct TNamedColor {
@@ -92,9 +91,7 @@ void TFontSample::Paint() {
 // ---- TFontDialogForm ------------------------------------------------------------
 
 TFontDialogForm::TFontDialogForm(TComponent* AOwner) : TForm(AOwner), FChosen(std::make_unique<TFont>()) {
-    SetBorderStyle(bsDialog);
-    SetBorderIcons(TBorderIcons{biSystemMenu});
-    SetPosition(poScreenCenter);
+    SetDialogFrame(*this);
 }
 
 TFontDialogForm::~TFontDialogForm() = default;
@@ -174,7 +171,7 @@ void TFontDialogForm::BuildControls() {
     if (FSetup.Options.Contains(fdShowHelp)) {
         const int help = FSetup.HelpContext;
         AddDialogButton(this, this, "HelpButton", "&Help", {328, 80, 392, 103})->OnClick = [help](TObject*) {
-            Application->HelpCommand(HelpContextCommand, help);
+            ShowDialogHelp(help);
         };
     }
 

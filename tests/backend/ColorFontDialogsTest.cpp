@@ -230,6 +230,38 @@ TEST_F(ColorFontDialogsTest, FontDialogRefusesBadSizesAndUnknownFamiliesAndFilte
     EXPECT_EQ(dialog.Font()->Name(), "Liberation Sans");
 }
 
+TEST_F(ColorFontDialogsTest, HelpButtonsAskTheApplicationForTheDialogsHelpContext) {
+    std::vector<std::intptr_t> asked;
+    FApp->OnHelp = [&](WORD command, std::intptr_t data, bool&) {
+        EXPECT_EQ(command, 1);  // HELP_CONTEXT
+        asked.push_back(data);
+        return true;
+    };
+    TOpenDialog open(nullptr);
+    open.SetOptions(TOpenOptions{ofHideReadOnly, ofShowHelp});
+    open.SetHelpContext(11);
+    TColorDialog color(nullptr);
+    color.SetOptions(TColorDialogOptions{cdShowHelp});
+    color.SetHelpContext(22);
+    TFontDialog font(nullptr);
+    font.SetOptions(TFontDialogOptions{fdShowHelp});
+    font.SetHelpContext(33);
+    FBackend.OnDialog("TFileDialogForm", [](THeadlessDialog& d) {
+        d.PressButton("Help");
+        d.PressButton("Cancel");
+    });
+    FBackend.OnDialog("Color", [](THeadlessDialog& d) {
+        d.PressButton("Help");
+        d.PressButton("Cancel");
+    });
+    FBackend.OnDialog("Font", [](THeadlessDialog& d) {
+        d.PressButton("Help");
+        d.PressButton("Cancel");
+    });
+    for (TCommonDialog* dialog : std::initializer_list<TCommonDialog*>{&open, &color, &font}) EXPECT_FALSE(dialog->Execute());
+    EXPECT_EQ(asked, (std::vector<std::intptr_t>{11, 22, 33}));
+}
+
 TEST_F(ColorFontDialogsTest, ColorAndFontDialogsRoundTripThroughFormFiles) {
     TForm form(nullptr);
     form.SetName("Holder");
