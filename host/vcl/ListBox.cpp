@@ -565,7 +565,7 @@ void TCustomListBox::HandleMouseMove(TMessage& m) {
         if (index < 0) index = int(FItems.size()) - 1;
     }
     if (!FMultiSelect) SelectByUser(index, {}, true);
-    else {
+    else if (index != FCaret) {  // a move within the pressed item keeps a Ctrl+click's selection
         if (SelectRange(FAnchor, index, false)) Invalidate();
         SetCaret(index);
     }

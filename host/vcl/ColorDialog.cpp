@@ -1,0 +1,347 @@
+#include "host/vcl/ColorDialog.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "host/core/StrUtils.h"
+#include "host/vcl/Application.h"
+#include "host/vcl/ControlMessages.h"
+#include "host/vcl/ExtPanel.h"
+#include "host/vcl/StdButtons.h"
+#include "host/vcl/StdEdit.h"
+#include "host/vcl/StdLabel.h"
+
+namespace tamarin {
+
+namespace {
+
+constexpr int CustomCount = 16;
+
+TColor Rgb(int r, int g, int b) { return TColor(RGB(r, g, b)); }
+
+std::string CustomName(int i) { return std::string("Color") + char('A' + i); }
+
+std::string HexRgb(TColor c) {
+    const COLORREF v = ColorToRGB(c);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X%02X%02X", GetRValue(v), GetGValue(v), GetBValue(v));
+    return text;
+}
+
+bool ParseHexRgb(const std::string& s, TColor& out) {
+    const std::string t = Trim(s);
+    if (t.size() != 6 || t.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
+    const unsigned long v = std::stoul(t, nullptr, 16);
+    out = Rgb(int(v >> 16) & 0xFF, int(v >> 8) & 0xFF, int(v) & 0xFF);
+    return true;
+}
+
+}  // namespace
+
+const std::array<TColor, 48>& BasicColors() {
+    static const std::array<TColor, 48> colors = [] {
+        const unsigned rgb[48] = {
+            0xFF8080, 0xFFFF80, 0x80FF80, 0x00FF80, 0x80FFFF, 0x0080FF, 0xFF80C0, 0xFF80FF,
+            0xFF0000, 0xFFFF00, 0x80FF00, 0x00FF40, 0x00FFFF, 0x0080C0, 0x8080C0, 0xFF00FF,
+            0x804040, 0xFF8040, 0x00FF00, 0x008080, 0x004080, 0x8080FF, 0x800040, 0xFF0080,
+            0x800000, 0xFF8000, 0x008000, 0x008040, 0x0000FF, 0x0000A0, 0x800080, 0x8000FF,
+            0x400000, 0x804000, 0x004000, 0x004040, 0x000080, 0x000040, 0x400040, 0x400080,
+            0x000000, 0x808000, 0x808040, 0x808080, 0x408080, 0xC0C0C0, 0x400040, 0xFFFFFF,
+        };
+        std::array<TColor, 48> out{};
+        for (int i = 0; i < 48; ++i) out[std::size_t(i)] = Rgb(int(rgb[i] >> 16), int(rgb[i] >> 8) & 0xFF, int(rgb[i]) & 0xFF);
+        return out;
+    }();
+    return colors;
+}
+
+// ---- TColorSwatchGrid ------------------------------------------------------------
+
+TColorSwatchGrid::TColorSwatchGrid(TComponent* AOwner) : TCustomControl(AOwner) {
+    SetTabStop(true);
+    SetColor(clBtnFace);
+}
+
+void TColorSwatchGrid::SetGrid(int columns, std::vector<TColor> colors) {
+    FColumns = std::max(1, columns);
+    FColors = std::move(colors);
+    FItemIndex = -1;
+    const int rows = (Count() + FColumns - 1) / FColumns;
+    SetBounds(Left(), Top(), FColumns * CellWidth + 4, rows * CellHeight + 4);
+    Invalidate();
+}
+
+void TColorSwatchGrid::SetColorAt(int index, TColor color) {
+    if (index < 0 || index >= Count()) return;
+    FColors[std::size_t(index)] = color;
+    Invalidate();
+}
+
+void TColorSwatchGrid::SetItemIndex(int value) {
+    if (value < -1 || value >= Count()) value = -1;
+    if (value == FItemIndex) return;
+    FItemIndex = value;
+    Invalidate();
+}
+
+int TColorSwatchGrid::IndexOf(TColor color) const {
+    const COLORREF wanted = ColorToRGB(color);
+    for (int i = 0; i < Count(); ++i)
+        if (ColorToRGB(FColors[std::size_t(i)]) == wanted) return i;
+    return -1;
+}
+
+TRect TColorSwatchGrid::SwatchRect(int index) const {
+    const int x = 2 + (index % FColumns) * CellWidth, y = 2 + (index / FColumns) * CellHeight;
+    return {x + 3, y + 3, x + CellWidth - 3, y + CellHeight - 3};
+}
+
+void TColorSwatchGrid::Paint() {
+    TCanvas* c = Canvas();
+    c->Brush()->SetColor(Color());
+    c->FillRect(ClientRect());
+    for (int i = 0; i < Count(); ++i) {
+        TRect r = SwatchRect(i);
+        TRect frame{r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1};
+        Frame3D(c, frame, clBtnShadow, clBtnHighlight, 1);
+        c->Brush()->SetColor(FColors[std::size_t(i)]);
+        c->FillRect(r);
+    }
+    if (FItemIndex >= 0) {
+        const TRect r = SwatchRect(FItemIndex);
+        TRect mark{r.Left - 3, r.Top - 3, r.Right + 3, r.Bottom + 3};
+        Frame3D(c, mark, clBlack, clBlack, 2);
+        if (Focused()) {
+            c->Brush()->SetColor(Color());
+            c->DrawFocusRect({r.Left - 5, r.Top - 5, r.Right + 5, r.Bottom + 5});
+        }
+    }
+}
+
+void TColorSwatchGrid::ChooseByUser(int index) {
+    if (index < 0 || index >= Count()) return;
+    SetItemIndex(index);
+    if (OnChange) OnChange(this);
+}
+
+void TColorSwatchGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (CanFocus()) SetFocus();
+    if (Button == mbLeft) {
+        const int col = (X - 2) / CellWidth, row = (Y - 2) / CellHeight;
+        if (X >= 2 && Y >= 2 && col < FColumns) ChooseByUser(row * FColumns + col);
+    }
+    TCustomControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TColorSwatchGrid::KeyDown(WORD& Key, TShiftState Shift) {
+    const int at = FItemIndex < 0 ? 0 : FItemIndex;
+    int to = -1;
+    switch (Key) {
+        case VK_LEFT: to = at % FColumns ? at - 1 : at; break;
+        case VK_RIGHT: to = at % FColumns < FColumns - 1 && at + 1 < Count() ? at + 1 : at; break;
+        case VK_UP: to = at >= FColumns ? at - FColumns : at; break;
+        case VK_DOWN: to = at + FColumns < Count() ? at + FColumns : at; break;
+        default: break;
+    }
+    if (to >= 0) {
+        if (FItemIndex < 0) to = 0;  // the first arrow picks the first swatch
+        ChooseByUser(to);
+        Key = 0;
+    }
+    TCustomControl::KeyDown(Key, Shift);
+}
+
+void TColorSwatchGrid::DoEnter() {
+    Invalidate();
+    TCustomControl::DoEnter();
+}
+
+void TColorSwatchGrid::DoExit() {
+    Invalidate();
+    TCustomControl::DoExit();
+}
+
+void TColorSwatchGrid::Dispatch(TMessage& Message) {
+    if (Message.Msg == WM_GETDLGCODE) {
+        Message.Result = DLGC_WANTARROWS;
+        return;
+    }
+    TCustomControl::Dispatch(Message);
+}
+
+// ---- TColorDialogForm ------------------------------------------------------------
+
+TColorDialogForm::TColorDialogForm(TComponent* AOwner) : TForm(AOwner) {
+    SetDialogFrame(*this);
+}
+
+TEdit* TColorDialogForm::AddChannel(const std::string& name, const std::string& caption, int top) {
+    TLabel* label = AddDialogLabel(this, this, name + "Label", caption, 330, top + 4);
+    auto* edit = new TEdit(this);
+    edit->SetName(name + "Edit");
+    edit->SetBounds(380, top, 44, 21);
+    edit->SetMaxLength(3);
+    edit->SetParent(this);
+    edit->OnChange = [this](TObject*) { EditChanged(); };
+    label->SetFocusControl(edit);
+    FFullPart.push_back(label);
+    FFullPart.push_back(edit);
+    return edit;
+}
+
+void TColorDialogForm::Setup(const std::string& caption, TColor color, const std::vector<TColor>& custom,
+                             TColorDialogOptions options, int helpContext) {
+    SetName("ColorDialogForm");
+    SetCaption(caption);
+    SetClientWidthValue(CollapsedWidth);
+    SetClientHeightValue(292);
+
+    AddDialogLabel(this, this, "BasicLabel", "&Basic colors:", 6, 6)->SetFocusControl(FBasic = new TColorSwatchGrid(this));
+    FBasic->SetName("BasicColorsGrid");
+    FBasic->SetLeft(6);
+    FBasic->SetTop(22);
+    FBasic->SetParent(this);
+    FBasic->SetGrid(8, {BasicColors().begin(), BasicColors().end()});
+    AddDialogLabel(this, this, "CustomLabel", "&Custom colors:", 6, 158)->SetFocusControl(FCustom = new TColorSwatchGrid(this));
+    FCustom->SetName("CustomColorsGrid");
+    FCustom->SetLeft(6);
+    FCustom->SetTop(174);
+    FCustom->SetParent(this);
+    std::vector<TColor> customs(custom);
+    customs.resize(CustomCount, clWhite);
+    FCustom->SetGrid(8, customs);
+    FBasic->OnChange = [this](TObject*) {
+        FCustom->SetItemIndex(-1);
+        SetCurrent(FBasic->ColorAt(FBasic->ItemIndex()), false);
+    };
+    FCustom->OnChange = [this](TObject*) {
+        FBasic->SetItemIndex(-1);
+        SetCurrent(FCustom->ColorAt(FCustom->ItemIndex()), false);
+    };
+    auto confirmOnDoubleClick = [this](TObject*) { SetModalResult(mrOk); };
+    FBasic->OnDblClick = confirmOnDoubleClick;
+    FCustom->OnDblClick = confirmOnDoubleClick;
+
+    FDefine = AddDialogButton(this, this, "DefineButton", "&Define Custom Colors >>", {6, 226, 216, 249});
+    FDefine->SetEnabled(!options.Contains(cdPreventFullOpen));
+    FDefine->OnClick = [this](TObject*) { OpenFully(); };
+    TButton* ok = AddDialogButton(this, this, "OKButton", "OK", {6, 262, 72, 285}, mrOk);
+    ok->SetDefault(true);
+    AddDialogButton(this, this, "CancelButton", "Cancel", {78, 262, 144, 285}, mrCancel)->SetCancel(true);
+    if (options.Contains(cdShowHelp))
+        AddDialogButton(this, this, "HelpButton", "&Help", {150, 262, 216, 285})->OnClick = [helpContext](TObject*) {
+            ShowDialogHelp(helpContext);
+        };
+
+    FPreview = new TPanel(this);
+    FPreview->SetName("ColorPreview");
+    FPreview->SetCaption("");
+    FPreview->SetBevelOuter(bvLowered);
+    FPreview->SetBounds(232, 22, 208, 84);
+    FPreview->SetParent(this);
+    FFullPart.push_back(FPreview);
+    FFullPart.push_back(AddDialogLabel(this, this, "PreviewLabel", "Color", 232, 110));
+    FRed = AddChannel("Red", "&Red:", 130);
+    FGreen = AddChannel("Green", "&Green:", 158);
+    FBlue = AddChannel("Blue", "Bl&ue:", 186);
+    FAddCustom = AddDialogButton(this, this, "AddCustomButton", "&Add to Custom Colors", {232, 226, 440, 249});
+    FAddCustom->OnClick = [this](TObject*) {
+        const int slot = FCustom->ItemIndex() >= 0 ? FCustom->ItemIndex() : 0;
+        FCustom->SetColorAt(slot, FColor);
+        FCustom->SetItemIndex((slot + 1) % CustomCount);  // the next one to fill
+    };
+    FFullPart.push_back(FAddCustom);
+
+    for (TControl* c : FFullPart) c->SetVisible(false);
+
+    const TColor rgb = TColor(ColorToRGB(color));
+    FBasic->SetItemIndex(FBasic->IndexOf(rgb));
+    if (FBasic->ItemIndex() < 0) FCustom->SetItemIndex(FCustom->IndexOf(rgb));
+    SetCurrent(rgb, false);
+    if (options.Contains(cdFullOpen) && !options.Contains(cdPreventFullOpen)) OpenFully();
+    SetActiveControl(FCustom->ItemIndex() >= 0 ? FCustom : FBasic);
+}
+
+void TColorDialogForm::OpenFully() {
+    if (FFullOpen) return;
+    FFullOpen = true;
+    SetClientWidthValue(FullWidth);
+    for (TControl* c : FFullPart) c->SetVisible(true);
+    if (FDefine->Focused()) FRed->SetFocus();
+    FDefine->SetEnabled(false);
+}
+
+std::vector<TColor> TColorDialogForm::CustomColors() const {
+    std::vector<TColor> out;
+    for (int i = 0; i < FCustom->Count(); ++i) out.push_back(FCustom->ColorAt(i));
+    return out;
+}
+
+void TColorDialogForm::SetCurrent(TColor color, bool fromEdits) {
+    FColor = color;
+    FPreview->SetColor(color);
+    if (fromEdits) return;
+    FUpdating = true;
+    const COLORREF v = ColorToRGB(color);
+    FRed->SetText(IntToStr(GetRValue(v)));
+    FGreen->SetText(IntToStr(GetGValue(v)));
+    FBlue->SetText(IntToStr(GetBValue(v)));
+    FUpdating = false;
+}
+
+void TColorDialogForm::EditChanged() {
+    if (FUpdating) return;
+    int channel[3];
+    TEdit* edits[3] = {FRed, FGreen, FBlue};
+    for (int i = 0; i < 3; ++i) {
+        const std::string t = Trim(edits[i]->Text());
+        if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return;  // not a number yet
+        channel[i] = std::min(255, StrToIntDef(t, 0));
+    }
+    FBasic->SetItemIndex(-1);
+    FCustom->SetItemIndex(-1);
+    SetCurrent(Rgb(channel[0], channel[1], channel[2]), true);
+}
+
+// ---- TColorDialog ---------------------------------------------------------------
+
+TColorDialog::TColorDialog(TComponent* AOwner) : TCommonDialog(AOwner), FCustomColors(std::make_unique<TStringList>()) {}
+
+TColorDialog::~TColorDialog() = default;
+
+std::vector<TColor> TColorDialog::ReadCustomColors() const {
+    std::vector<TColor> colors(CustomCount, clWhite);
+    for (int i = 0; i < CustomCount; ++i) {
+        TColor c;
+        if (ParseHexRgb(FCustomColors->Values(CustomName(i)), c)) colors[std::size_t(i)] = c;
+    }
+    return colors;
+}
+
+TForm* TColorDialog::CreateDialogForm() {
+    auto form = std::make_unique<TColorDialogForm>(Application);
+    form->Setup(EffectiveTitle(), FColor, ReadCustomColors(), FOptions, HelpContext());
+    return form.release();
+}
+
+bool TColorDialog::TakeResult(TForm* form) {
+    auto* f = As<TColorDialogForm>(form);
+    FColor = f->CurrentColor();
+    const std::vector<TColor> custom = f->CustomColors();
+    FCustomColors->BeginUpdate();
+    for (int i = 0; i < CustomCount; ++i) FCustomColors->SetValues(CustomName(i), HexRgb(custom[std::size_t(i)]));
+    FCustomColors->EndUpdate();
+    return true;
+}
+
+TAMARIN_REGISTER_CLASS(TColorSwatchGrid) {}
+TAMARIN_REGISTER_CLASS(TColorDialogForm) {}
+
+TAMARIN_REGISTER_CLASS(TColorDialog) {
+    published.add("Color", &TColorDialog::Color, &TColorDialog::SetColor).Default(clBlack);
+    published.add("CustomColors", &TColorDialog::CustomColors, &TColorDialog::SetCustomColors);
+    published.add("Options", &TColorDialog::Options, &TColorDialog::SetOptions).Default(TColorDialogOptions{});
+    published.add("Title", &TColorDialog::Title, &TColorDialog::SetTitle);
+}
+
+}  // namespace tamarin

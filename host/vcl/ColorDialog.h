@@ -1,0 +1,134 @@
+#pragma once
+// TColorDialog: the classic colour chooser. The 48 basic colours and 16
+// custom colours as swatch grids (click or arrow keys choose, the chosen
+// swatch framed, a double click confirms), and, fully open ("Define Custom
+// Colors >>", or cdFullOpen), a preview with red, green and blue edits
+// (0..255) and "Add to Custom Colors".
+//
+// CustomColors holds the custom swatches as the lines "ColorA=RRGGBB" to
+// "ColorP=RRGGBB" (hexadecimal red, green, blue); a missing or unreadable
+// line is white. OK writes all sixteen back and sets Color.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "host/core/Strings.h"
+#include "host/vcl/CommonDialog.h"
+#include "host/vcl/CustomControl.h"
+
+namespace tamarin {
+
+class TEdit;
+class TPanel;
+
+TAMARIN_ENUM(TColorDialogOption, cdFullOpen, cdPreventFullOpen, cdShowHelp, cdSolidColor, cdAnyColor)
+TAMARIN_SET(TColorDialogOptions, TColorDialogOption)
+
+// The classic basic colours, row by row (eight to a row).
+const std::array<TColor, 48>& BasicColors();
+
+// A grid of colour swatches, one of which may be chosen.
+class TColorSwatchGrid : public TCustomControl {
+    TAMARIN_CLASS(TColorSwatchGrid, TCustomControl)
+public:
+    static constexpr int CellWidth = 25, CellHeight = 21;
+    explicit TColorSwatchGrid(TComponent* AOwner);
+
+    void SetGrid(int columns, std::vector<TColor> colors);
+    int Columns() const { return FColumns; }
+    int Count() const { return int(FColors.size()); }
+    TColor ColorAt(int index) const { return FColors[std::size_t(index)]; }
+    void SetColorAt(int index, TColor color);
+    // -1: none chosen.
+    int ItemIndex() const { return FItemIndex; }
+    void SetItemIndex(int value);
+    int IndexOf(TColor color) const;
+    // The swatch's rectangle (inside its cell) in client coordinates.
+    TRect SwatchRect(int index) const;
+
+    // The user chose a swatch (click or arrow key).
+    TNotifyEvent OnChange;
+
+    void Dispatch(TMessage& Message) override;
+
+protected:
+    void Paint() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+    void DoEnter() override;
+    void DoExit() override;
+
+private:
+    void ChooseByUser(int index);
+    int FColumns = 8;
+    std::vector<TColor> FColors;
+    int FItemIndex = -1;
+};
+
+class TColorDialogForm : public TForm {
+    TAMARIN_CLASS(TColorDialogForm, TForm)
+public:
+    static constexpr int CollapsedWidth = 222, FullWidth = 448;
+    explicit TColorDialogForm(TComponent* AOwner);
+    void Setup(const std::string& caption, TColor color, const std::vector<TColor>& custom,
+               TColorDialogOptions options, int helpContext);
+
+    TColor CurrentColor() const { return FColor; }
+    std::vector<TColor> CustomColors() const;
+    bool FullOpen() const { return FFullOpen; }
+    void OpenFully();
+
+    TColorSwatchGrid* BasicGrid() const { return FBasic; }
+    TColorSwatchGrid* CustomGrid() const { return FCustom; }
+    TButton* DefineButton() const { return FDefine; }
+    TPanel* Preview() const { return FPreview; }
+    TEdit* RedEdit() const { return FRed; }
+    TEdit* GreenEdit() const { return FGreen; }
+    TEdit* BlueEdit() const { return FBlue; }
+
+private:
+    void SetCurrent(TColor color, bool fromEdits);
+    void EditChanged();
+    TEdit* AddChannel(const std::string& name, const std::string& caption, int top);
+
+    TColor FColor = clBlack;
+    bool FFullOpen = false;
+    bool FUpdating = false;
+    TColorSwatchGrid* FBasic = nullptr;
+    TColorSwatchGrid* FCustom = nullptr;
+    TButton* FDefine = nullptr;
+    TPanel* FPreview = nullptr;
+    TEdit* FRed = nullptr;
+    TEdit* FGreen = nullptr;
+    TEdit* FBlue = nullptr;
+    TButton* FAddCustom = nullptr;
+    std::vector<TControl*> FFullPart;  // shown once fully open
+};
+
+class TColorDialog : public TCommonDialog {
+    TAMARIN_CLASS(TColorDialog, TCommonDialog)
+public:
+    explicit TColorDialog(TComponent* AOwner);
+    ~TColorDialog() override;
+
+    TForm* CreateDialogForm() override;
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value) { FColor = value; }
+    TStrings* CustomColors() const { return FCustomColors.get(); }
+    void SetCustomColors(TStrings* value) { FCustomColors->Assign(value); }
+    TColorDialogOptions Options() const { return FOptions; }
+    void SetOptions(TColorDialogOptions value) { FOptions = value; }
+
+protected:
+    std::string DefaultTitle() const override { return "Color"; }
+    bool TakeResult(TForm* form) override;
+
+private:
+    std::vector<TColor> ReadCustomColors() const;
+    TColor FColor = clBlack;
+    std::unique_ptr<TStringList> FCustomColors;
+    TColorDialogOptions FOptions;
+};
+
+}  // namespace tamarin
