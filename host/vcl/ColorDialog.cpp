@@ -21,18 +21,17 @@ TColor Rgb(int r, int g, int b) { return TColor(RGB(r, g, b)); }
 
 std::string CustomName(int i) { return std::string("Color") + char('A' + i); }
 
+// A custom colour as its colour value in hexadecimal: blue, green, red.
 std::string HexRgb(TColor c) {
-    const COLORREF v = ColorToRGB(c);
     char text[8];
-    std::snprintf(text, sizeof text, "%02X%02X%02X", GetRValue(v), GetGValue(v), GetBValue(v));
+    std::snprintf(text, sizeof text, "%06X", unsigned(ColorToRGB(c) & 0xFFFFFF));
     return text;
 }
 
 bool ParseHexRgb(const std::string& s, TColor& out) {
     const std::string t = Trim(s);
     if (t.size() != 6 || t.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
-    const unsigned long v = std::stoul(t, nullptr, 16);
-    out = Rgb(int(v >> 16) & 0xFF, int(v >> 8) & 0xFF, int(v) & 0xFF);
+    out = TColor(std::stoul(t, nullptr, 16));
     return true;
 }
 

@@ -5,8 +5,9 @@
 // Colors >>", or cdFullOpen), a preview with red, green and blue edits
 // (0..255) and "Add to Custom Colors".
 //
-// CustomColors holds the custom swatches as the lines "ColorA=RRGGBB" to
-// "ColorP=RRGGBB" (hexadecimal red, green, blue); a missing or unreadable
+// CustomColors holds the custom swatches as the lines "ColorA=BBGGRR" to
+// "ColorP=BBGGRR" (the colour value in hexadecimal, as classic settings keep
+// it: blue, green, red); a missing or unreadable
 // line is white. OK writes all sixteen back and sets Color.
 #include <array>
 #include <memory>

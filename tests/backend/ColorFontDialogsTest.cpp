@@ -80,7 +80,7 @@ TEST_F(ColorFontDialogsTest, ColorDialogChoosesABasicSwatchByClickAndArrowKeys) 
 
 TEST_F(ColorFontDialogsTest, ColorDialogDefinesACustomColorThroughTheRgbEdits) {
     TColorDialog dialog(nullptr);
-    dialog.CustomColors()->Add("ColorB=FF0000");
+    dialog.CustomColors()->Add("ColorB=0000FF");  // blue, green, red: red
     dialog.CustomColors()->Add("ColorC=nonsense");
     int collapsedWidth = 0, fullWidth = 0;
     bool editsHiddenFirst = false;
@@ -115,8 +115,8 @@ TEST_F(ColorFontDialogsTest, ColorDialogDefinesACustomColorThroughTheRgbEdits) {
     EXPECT_EQ(customC, RGB(255, 255, 255));  // unreadable: white
     EXPECT_EQ(preview, RGB(12, 34, 56));
     EXPECT_EQ(ColorToRGB(dialog.Color()), RGB(12, 34, 56));
-    EXPECT_EQ(dialog.CustomColors()->Values("ColorA"), "0C2238");
-    EXPECT_EQ(dialog.CustomColors()->Values("ColorB"), "FF0000");
+    EXPECT_EQ(dialog.CustomColors()->Values("ColorA"), "38220C");
+    EXPECT_EQ(dialog.CustomColors()->Values("ColorB"), "0000FF");
     EXPECT_EQ(dialog.CustomColors()->Values("ColorP"), "FFFFFF");
 
     // Fully open from the start, or never.
