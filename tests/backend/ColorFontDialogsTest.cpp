@@ -11,6 +11,7 @@
 #include "host/vcl/Vcl.h"
 #include "tests/support/FontHome.h"
 #include "tests/vcl/PixelProbe.h"
+#include "tests/support/DialogAnswers.h"
 
 namespace tamarin {
 namespace {
@@ -211,10 +212,7 @@ TEST_F(ColorFontDialogsTest, FontDialogRefusesBadSizesAndUnknownFamiliesAndFilte
         d.PressButton("OK");
         d.PressButton("Cancel");
     });
-    FBackend.OnDialog("Warning", [&](THeadlessDialog& m) {
-        messages.push_back(m.Text());
-        m.PressButton("OK");
-    }).Repeating();
+    testing::AcknowledgeMessages(FBackend, messages);
     EXPECT_FALSE(dialog.Execute());
     EXPECT_NE(std::find(families.begin(), families.end(), "Liberation Mono"), families.end());
     for (const std::string& family : families) {

@@ -12,6 +12,7 @@
 #include "host/vcl/Vcl.h"
 #include "tests/support/FontHome.h"
 #include "tests/vcl/PixelProbe.h"
+#include "tests/support/DialogAnswers.h"
 
 namespace tamarin {
 namespace {
@@ -337,10 +338,7 @@ TEST_F(FileDialogsTest, FileMustExistRefusesAMissingFileAndKeepsTheDialogOpen) {
         stillOpen = d.Form()->Visible() && d.Form()->ModalResult() == mrNone;
         d.PressButton("Cancel");
     });
-    FBackend.OnDialog("Warning", [&](THeadlessDialog& m) {
-        messages.push_back(m.Text());
-        m.PressButton("OK");
-    }).Repeating();
+    testing::AcknowledgeMessages(FBackend, messages);
     EXPECT_FALSE(dialog.Execute());
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[0].find("missing.txt\nFile not found."), std::string::npos) << messages[0];
@@ -442,10 +440,7 @@ TEST_F(FileDialogsTest, InvalidNamesAreRefusedWithAMessage) {
         d.PressButton("Open");
         d.PressButton("Cancel");
     });
-    FBackend.OnDialog("Warning", [&](THeadlessDialog& m) {
-        messages.push_back(m.Text());
-        m.PressButton("OK");
-    }).Repeating();
+    testing::AcknowledgeMessages(FBackend, messages);
     EXPECT_FALSE(dialog.Execute());
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[0].find("nofolder/\nThe file name is not valid."), std::string::npos) << messages[0];

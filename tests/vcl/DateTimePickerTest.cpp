@@ -5,6 +5,7 @@
 #include "host/core/DateUtils.h"
 #include "host/core/FormFiles.h"
 #include "tests/vcl/PixelProbe.h"
+#include "tests/support/FormatSettingsScope.h"
 #include "tests/vcl/VclFixture.h"
 
 namespace tamarin::testing {
@@ -16,15 +17,13 @@ TDateTime Dt(int y, int m, int d, int h = 0, int n = 0, int s = 0) { return Enco
 
 class DateTimePickerTest : public VclTest {
 protected:
-    TFormatSettings FSaved;
+    TCFormatSettingsScope FSettings;
     TForm* FForm = nullptr;
     TDateTimePicker* FPicker = nullptr;
     Strings FLog;
 
     void SetUp() override {
         VclTest::SetUp();
-        FSaved = FormatSettings;
-        FormatSettings = LocaleFormatSettings("C");
         ShortDateFormat = "dd/mm/yyyy";
         LongDateFormat = "dddd, d mmmm yyyy";
         LongTimeFormat = "hh:nn:ss";
@@ -39,10 +38,6 @@ protected:
         FPicker->OnCloseUp = [this](TObject*) { FLog.push_back("CloseUp"); };
         FForm->Show();
         Pump();
-    }
-    void TearDown() override {
-        VclTest::TearDown();
-        FormatSettings = FSaved;
     }
     void Focus() {
         FPicker->SetFocus();

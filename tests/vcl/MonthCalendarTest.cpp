@@ -5,6 +5,7 @@
 #include "host/core/DateUtils.h"
 #include "host/core/FormFiles.h"
 #include "tests/vcl/PixelProbe.h"
+#include "tests/support/FormatSettingsScope.h"
 #include "tests/vcl/VclFixture.h"
 
 namespace tamarin::testing {
@@ -14,15 +15,13 @@ std::string Show(TDateTime v) { return FormatDateTime("yyyy-mm-dd", v); }
 
 class MonthCalendarTest : public VclTest {
 protected:
-    TFormatSettings FSaved;
+    TCFormatSettingsScope FSettings;
     TForm* FForm = nullptr;
     TMonthCalendar* FCal = nullptr;
     Strings FLog;
 
     void SetUp() override {
         VclTest::SetUp();
-        FSaved = FormatSettings;
-        FormatSettings = LocaleFormatSettings("C");
         ShortDateFormat = "yyyy-mm-dd";
         DateSeparator = '-';
         FClock.SetNow(EncodeDate(2026, 12, 21) + 0.5);
@@ -36,10 +35,6 @@ protected:
         FCal->OnClick = [this](TObject*) { FLog.push_back("Click"); };
         FForm->Show();
         Pump();
-    }
-    void TearDown() override {
-        VclTest::TearDown();
-        FormatSettings = FSaved;
     }
     void ClickCenter(const TRect& r) {
         ClickAt(FCal, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
