@@ -15,6 +15,7 @@
 #include "host/user/Timers.h"
 #include "host/user/Windows.h"
 #include "host/vcl/ControlProperties.h"
+#include "host/vcl/StdButtons.h"
 #include "host/vcl/Forms.h"
 
 namespace tamarin {
@@ -631,20 +632,7 @@ void TDateTimePicker::Paint() {
     DrawEdge(canvas->Handle(), &edge, EDGE_SUNKEN, BF_RECT);
 
     if (FShowCheckbox) {
-        const TRect b = CheckboxRect();
-        TRect r = b;
-        DrawEdge(canvas->Handle(), &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-        canvas->Brush()->SetColor(Enabled() ? clWindow : clBtnFace);
-        canvas->FillRect(r);
-        if (FChecked) {
-            // The classic mark: seven columns of three pixels, down then up.
-            canvas->Brush()->SetColor(Enabled() ? clWindowText : clBtnShadow);
-            for (int i = 0; i < 7; ++i) {
-                const int x = b.Left + 3 + i;
-                const int y = b.Top + (i < 3 ? 5 + i : 9 - i);
-                canvas->FillRect({x, y, x + 1, y + 3});
-            }
-        }
+        DrawCheckBox(canvas, CheckboxRect(), FChecked, !Enabled(), !Enabled());
     }
 
     canvas->Font()->Assign(Font());

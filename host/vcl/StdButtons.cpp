@@ -307,24 +307,26 @@ void TCheckBox::Dispatch(TMessage& Message) {
     TBoxButton::Dispatch(Message);
 }
 
-// The sunken 13x13 square; the inside is clWindow, or clBtnFace while
-// pushed, disabled or grayed. The check mark is seven columns of three
-// pixels falling from (3,5) to (5,7) and rising to (9,3), in clWindowText
-// (clBtnShadow when grayed or disabled).
-void TCheckBox::PaintBox(const TRect& box) {
-    TCanvas* c = Canvas();
+void DrawCheckBox(TCanvas* c, const TRect& box, bool checked, bool faded, bool faceInside) {
     TRect r = box;
     DrawEdge(c->Handle(), &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     c->Brush()->SetStyle(bsSolid);
-    c->Brush()->SetColor(Pressed() || !Enabled() || FState == cbGrayed ? clBtnFace : clWindow);
+    c->Brush()->SetColor(faceInside ? clBtnFace : clWindow);
     c->FillRect(r);
-    if (FState == cbUnchecked) return;
-    c->Brush()->SetColor(FState == cbGrayed || !Enabled() ? clBtnShadow : clWindowText);
+    if (!checked) return;
+    c->Brush()->SetColor(faded ? clBtnShadow : clWindowText);
     for (int i = 0; i < 7; ++i) {
         const int x = box.Left + 3 + i;
         const int y = box.Top + (i < 3 ? 5 + i : 9 - i);
         c->FillRect({x, y, x + 1, y + 3});
     }
+}
+
+// The inside is clBtnFace while pushed, disabled or grayed; the mark is
+// faded when grayed or disabled.
+void TCheckBox::PaintBox(const TRect& box) {
+    const bool faded = FState == cbGrayed || !Enabled();
+    DrawCheckBox(Canvas(), box, FState != cbUnchecked, faded, Pressed() || faded);
 }
 
 // ---- TRadioButton ----------------------------------------------------------

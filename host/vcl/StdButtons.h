@@ -114,6 +114,12 @@ private:
     TAlignment FAlignment = taRightJustify;
 };
 
+// The classic 13x13 check box square at box: a sunken edge round clWindow
+// (clBtnFace with faceInside) and, when checked, the mark of seven columns
+// of three pixels falling from (3,5) to (5,7) and rising to (9,3), in
+// clWindowText (clBtnShadow when faded).
+void DrawCheckBox(TCanvas* canvas, const TRect& box, bool checked, bool faded, bool faceInside);
+
 class TCheckBox : public TBoxButton {
     TAMARIN_CLASS(TCheckBox, TBoxButton)
 public:
