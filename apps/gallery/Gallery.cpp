@@ -1,6 +1,7 @@
 #include "apps/gallery/Gallery.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -42,6 +43,22 @@ TSurface CapturePage(THeadlessBackend& backend) {
     return page;
 }
 
+// "std-buttons" -> "GalleryStdButtons": every page's form has a name of its
+// own, so that all pages can be open at once.
+std::string FormName(const TGalleryPage& page) {
+    std::string name = "Gallery";
+    bool upper = true;
+    for (char c : page.Name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            upper = true;
+            continue;
+        }
+        name += upper ? char(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return name;
+}
+
 std::vector<TGalleryPage>& Registry() {
     static std::vector<TGalleryPage> pages;
     return pages;
@@ -62,7 +79,7 @@ std::vector<TGalleryPage> GalleryPages() {
 
 TForm* BuildGalleryForm(const TGalleryPage& page) {
     auto form = std::make_unique<TForm>(Application);
-    form->SetName("Gallery");
+    form->SetName(FormName(page));
     form->SetCaption(page.Caption);
     form->SetPosition(poScreenCenter);
     page.Build(*form);

@@ -3,10 +3,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "apps/gallery/Gallery.h"
+#include "host/backend/headless/HeadlessBackend.h"
 #include "host/core/Exceptions.h"
+#include "host/vcl/Forms.h"
 #include "host/gdi/Bitmap.h"
 #include "host/gdi/Colors.h"
 
@@ -45,6 +48,16 @@ TEST_F(GalleryTest, EveryPageRendersToAPictureOfItsForm) {
             for (int x = 4; x < bitmap.Width() - 4; ++x, ++all) other += (bitmap.Surface().At(x, y) & 0xFFFFFF) != face;
         EXPECT_GT(other, all / 200) << written[i];
     }
+}
+
+TEST_F(GalleryTest, AllPagesCanBeOpenAtOnce) {
+    THeadlessBackend backend;
+    std::vector<std::unique_ptr<TForm>> forms;
+    for (const auto& page : gallery::GalleryPages()) forms.emplace_back(gallery::BuildGalleryForm(page));
+    for (auto& form : forms) form->Show();
+    backend.Pump();
+    std::set<std::string> names;
+    for (auto& form : forms) EXPECT_TRUE(names.insert(form->Name()).second) << form->Name();
 }
 
 TEST_F(GalleryTest, ChosenPagesOnlyAndUnknownNamesRefusedBeforeWriting) {
