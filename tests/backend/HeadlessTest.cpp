@@ -432,5 +432,23 @@ TEST_F(SdlBackendTest, SdlInputReachesTheFormAndPostsWakeTheWait) {
     ResetWindowLayer();
 }
 
+TEST(HeadlessSound, ASessionRecordsItsBeepsUnlessATestRecordsThemItself) {
+    {
+        THeadlessBackend backend;
+        MessageBeep(MB_ICONHAND);
+        MessageBeep(MB_OK);
+        EXPECT_EQ(backend.Sounds(), (std::vector<std::uint32_t>{MB_ICONHAND, MB_OK}));
+    }
+    TSoundRecorder mine;
+    EXPECT_EQ(SetSoundService(&mine), nullptr) << "the machine's service is back after the session";
+    {
+        THeadlessBackend backend;
+        MessageBeep(MB_ICONQUESTION);
+        EXPECT_TRUE(backend.Sounds().empty());
+    }
+    EXPECT_EQ(mine.Beeps(), (std::vector<std::uint32_t>{MB_ICONQUESTION}));
+    EXPECT_EQ(SetSoundService(nullptr), &mine);
+}
+
 }  // namespace
 }  // namespace tamarin

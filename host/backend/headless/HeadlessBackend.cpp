@@ -200,6 +200,12 @@ THeadlessBackend::THeadlessBackend(const THeadlessOptions& options) {
         FClock = std::make_unique<TManualClock>();
         FPreviousClock = SetClock(FClock.get());
     }
+    if (options.RecordSounds) {
+        // A test's own recorder stays in force.
+        TSoundService* previous = SetSoundService(&FSound);
+        FRecordingSound = previous == nullptr;
+        if (!FRecordingSound) SetSoundService(previous);
+    }
     FPreviousTranslation = GetKeyTranslation();
     SetKeyTranslation(TKeyTranslation::Full);
     FPreviousWaitHook = SetMessageWaitHook(nullptr);
@@ -221,6 +227,7 @@ THeadlessBackend::~THeadlessBackend() {
     SetKeyTranslation(FPreviousTranslation);
     ResetWindowLayer();
     if (FClock) SetClock(FPreviousClock);
+    if (FRecordingSound) SetSoundService(nullptr);
 }
 
 void THeadlessBackend::SetScreenSize(int width, int height) { SetDesktopSize(width, height); }

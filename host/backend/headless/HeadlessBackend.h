@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "host/core/Clock.h"
+#include "host/system/Sound.h"
 #include "host/gdi/Surface.h"
 #include "host/user/Input.h"
 #include "host/user/MessageQueue.h"
@@ -61,6 +62,9 @@ struct THeadlessOptions {
     // False: keep the clock in force (the system clock for a program); the
     // wait then sleeps until the next timer when one is set.
     bool ManualClock = true;
+    // True: the session's beeps are recorded (Sounds()), not played, unless
+    // a sound service other than the machine's is in force already.
+    bool RecordSounds = true;
 };
 
 // Where a mouse step acts: a control and a point in its client area (its
@@ -152,6 +156,8 @@ public:
     int ScreenHeight() const;
     // The session's clock; nullptr when the options kept the clock in force.
     TManualClock* ManualClock() { return FClock.get(); }
+    // The beeps of the session, in order, when it records them.
+    std::vector<std::uint32_t> Sounds() const { return FSound.Beeps(); }
     // Advances the manual clock (nothing without one) and pumps, so that
     // due timers fire.
     void Advance(std::uint32_t ms);
@@ -220,6 +226,8 @@ private:
 
     std::unique_ptr<TManualClock> FClock;
     TClock* FPreviousClock = nullptr;
+    TSoundRecorder FSound;
+    bool FRecordingSound = false;
     TMessageWaitHook FPreviousWaitHook;
     TWaitForInput FPreviousWait;
     TModalIdleHook FPreviousModalIdle;
