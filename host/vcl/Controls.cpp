@@ -417,6 +417,11 @@ LRESULT TControl::Perform(UINT Msg, WPARAM WParam, LPARAM LParam) {
 }
 
 void TControl::WndProc(TMessage& Message) {
+    if ((Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK) && FDragMode == dmAutomatic &&
+        !Designing()) {
+        BeginDrag(true);
+        return;
+    }
     if (IsMouseMsg(Message.Msg) && Message.Msg != WM_MOUSEWHEEL) {
         if (!FControlStyle.Contains(csDoubleClicks) &&
             (Message.Msg == WM_LBUTTONDBLCLK || Message.Msg == WM_RBUTTONDBLCLK || Message.Msg == WM_MBUTTONDBLCLK))

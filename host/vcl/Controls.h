@@ -63,8 +63,7 @@ using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shi
 // Key is a Unicode code point; setting it to 0 swallows the character.
 using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
 
-// Drag-and-drop events; the host does not run drag operations yet, so they
-// are only stored and bound from form files.
+// Drag-and-drop events (see TControl::BeginDrag).
 using TDragOverEvent =
     std::function<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
 using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y)>;
@@ -145,7 +144,8 @@ public:
     // over a child without one of its own).
     TComponent* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TComponent* value);
-    // Drag settings, stored for form files (no drag operation runs yet).
+    // Drag and drop (DragDrop.cpp): with dmAutomatic a left press starts
+    // dragging the control at once, instead of the press's mouse events.
     TCursor DragCursor() const { return FDragCursor; }
     void SetDragCursor(TCursor value) { FDragCursor = value; }
     TDragMode DragMode() const { return FDragMode; }
@@ -179,6 +179,22 @@ public:
     virtual void Click();
     virtual void DblClick();
 
+    // ---- drag and drop ----
+    // Starts dragging this control (with the mouse pressed on it): at once,
+    // or once the mouse has moved threshold pixels (-1: the standard 5).
+    // Returns when the drag is over: dropped (released over a control that
+    // accepts), cancelled (Escape, released elsewhere, capture lost) or
+    // never started (released before the threshold).
+    void BeginDrag(bool immediate, int threshold = -1);
+    bool Dragging() const;
+    // Ends the running drag of this control, dropping when drop is true.
+    void EndDrag(bool drop);
+    // Asked while a dragged Source is over the control; the default takes
+    // OnDragOver's answer (Accept starts true with a handler, false without).
+    virtual void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept);
+    // Source was dropped here (the control had accepted it): OnDragDrop.
+    virtual void DragDrop(TObject* Source, int X, int Y);
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
@@ -198,6 +214,10 @@ public:
     void Loaded() override;
 
 protected:
+    // The drag began (OnStartDrag) and ended, on Target or nullptr (OnEndDrag).
+    virtual void DoStartDrag(TObject*& DragObject);
+    virtual void DoEndDrag(TObject* Target, int X, int Y);
+
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
