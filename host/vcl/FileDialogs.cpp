@@ -201,4 +201,6 @@ TAMARIN_REGISTER_CLASS(TOpenPictureDialog) {
     published.redeclare("Filter").Stored(&TOpenPictureDialog::IsFilterStored);
 }
 
+TAMARIN_REGISTER_CLASS(TSavePictureDialog) {}
+
 }  // namespace tamarin

@@ -115,4 +115,16 @@ public:
     bool IsFilterStored() const { return Filter() != DefaultPictureFilter(); }
 };
 
+// The picture dialog for saving: "Save As", "&Save" and the save dialog's
+// prompts, with the preview of the picture a name would replace.
+class TSavePictureDialog : public TOpenPictureDialog {
+    TAMARIN_CLASS(TSavePictureDialog, TOpenPictureDialog)
+public:
+    using TOpenPictureDialog::TOpenPictureDialog;
+    TFileDialogKind Kind() const override { return TFileDialogKind::Save; }
+
+protected:
+    std::string DefaultTitle() const override { return "Save As"; }
+};
+
 }  // namespace tamarin

@@ -480,6 +480,33 @@ TEST_F(FileDialogsTest, PicturePreviewShowsTheSelectedImageAndItsSize) {
     EXPECT_EQ(brokenSize, "(None)");
 }
 
+TEST_F(FileDialogsTest, SavePictureDialogPreviewsWhatItWouldReplaceAndAsksFirst) {
+    TBitmap red(40, 20);
+    red.Canvas()->Brush()->SetColor(clRed);
+    red.Canvas()->FillRect({0, 0, 40, 20});
+    red.SaveToFile(At("red.png"));
+    TSavePictureDialog dialog(nullptr);
+    dialog.SetInitialDir(FDir.string());
+    dialog.SetDefaultExt("png");
+    dialog.SetOptions(dialog.Options() + ofOverwritePrompt);
+    std::string size;
+    std::vector<std::string> questions;
+    FBackend.OnDialog("Save As", [&](THeadlessDialog& d) {
+        ClickRow(d, "red.png");
+        size = Form(d)->PreviewSizeLabel()->Caption();
+        d.PressButton("Save");  // raises when the dialog has no such button
+    });
+    FBackend.OnDialog("Warning", [&](THeadlessDialog& m) {
+        questions.push_back(m.Text());
+        m.PressButton("Yes");
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(size, "40 x 20");
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find("already exists"), std::string::npos) << questions[0];
+    EXPECT_EQ(dialog.FileName(), At("red.png"));
+}
+
 TEST_F(FileDialogsTest, DialogsRoundTripThroughFormFiles) {
     TForm form(nullptr);
     form.SetName("Holder");
