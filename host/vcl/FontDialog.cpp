@@ -168,11 +168,18 @@ void TFontDialogForm::BuildControls() {
         if (Validate()) SetModalResult(mrOk);
     };
     AddDialogButton(this, this, "CancelButton", "Cancel", {328, 51, 392, 74}, mrCancel)->SetCancel(true);
+    int buttonTop = 80;
+    if (FSetup.Options.Contains(fdApplyButton)) {
+        AddDialogButton(this, this, "ApplyButton", "&Apply", {328, buttonTop, 392, buttonTop + 23})->OnClick =
+            [this](TObject*) {
+                if (Validate() && FSetup.OnApply) FSetup.OnApply();
+            };
+        buttonTop += 29;
+    }
     if (FSetup.Options.Contains(fdShowHelp)) {
         const int help = FSetup.HelpContext;
-        AddDialogButton(this, this, "HelpButton", "&Help", {328, 80, 392, 103})->OnClick = [help](TObject*) {
-            ShowDialogHelp(help);
-        };
+        AddDialogButton(this, this, "HelpButton", "&Help", {328, buttonTop, 392, buttonTop + 23})->OnClick =
+            [help](TObject*) { ShowDialogHelp(help); };
     }
 
     const bool effects = FSetup.Options.Contains(fdEffects);
@@ -381,6 +388,11 @@ TForm* TFontDialog::CreateDialogForm() {
     setup.MaxFontSize = FMaxFontSize;
     setup.HelpContext = HelpContext();
     auto form = std::make_unique<TFontDialogForm>(Application);
+    TFontDialogForm* shown = form.get();
+    setup.OnApply = [this, shown] {
+        TakeResult(shown);
+        if (OnApply) OnApply(this, shown->Handle());
+    };
     form->Setup(setup);
     return form.release();
 }
@@ -403,6 +415,7 @@ TAMARIN_REGISTER_CLASS(TFontDialog) {
     published.add("MaxFontSize", &TFontDialog::MaxFontSize, &TFontDialog::SetMaxFontSize).Default(0);
     published.add("Options", &TFontDialog::Options, &TFontDialog::SetOptions).Default(TFontDialogOptions{fdEffects});
     published.add("Title", &TFontDialog::Title, &TFontDialog::SetTitle);
+    published.event("OnApply", &TFontDialog::OnApply);
 }
 
 }  // namespace tamarin

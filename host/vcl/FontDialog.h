@@ -11,6 +11,7 @@
 // font's value. OK checks a typed size (a whole number of points, within
 // MinFontSize..MaxFontSize with fdLimitSize) and, with fdForceFontExist,
 // that the typed family is installed.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ struct TFontDialogSetup {
     int MinFontSize = 0;
     int MaxFontSize = 0;
     int HelpContext = 0;
+    // With fdApplyButton: the "&Apply" button calls this once the typed
+    // values are valid, and the dialog stays open.
+    std::function<void()> OnApply;
 };
 
 class TFontDialogForm : public TForm {
@@ -111,6 +115,9 @@ private:
     TFontSample* FSample = nullptr;
 };
 
+// The font dialog's Apply button was pressed; Wnd is the dialog's window.
+using TFDApplyEvent = std::function<void(TObject* Sender, HWND Wnd)>;
+
 class TFontDialog : public TCommonDialog {
     TAMARIN_CLASS(TFontDialog, TCommonDialog)
 public:
@@ -127,6 +134,9 @@ public:
     void SetMaxFontSize(int value) { FMaxFontSize = value; }
     TFontDialogOptions Options() const { return FOptions; }
     void SetOptions(TFontDialogOptions value) { FOptions = value; }
+
+    // With fdApplyButton: Font already holds the chosen font.
+    TFDApplyEvent OnApply;
 
 protected:
     std::string DefaultTitle() const override { return "Font"; }

@@ -191,6 +191,40 @@ TEST_F(ColorFontDialogsTest, FontDialogCopiesFamilyStyleSizeAndEffectsIntoFont) 
     EXPECT_EQ(dialog.Font()->Size(), 30);
 }
 
+TEST_F(ColorFontDialogsTest, FontDialogApplyHandsOverTheFontAndStaysOpen) {
+    TFontDialog dialog(nullptr);
+    dialog.Font()->SetName("Liberation Sans");
+    dialog.Font()->SetSize(8);
+    dialog.SetOptions(TFontDialogOptions{fdEffects, fdApplyButton});
+    std::vector<int> applied;
+    bool openWhenApplied = false;
+    HWND applyWindow = nullptr, dialogWindow = nullptr;
+    dialog.OnApply = [&](TObject* sender, HWND wnd) {
+        EXPECT_EQ(sender, &dialog);
+        applied.push_back(dialog.Font()->Size());
+        applyWindow = wnd;
+    };
+    FBackend.OnDialog("Font", [&](THeadlessDialog& d) {
+        auto* f = As<TFontDialogForm>(d.Form());
+        dialogWindow = f->Handle();
+        ClickItem(d, f->SizeList(), "20");
+        d.PressButton("Apply");
+        openWhenApplied = f->Visible() && f->ModalResult() == mrNone;
+        f->SizeEdit()->SelectAll();
+        d.TypeInto("SizeEdit", "big");
+        d.PressButton("Apply");  // refused with a message, nothing applied
+        d.PressButton("Cancel");
+    });
+    std::vector<std::string> messages;
+    testing::AcknowledgeMessages(FBackend, messages);
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(applied, (std::vector<int>{20}));
+    EXPECT_TRUE(openWhenApplied);
+    EXPECT_EQ(applyWindow, dialogWindow);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(dialog.Font()->Size(), 20) << "the applied font stays after Cancel";
+}
+
 TEST_F(ColorFontDialogsTest, FontDialogRefusesBadSizesAndUnknownFamiliesAndFiltersByOptions) {
     TFontDialog dialog(nullptr);
     dialog.Font()->SetName("Liberation Sans");
