@@ -10,6 +10,7 @@
 #include "host/backend/headless/HeadlessBackend.h"
 #include "host/core/FormFiles.h"
 #include "host/gdi/Colors.h"
+#include "host/vcl/Application.h"
 #include "host/vcl/Forms.h"
 
 namespace tamarin {
@@ -18,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Examples, EveryExampleFormLoadsWritesBackAndShows) {
+    // The test's own application (the global one would outlive the test).
+    TApplication app(nullptr);
     int forms = 0, files = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(TAMARIN_SOURCE_DIR) / "examples")) {
         if (entry.path().extension() != ".tfm") continue;
@@ -28,7 +31,7 @@ TEST(Examples, EveryExampleFormLoadsWritesBackAndShows) {
         THeadlessBackend backend;
         TFormReadOptions options;
         options.Resolver = AcceptAnyHandler();
-        std::unique_ptr<TComponent> root(LoadFormFile(entry.path().string(), Application, options));
+        std::unique_ptr<TComponent> root(LoadFormFile(entry.path().string(), &app, options));
         EXPECT_EQ(WriteComponentText(*root), text);
         auto* form = dynamic_cast<TCustomForm*>(root.get());
         if (!form) continue;
