@@ -432,6 +432,30 @@ TEST_F(SdlBackendTest, SdlInputReachesTheFormAndPostsWakeTheWait) {
     ResetWindowLayer();
 }
 
+TEST_F(HeadlessTest, ADragAlongAPathReachesEachControlOnTheWay) {
+    auto* form = NewForm("Drag", 300, 120);
+    auto* source = Add(form, "Source", "Source", 10, 10);
+    auto* middle = Add(form, "Middle", "Middle", 110, 10);
+    auto* target = Add(form, "Target", "Target", 210, 10);
+    source->SetDragMode(dmAutomatic);
+    std::vector<std::string> log;
+    for (TControl* c : {static_cast<TControl*>(middle), static_cast<TControl*>(target)}) {
+        c->OnDragOver = [&log, c](TObject*, TObject*, int, int, TDragState state, bool& accept) {
+            static const char* names[] = {"enter", "leave", "move"};
+            log.push_back(c->Name() + ":" + names[state]);
+            accept = c->Name() == "Target";
+        };
+        c->OnDragDrop = [&log, c](TObject*, TObject*, int, int) { log.push_back(c->Name() + ":drop"); };
+    }
+    form->Show();
+    FBackend.Pump();
+    FBackend.Drag({TMouseTarget(source), TMouseTarget(middle), TMouseTarget(target, 5, 5), TMouseTarget(target)});
+    EXPECT_EQ(log, (std::vector<std::string>{"Middle:enter", "Middle:leave", "Target:enter", "Target:move",
+                                             "Target:leave", "Target:drop"}));
+    EXPECT_EQ(GetCapture(), nullptr);
+    delete form;
+}
+
 TEST(HeadlessSound, ASessionRecordsItsBeepsUnlessATestRecordsThemItself) {
     {
         THeadlessBackend backend;

@@ -1,9 +1,11 @@
 #include "host/backend/headless/HeadlessBackend.h"
 
 #include <algorithm>
-#include <utility>
 #include <cctype>
+#include <deque>
+#include <functional>
 #include <iostream>
+#include <utility>
 
 #include "host/core/Exceptions.h"
 #include "host/core/StrUtils.h"
@@ -291,16 +293,49 @@ void THeadlessBackend::DoubleClick(const TMouseTarget& at, TInputButton button) 
 }
 
 void THeadlessBackend::Drag(const TMouseTarget& from, const TMouseTarget& to, TInputButton button) {
-    const TPoint a = from.Screen();
-    const TPoint b = to.Screen();
+    Drag(std::vector<TMouseTarget>{from, to}, button);
+}
+
+void THeadlessBackend::Drag(const std::vector<TMouseTarget>& path, TInputButton button) {
+    if (path.size() < 2) throw EInvalidOperation("A drag needs a start and an end point");
+    std::deque<std::function<void()>> steps;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const TPoint p = path[i].Screen();
+        steps.push_back([p] { InjectMouseMove(p.x, p.y); });
+    }
+    const TPoint end = path.back().Screen();
+    steps.push_back([button, end] { InjectMouseUp(button, end.x, end.y); });
+    // While the gesture lasts, a waiting loop takes its next step; once the
+    // steps are out the session's own way of waiting comes back (the hook
+    // may replace itself while it runs).
+    const TMessageWaitHook previous = SetMessageWaitHook(nullptr);
+    SetMessageWaitHook([&steps, previous](DWORD) {
+        if (steps.empty()) {
+            SetMessageWaitHook(previous);
+            return;
+        }
+        auto step = std::move(steps.front());
+        steps.pop_front();
+        step();
+    });
+    struct TRestore {
+        const TMessageWaitHook& Previous;
+        ~TRestore() { SetMessageWaitHook(Previous); }
+    } restore{previous};
+
+    const TPoint start = path.front().Screen();
     SeparateFromLastPress();
-    InjectMouseMove(a.x, a.y);
-    InjectMouseDown(button, a.x, a.y);
+    InjectMouseMove(start.x, start.y);
+    InjectMouseDown(button, start.x, start.y);
     FLastPress = Clock().TickCount();
     FPressed = true;
-    InjectMouseMove(b.x, b.y);
-    InjectMouseUp(button, b.x, b.y);
     Pump();
+    while (!steps.empty()) {
+        auto step = std::move(steps.front());
+        steps.pop_front();
+        step();
+        Pump();
+    }
 }
 
 void THeadlessBackend::Wheel(const TMouseTarget& at, int delta) {

@@ -176,7 +176,12 @@ public:
     // they would while a person moves the mouse). DoubleClick is the one
     // way to get a double click.
     void DoubleClick(const TMouseTarget& at, TInputButton button = TInputButton::Left);
+    // Presses at the first point, moves through the others and releases at
+    // the last. A loop the press enters (moving a window, dragging a
+    // control) gets each later step when it waits for input, as from a
+    // person's hand; without one, each step is handled before the next.
     void Drag(const TMouseTarget& from, const TMouseTarget& to, TInputButton button = TInputButton::Left);
+    void Drag(const std::vector<TMouseTarget>& path, TInputButton button = TInputButton::Left);
     void Wheel(const TMouseTarget& at, int delta);
 
     // ---- keyboard ----
