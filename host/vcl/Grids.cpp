@@ -402,34 +402,23 @@ TGridCoord TCustomGrid::ClampedCoord(int X, int Y) const {
 }
 
 // A line is grabbed within kSizingSlack pixels of it, in the fixed rows
-// (columns) or fixed columns (rows), where the titles are.
-int TCustomGrid::ColSizingLine(int X, int Y) const {
-    const TAxis rows = RowAxis();
-    if (FFixedRows == 0 || Y < rows.Start || Y >= rows.Start + rows.FixedExtent()) return -1;
-    const TAxis cols = ColAxis();
-    for (int c = 0; c < ColCount(); ++c) {
-        const auto x = cols.Pos(c);
-        if (!x) continue;
-        if (*x >= cols.End) break;
-        const int line = *x + FColWidths[size_t(c)];
-        if (X >= line - kSizingSlack && X < line + cols.Line + kSizingSlack) return c;
+// (columns) or fixed columns (rows), where the titles are: the line after
+// cell i of along at coordinate at, with cross inside across's fixed cells.
+int TCustomGrid::SizingLine(const TAxis& along, const TAxis& across, int at, int cross) {
+    if (across.Fixed == 0 || cross < across.Start || cross >= across.Start + across.FixedExtent()) return -1;
+    for (int i = 0; i < along.Count(); ++i) {
+        const auto p = along.Pos(i);
+        if (!p) continue;
+        if (*p >= along.End) break;
+        const int line = *p + along.Sizes[size_t(i)];
+        if (at >= line - kSizingSlack && at < line + along.Line + kSizingSlack) return i;
     }
     return -1;
 }
 
-int TCustomGrid::RowSizingLine(int X, int Y) const {
-    const TAxis cols = ColAxis();
-    if (FFixedCols == 0 || X < cols.Start || X >= cols.Start + cols.FixedExtent()) return -1;
-    const TAxis rows = RowAxis();
-    for (int r = 0; r < RowCount(); ++r) {
-        const auto y = rows.Pos(r);
-        if (!y) continue;
-        if (*y >= rows.End) break;
-        const int line = *y + FRowHeights[size_t(r)];
-        if (Y >= line - kSizingSlack && Y < line + rows.Line + kSizingSlack) return r;
-    }
-    return -1;
-}
+int TCustomGrid::ColSizingLine(int X, int Y) const { return SizingLine(ColAxis(), RowAxis(), X, Y); }
+
+int TCustomGrid::RowSizingLine(int X, int Y) const { return SizingLine(RowAxis(), ColAxis(), Y, X); }
 
 // ---- selection and scrolling -------------------------------------------------
 

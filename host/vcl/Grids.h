@@ -205,6 +205,7 @@ private:
     TGridCoord ClampedCoord(int X, int Y) const;
     // The column whose right grid line is under X in the fixed rows, or -1;
     // the same for rows in the fixed columns.
+    static int SizingLine(const TAxis& along, const TAxis& across, int at, int cross);
     int ColSizingLine(int X, int Y) const;
     int RowSizingLine(int X, int Y) const;
     TGridDrawState CellState(int col, int row) const;
