@@ -948,6 +948,7 @@ void TInplaceEdit::Dispatch(TMessage& Message) {
 // ---- messages ----------------------------------------------------------------------------
 
 void TCustomGrid::Dispatch(TMessage& Message) {
+    if (HandleAllocated() && FBars.Dispatch(Message, Handle())) return;
     switch (Message.Msg) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
@@ -962,16 +963,8 @@ void TCustomGrid::Dispatch(TMessage& Message) {
             HandleMouseUp(Message);
             TCustomControl::Dispatch(Message);
             return;
-        case WM_MOUSEWHEEL:
-            FBars.Wheel(GET_WHEEL_DELTA_WPARAM(Message.WParam));
-            Message.Result = 0;
-            return;
-        case WM_TIMER:
-            if (FBars.Timer(Message.WParam, Handle())) return;
-            break;
         case WM_CANCELMODE:
         case WM_CAPTURECHANGED:
-            FBars.Cancel();
             FState = TGridState::Normal;
             break;
         case WM_SETCURSOR:

@@ -643,6 +643,7 @@ void TCustomListBox::KeyPress(char32_t& Key) {
 }
 
 void TCustomListBox::Dispatch(TMessage& Message) {
+    if (HandleAllocated() && FBars.Dispatch(Message, Handle())) return;
     switch (Message.Msg) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
@@ -658,16 +659,8 @@ void TCustomListBox::Dispatch(TMessage& Message) {
             HandleMouseUp(Message);
             TCustomControl::Dispatch(Message);
             return;
-        case WM_MOUSEWHEEL:
-            FBars.Wheel(GET_WHEEL_DELTA_WPARAM(Message.WParam));
-            Message.Result = 0;
-            return;
-        case WM_TIMER:
-            if (FBars.Timer(Message.WParam, Handle())) return;
-            break;
         case WM_CANCELMODE:
         case WM_CAPTURECHANGED:
-            FBars.Cancel();
             FSelecting = false;
             break;
         case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return;

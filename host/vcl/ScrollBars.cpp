@@ -365,4 +365,17 @@ void TScrollBarPair::Cancel() {
 
 bool TScrollBarPair::Wheel(int delta) { return Vert.Visible() && Vert.Wheel(delta); }
 
+bool TScrollBarPair::Dispatch(TMessage& message, HWND window) {
+    switch (message.Msg) {
+        case WM_MOUSEWHEEL:
+            Wheel(GET_WHEEL_DELTA_WPARAM(message.WParam));
+            message.Result = 0;
+            return true;
+        case WM_TIMER: return Timer(message.WParam, window);
+        case WM_CANCELMODE:
+        case WM_CAPTURECHANGED: Cancel(); return false;
+        default: return false;
+    }
+}
+
 }  // namespace tamarin

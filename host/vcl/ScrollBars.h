@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "host/gdi/Canvas.h"
+#include "host/user/Messages.h"
 #include "host/user/UserTypes.h"
 
 namespace tamarin {
@@ -137,6 +138,10 @@ public:
     void Cancel();
     // The vertical bar scrolls by the wheel when it shows.
     bool Wheel(int delta);
+    // The holder's messages the bars take care of: the wheel and their
+    // repeat timer (true: handled), and a cancel or lost capture, which ends
+    // the tracking and leaves the message to the holder (false).
+    bool Dispatch(TMessage& message, HWND window);
 
 private:
     TScrollBarPart* FTracking = nullptr;
