@@ -1,5 +1,6 @@
 #include "host/gdi/Colors.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -131,6 +132,64 @@ const TTypeInfo& TamarinTypeInfo(TColor*) {
         return t;
     }();
     return info;
+}
+
+// ---- hue, luminance, saturation ------------------------------------------------
+
+namespace {
+
+constexpr int kHlsMax = 240;
+constexpr int kRgbMax = 255;
+constexpr int kUndefinedHue = kHlsMax * 2 / 3;
+
+int HueToChannel(int n1, int n2, int hue) {
+    if (hue < 0) hue += kHlsMax;
+    if (hue > kHlsMax) hue -= kHlsMax;
+    if (hue < kHlsMax / 6) return n1 + ((n2 - n1) * hue + kHlsMax / 12) / (kHlsMax / 6);
+    if (hue < kHlsMax / 2) return n2;
+    if (hue < kHlsMax * 2 / 3) return n1 + ((n2 - n1) * (kHlsMax * 2 / 3 - hue) + kHlsMax / 12) / (kHlsMax / 6);
+    return n1;
+}
+
+}  // namespace
+
+void ColorRGBToHLS(COLORREF rgb, int& hue, int& luminance, int& saturation) {
+    const int r = GetRValue(rgb), g = GetGValue(rgb), b = GetBValue(rgb);
+    const int cMax = std::max({r, g, b}), cMin = std::min({r, g, b});
+    luminance = ((cMax + cMin) * kHlsMax + kRgbMax) / (2 * kRgbMax);
+    if (cMax == cMin) {
+        saturation = 0;
+        hue = kUndefinedHue;
+        return;
+    }
+    const int span = cMax - cMin, sum = cMax + cMin;
+    saturation = luminance <= kHlsMax / 2 ? (span * kHlsMax + sum / 2) / sum
+                                          : (span * kHlsMax + (2 * kRgbMax - sum) / 2) / (2 * kRgbMax - sum);
+    const int rDelta = ((cMax - r) * (kHlsMax / 6) + span / 2) / span;
+    const int gDelta = ((cMax - g) * (kHlsMax / 6) + span / 2) / span;
+    const int bDelta = ((cMax - b) * (kHlsMax / 6) + span / 2) / span;
+    if (r == cMax) hue = bDelta - gDelta;
+    else if (g == cMax) hue = kHlsMax / 3 + rDelta - bDelta;
+    else hue = kHlsMax * 2 / 3 + gDelta - rDelta;
+    if (hue < 0) hue += kHlsMax;
+    if (hue >= kHlsMax) hue -= kHlsMax;
+}
+
+COLORREF ColorHLSToRGB(int hue, int luminance, int saturation) {
+    hue = std::clamp(hue, 0, kHlsMax - 1);
+    luminance = std::clamp(luminance, 0, kHlsMax);
+    saturation = std::clamp(saturation, 0, kHlsMax);
+    if (saturation == 0) {
+        const int v = luminance * kRgbMax / kHlsMax;
+        return RGB(std::uint8_t(v), std::uint8_t(v), std::uint8_t(v));
+    }
+    const int m2 = luminance <= kHlsMax / 2 ? (luminance * (kHlsMax + saturation) + kHlsMax / 2) / kHlsMax
+                                            : luminance + saturation - (luminance * saturation + kHlsMax / 2) / kHlsMax;
+    const int m1 = 2 * luminance - m2;
+    auto channel = [&](int h) {
+        return std::uint8_t(std::clamp((HueToChannel(m1, m2, h) * kRgbMax + kHlsMax / 2) / kHlsMax, 0, kRgbMax));
+    };
+    return RGB(channel(hue + kHlsMax / 3), channel(hue), channel(hue - kHlsMax / 3));
 }
 
 }  // namespace tamarin

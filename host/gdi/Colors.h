@@ -107,6 +107,12 @@ bool ColorToIdent(TColor color, std::string& ident);
 // Calls proc for every cl name in the order of the colour map.
 void GetColorValues(const std::function<void(const std::string&)>& proc);
 
+// Hue, luminance and saturation on the classic 0..240 scale (hue 0..239;
+// a grey has hue 160), as colour dialogs show them. Values outside the
+// scale are clamped.
+void ColorRGBToHLS(COLORREF rgb, int& hue, int& luminance, int& saturation);
+COLORREF ColorHLSToRGB(int hue, int luminance, int saturation);
+
 // Type information for published TColor properties: written as a cl name
 // when one exists, else as $00BBGGRR.
 const TTypeInfo& TamarinTypeInfo(TColor*);

@@ -174,14 +174,15 @@ TColorDialogForm::TColorDialogForm(TComponent* AOwner) : TForm(AOwner) {
     SetDialogFrame(*this);
 }
 
-TEdit* TColorDialogForm::AddChannel(const std::string& name, const std::string& caption, int top) {
-    TLabel* label = AddDialogLabel(this, this, name + "Label", caption, 330, top + 4);
+TEdit* TColorDialogForm::AddChannel(const std::string& name, const std::string& caption, int left, int top,
+                                    TSource group) {
+    TLabel* label = AddDialogLabel(this, this, name + "Label", caption, left, top + 4);
     auto* edit = new TEdit(this);
     edit->SetName(name + "Edit");
-    edit->SetBounds(380, top, 44, 21);
+    edit->SetBounds(left + 50, top, 44, 21);
     edit->SetMaxLength(3);
     edit->SetParent(this);
-    edit->OnChange = [this](TObject*) { EditChanged(); };
+    edit->OnChange = [this, group](TObject*) { EditChanged(group); };
     label->SetFocusControl(edit);
     FFullPart.push_back(label);
     FFullPart.push_back(edit);
@@ -211,11 +212,11 @@ void TColorDialogForm::Setup(const std::string& caption, TColor color, const std
     FCustom->SetGrid(8, customs);
     FBasic->OnChange = [this](TObject*) {
         FCustom->SetItemIndex(-1);
-        SetCurrent(FBasic->ColorAt(FBasic->ItemIndex()), false);
+        SetCurrent(FBasic->ColorAt(FBasic->ItemIndex()), TSource::Choice);
     };
     FCustom->OnChange = [this](TObject*) {
         FBasic->SetItemIndex(-1);
-        SetCurrent(FCustom->ColorAt(FCustom->ItemIndex()), false);
+        SetCurrent(FCustom->ColorAt(FCustom->ItemIndex()), TSource::Choice);
     };
     auto confirmOnDoubleClick = [this](TObject*) { SetModalResult(mrOk); };
     FBasic->OnDblClick = confirmOnDoubleClick;
@@ -240,9 +241,12 @@ void TColorDialogForm::Setup(const std::string& caption, TColor color, const std
     FPreview->SetParent(this);
     FFullPart.push_back(FPreview);
     FFullPart.push_back(AddDialogLabel(this, this, "PreviewLabel", "Color", 232, 110));
-    FRed = AddChannel("Red", "&Red:", 130);
-    FGreen = AddChannel("Green", "&Green:", 158);
-    FBlue = AddChannel("Blue", "Bl&ue:", 186);
+    FHue = AddChannel("Hue", "Hu&e:", 232, 130, TSource::HlsEdits);
+    FSat = AddChannel("Sat", "&Sat:", 232, 158, TSource::HlsEdits);
+    FLum = AddChannel("Lum", "&Lum:", 232, 186, TSource::HlsEdits);
+    FRed = AddChannel("Red", "&Red:", 330, 130, TSource::RgbEdits);
+    FGreen = AddChannel("Green", "&Green:", 330, 158, TSource::RgbEdits);
+    FBlue = AddChannel("Blue", "Bl&ue:", 330, 186, TSource::RgbEdits);
     FAddCustom = AddDialogButton(this, this, "AddCustomButton", "&Add to Custom Colors", {232, 226, 440, 249});
     FAddCustom->OnClick = [this](TObject*) {
         const int slot = FCustom->ItemIndex() >= 0 ? FCustom->ItemIndex() : 0;
@@ -256,7 +260,7 @@ void TColorDialogForm::Setup(const std::string& caption, TColor color, const std
     const TColor rgb = TColor(ColorToRGB(color));
     FBasic->SetItemIndex(FBasic->IndexOf(rgb));
     if (FBasic->ItemIndex() < 0) FCustom->SetItemIndex(FCustom->IndexOf(rgb));
-    SetCurrent(rgb, false);
+    SetCurrent(rgb, TSource::Choice);
     if (options.Contains(cdFullOpen) && !options.Contains(cdPreventFullOpen)) OpenFully();
     SetActiveControl(FCustom->ItemIndex() >= 0 ? FCustom : FBasic);
 }
@@ -276,30 +280,41 @@ std::vector<TColor> TColorDialogForm::CustomColors() const {
     return out;
 }
 
-void TColorDialogForm::SetCurrent(TColor color, bool fromEdits) {
+void TColorDialogForm::SetCurrent(TColor color, TSource source) {
     FColor = color;
     FPreview->SetColor(color);
-    if (fromEdits) return;
     FUpdating = true;
     const COLORREF v = ColorToRGB(color);
-    FRed->SetText(IntToStr(GetRValue(v)));
-    FGreen->SetText(IntToStr(GetGValue(v)));
-    FBlue->SetText(IntToStr(GetBValue(v)));
+    if (source != TSource::RgbEdits) {
+        FRed->SetText(IntToStr(GetRValue(v)));
+        FGreen->SetText(IntToStr(GetGValue(v)));
+        FBlue->SetText(IntToStr(GetBValue(v)));
+    }
+    if (source != TSource::HlsEdits) {
+        int hue = 0, lum = 0, sat = 0;
+        ColorRGBToHLS(v, hue, lum, sat);
+        FHue->SetText(IntToStr(hue));
+        FSat->SetText(IntToStr(sat));
+        FLum->SetText(IntToStr(lum));
+    }
     FUpdating = false;
 }
 
-void TColorDialogForm::EditChanged() {
+void TColorDialogForm::EditChanged(TSource group) {
     if (FUpdating) return;
-    int channel[3];
-    TEdit* edits[3] = {FRed, FGreen, FBlue};
+    const bool hls = group == TSource::HlsEdits;
+    TEdit* edits[3] = {hls ? FHue : FRed, hls ? FSat : FGreen, hls ? FLum : FBlue};
+    int value[3];
     for (int i = 0; i < 3; ++i) {
         const std::string t = Trim(edits[i]->Text());
         if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return;  // not a number yet
-        channel[i] = std::min(255, StrToIntDef(t, 0));
+        value[i] = StrToIntDef(t, 0);
     }
     FBasic->SetItemIndex(-1);
     FCustom->SetItemIndex(-1);
-    SetCurrent(Rgb(channel[0], channel[1], channel[2]), true);
+    const TColor color = hls ? TColor(ColorHLSToRGB(value[0], value[2], value[1]))
+                             : Rgb(std::min(255, value[0]), std::min(255, value[1]), std::min(255, value[2]));
+    SetCurrent(color, group);
 }
 
 // ---- TColorDialog ---------------------------------------------------------------

@@ -2,8 +2,9 @@
 // TColorDialog: the classic colour chooser. The 48 basic colours and 16
 // custom colours as swatch grids (click or arrow keys choose, the chosen
 // swatch framed, a double click confirms), and, fully open ("Define Custom
-// Colors >>", or cdFullOpen), a preview with red, green and blue edits
-// (0..255) and "Add to Custom Colors".
+// Colors >>", or cdFullOpen), a preview with hue, saturation and luminance
+// edits (0..240, hue 0..239) beside red, green and blue edits (0..255),
+// each group following the other, and "Add to Custom Colors".
 //
 // CustomColors holds the custom swatches as the lines "ColorA=BBGGRR" to
 // "ColorP=BBGGRR" (the colour value in hexadecimal, as classic settings keep
@@ -86,11 +87,16 @@ public:
     TEdit* RedEdit() const { return FRed; }
     TEdit* GreenEdit() const { return FGreen; }
     TEdit* BlueEdit() const { return FBlue; }
+    TEdit* HueEdit() const { return FHue; }
+    TEdit* SatEdit() const { return FSat; }
+    TEdit* LumEdit() const { return FLum; }
 
 private:
-    void SetCurrent(TColor color, bool fromEdits);
-    void EditChanged();
-    TEdit* AddChannel(const std::string& name, const std::string& caption, int top);
+    // Which group of edits the colour came from (that group is left as typed).
+    enum class TSource { Choice, RgbEdits, HlsEdits };
+    void SetCurrent(TColor color, TSource source);
+    void EditChanged(TSource group);
+    TEdit* AddChannel(const std::string& name, const std::string& caption, int left, int top, TSource group);
 
     TColor FColor = clBlack;
     bool FFullOpen = false;
@@ -102,6 +108,9 @@ private:
     TEdit* FRed = nullptr;
     TEdit* FGreen = nullptr;
     TEdit* FBlue = nullptr;
+    TEdit* FHue = nullptr;
+    TEdit* FSat = nullptr;
+    TEdit* FLum = nullptr;
     TButton* FAddCustom = nullptr;
     std::vector<TControl*> FFullPart;  // shown once fully open
 };

@@ -139,6 +139,35 @@ TEST_F(ColorFontDialogsTest, ColorDialogDefinesACustomColorThroughTheRgbEdits) {
     EXPECT_FALSE(defineEnabled);
 }
 
+TEST_F(ColorFontDialogsTest, ColorDialogHueSaturationAndLuminanceFollowTheRgbEditsBothWays) {
+    TColorDialog dialog(nullptr);
+    dialog.SetOptions(TColorDialogOptions{cdFullOpen});
+    dialog.SetColor(clRed);
+    std::string startHls, rgbAfterHls, hlsAfterRgb;
+    FBackend.OnDialog("Color", [&](THeadlessDialog& d) {
+        auto* f = As<TColorDialogForm>(d.Form());
+        auto hls = [f] { return f->HueEdit()->Text() + "/" + f->SatEdit()->Text() + "/" + f->LumEdit()->Text(); };
+        auto rgb = [f] { return f->RedEdit()->Text() + "/" + f->GreenEdit()->Text() + "/" + f->BlueEdit()->Text(); };
+        startHls = hls();
+        for (auto [edit, value] : {std::pair{"HueEdit", "120"}, std::pair{"SatEdit", "240"}, std::pair{"LumEdit", "60"}}) {
+            As<TEdit>(f->FindComponent(edit))->SelectAll();
+            d.TypeInto(edit, value);
+        }
+        rgbAfterHls = rgb();
+        for (auto [edit, value] : {std::pair{"RedEdit", "0"}, std::pair{"GreenEdit", "0"}, std::pair{"BlueEdit", "255"}}) {
+            As<TEdit>(f->FindComponent(edit))->SelectAll();
+            d.TypeInto(edit, value);
+        }
+        hlsAfterRgb = hls();
+        d.PressButton("OK");
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(startHls, "0/240/120");
+    EXPECT_EQ(rgbAfterHls, "0/128/128");
+    EXPECT_EQ(hlsAfterRgb, "160/240/120");
+    EXPECT_EQ(ColorToRGB(dialog.Color()), RGB(0, 0, 255));
+}
+
 TEST_F(ColorFontDialogsTest, FontDialogCopiesFamilyStyleSizeAndEffectsIntoFont) {
     TFontDialog dialog(nullptr);
     dialog.Font()->SetName("Liberation Sans");

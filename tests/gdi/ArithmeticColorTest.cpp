@@ -69,4 +69,42 @@ TEST(Colors, TypeInfoWritesNamesOrEightHexDigits) {
     EXPECT_FALSE(t.IntToIdent(0x123456).has_value());
     EXPECT_EQ(t.IdentToInt("clYellow").value(), 0x00FFFF);
     EXPECT_FALSE(t.IdentToInt("clYellowish").has_value());
+}TEST(Colors, HueLuminanceSaturationOnTheClassicScale) {
+    struct Case {
+        COLORREF Rgb;
+        int Hue, Lum, Sat;
+    };
+    const Case cases[] = {
+        {RGB(0, 0, 0), 160, 0, 0},          {RGB(255, 255, 255), 160, 240, 0}, {RGB(128, 128, 128), 160, 120, 0},
+        {RGB(255, 0, 0), 0, 120, 240},      {RGB(0, 255, 0), 80, 120, 240},    {RGB(0, 0, 255), 160, 120, 240},
+        {RGB(255, 128, 64), 13, 150, 240},  {RGB(0, 128, 128), 120, 60, 240},  {RGB(192, 192, 192), 160, 181, 0},
+    };
+    for (const Case& c : cases) {
+        int hue = -1, lum = -1, sat = -1;
+        ColorRGBToHLS(c.Rgb, hue, lum, sat);
+        EXPECT_EQ(hue, c.Hue) << std::hex << c.Rgb;
+        EXPECT_EQ(lum, c.Lum) << std::hex << c.Rgb;
+        EXPECT_EQ(sat, c.Sat) << std::hex << c.Rgb;
+    }
+    // Back again: pure and grey colours exactly, any colour within rounding.
+    auto roundTrip = [](COLORREF rgb) {
+        int h, l, s;
+        ColorRGBToHLS(rgb, h, l, s);
+        return ColorHLSToRGB(h, l, s);
+    };
+    for (COLORREF rgb : {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(0, 0, 0), RGB(255, 255, 255)})
+        EXPECT_EQ(roundTrip(rgb), rgb) << std::hex << rgb;
+    for (int r = 0; r < 256; r += 17)
+        for (int g = 0; g < 256; g += 51)
+            for (int b = 0; b < 256; b += 85) {
+                int h, l, s;
+                ColorRGBToHLS(RGB(r, g, b), h, l, s);
+                const COLORREF back = ColorHLSToRGB(h, l, s);
+                EXPECT_NEAR(GetRValue(back), r, 4) << r << "," << g << "," << b;
+                EXPECT_NEAR(GetGValue(back), g, 4) << r << "," << g << "," << b;
+                EXPECT_NEAR(GetBValue(back), b, 4) << r << "," << g << "," << b;
+            }
+    EXPECT_EQ(ColorHLSToRGB(500, 120, -3), ColorHLSToRGB(239, 120, 0)) << "clamped to the scale";
 }
+
+
