@@ -170,6 +170,116 @@ void TColorSwatchGrid::Dispatch(TMessage& Message) {
 
 // ---- TColorDialogForm ------------------------------------------------------------
 
+// ---- TColorSpacePicture -----------------------------------------------------------
+
+TColorSpacePicture::TColorSpacePicture(TComponent* AOwner) : TGraphicControl(AOwner) {
+    FControlStyle.Include(csOpaque);
+    FControlStyle.Include(csCaptureMouse);
+}
+
+void TColorSpacePicture::SetKind(TKind value) {
+    FKind = value;
+    Invalidate();
+}
+
+void TColorSpacePicture::SetHLS(int hue, int luminance, int saturation) {
+    if (hue == FHue && luminance == FLum && saturation == FSat) return;
+    FHue = hue;
+    FLum = luminance;
+    FSat = saturation;
+    Invalidate();
+}
+
+namespace {
+
+// The inner area of a picture (inside its one-pixel sunken edge).
+TRect PictureArea(const TControl& c) { return {1, 1, std::max(1, c.Width() - 1), std::max(1, c.Height() - 1)}; }
+
+// Pixel 0 .. pixels - 1 against value 0 .. top, both ways rounded, so that a
+// pixel's value leads back to that pixel.
+int ValueAt(int pixel, int pixels, int top) {
+    const int span = std::max(1, pixels - 1);
+    return (pixel * top + span / 2) / span;
+}
+int PixelOf(int value, int pixels, int top) {
+    const int span = std::max(1, pixels - 1);
+    return (value * span + top / 2) / top;
+}
+
+}  // namespace
+
+TPoint TColorSpacePicture::SpectrumPoint(int hue, int saturation) const {
+    const TRect a = PictureArea(*this);
+    const int w = a.Right - a.Left, h = a.Bottom - a.Top;
+    return {a.Left + PixelOf(hue, w, 239), a.Top + PixelOf(240 - saturation, h, 240)};
+}
+
+int TColorSpacePicture::LuminanceY(int luminance) const {
+    const TRect a = PictureArea(*this);
+    return a.Top + PixelOf(240 - luminance, a.Bottom - a.Top, 240);
+}
+
+void TColorSpacePicture::Paint() {
+    TCanvas* c = Canvas();
+    const TRect a = PictureArea(*this);
+    const int w = a.Right - a.Left, h = a.Bottom - a.Top;
+    TRect edge = ClientRect();
+    DrawEdge(c->Handle(), &edge, BDR_SUNKENOUTER, BF_RECT);
+    if (FKind == TKind::Spectrum) {
+        if (!FSpectrum || FSpectrum->Width() != w || FSpectrum->Height() != h) {
+            FSpectrum = std::make_unique<TBitmap>(w, h);
+            TSurface& px = FSpectrum->MutableSurface();
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    px.At(x, y) = ColorHLSToRGB(ValueAt(x, w, 239), 120, 240 - ValueAt(y, h, 240));
+        }
+        c->Draw(a.Left, a.Top, FSpectrum.get());
+        // A cross of four short arms round the point, in black.
+        const TPoint p = SpectrumPoint(FHue, FSat);
+        c->Brush()->SetStyle(bsSolid);
+        c->Brush()->SetColor(clBlack);
+        for (int d = 3; d <= 7; ++d) {
+            c->FillRect({p.x - d, p.y, p.x - d + 1, p.y + 1});
+            c->FillRect({p.x + d, p.y, p.x + d + 1, p.y + 1});
+            c->FillRect({p.x, p.y - d, p.x + 1, p.y - d + 1});
+            c->FillRect({p.x, p.y + d, p.x + 1, p.y + d + 1});
+        }
+        return;
+    }
+    c->Brush()->SetStyle(bsSolid);
+    for (int y = 0; y < h; ++y) {
+        c->Brush()->SetColor(TColor(ColorHLSToRGB(FHue, 240 - ValueAt(y, h, 240), FSat)));
+        c->FillRect({a.Left, a.Top + y, a.Right - 6, a.Top + y + 1});
+    }
+    // The mark: a small black triangle at the right edge, pointing left.
+    c->Brush()->SetColor(clBtnFace);
+    c->FillRect({a.Right - 6, a.Top, a.Right, a.Bottom});
+    c->Brush()->SetColor(clBlack);
+    const int y = LuminanceY(FLum);
+    for (int i = 0; i < 4; ++i) c->FillRect({a.Right - 5 + i, y - i, a.Right - 4 + i, y + i + 1});
+}
+
+void TColorSpacePicture::PickAt(int X, int Y) {
+    const TRect a = PictureArea(*this);
+    const int w = a.Right - a.Left, h = a.Bottom - a.Top;
+    const int x = std::clamp(X - a.Left, 0, w - 1), y = std::clamp(Y - a.Top, 0, h - 1);
+    if (FKind == TKind::Spectrum)
+        SetHLS(ValueAt(x, w, 239), FLum, 240 - ValueAt(y, h, 240));
+    else
+        SetHLS(FHue, 240 - ValueAt(y, h, 240), FSat);
+    if (OnPick) OnPick(this);
+}
+
+void TColorSpacePicture::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    inherited::MouseDown(Button, Shift, X, Y);
+    if (Button == mbLeft) PickAt(X, Y);
+}
+
+void TColorSpacePicture::MouseMove(TShiftState Shift, int X, int Y) {
+    inherited::MouseMove(Shift, X, Y);
+    if (Shift.Contains(ssLeft) && MouseCapture()) PickAt(X, Y);
+}
+
 TColorDialogForm::TColorDialogForm(TComponent* AOwner) : TForm(AOwner) {
     SetDialogFrame(*this);
 }
@@ -237,10 +347,28 @@ void TColorDialogForm::Setup(const std::string& caption, TColor color, const std
     FPreview->SetName("ColorPreview");
     FPreview->SetCaption("");
     FPreview->SetBevelOuter(bvLowered);
-    FPreview->SetBounds(232, 22, 208, 84);
+    FPreview->SetBounds(232, 94, 100, 30);
     FPreview->SetParent(this);
     FFullPart.push_back(FPreview);
-    FFullPart.push_back(AddDialogLabel(this, this, "PreviewLabel", "Color", 232, 110));
+    FFullPart.push_back(AddDialogLabel(this, this, "PreviewLabel", "Color", 340, 102));
+    FSpectrum = new TColorSpacePicture(this);
+    FSpectrum->SetName("SpectrumPicture");
+    FSpectrum->SetBounds(232, 6, 180, 84);
+    FSpectrum->SetParent(this);
+    FLumBar = new TColorSpacePicture(this);
+    FLumBar->SetName("LuminancePicture");
+    FLumBar->SetKind(TColorSpacePicture::TKind::Luminance);
+    FLumBar->SetBounds(418, 6, 22, 84);
+    FLumBar->SetParent(this);
+    FFullPart.push_back(FSpectrum);
+    FFullPart.push_back(FLumBar);
+    auto picked = [this](TColorSpacePicture* p) {
+        FBasic->SetItemIndex(-1);
+        FCustom->SetItemIndex(-1);
+        SetCurrent(TColor(ColorHLSToRGB(p->Hue(), p->Luminance(), p->Saturation())), TSource::Picture);
+    };
+    FSpectrum->OnPick = picked;
+    FLumBar->OnPick = picked;
     FHue = AddChannel("Hue", "Hu&e:", 232, 130, TSource::HlsEdits);
     FSat = AddChannel("Sat", "&Sat:", 232, 158, TSource::HlsEdits);
     FLum = AddChannel("Lum", "&Lum:", 232, 186, TSource::HlsEdits);
@@ -290,13 +418,26 @@ void TColorDialogForm::SetCurrent(TColor color, TSource source) {
         FGreen->SetText(IntToStr(GetGValue(v)));
         FBlue->SetText(IntToStr(GetBValue(v)));
     }
-    if (source != TSource::HlsEdits) {
-        int hue = 0, lum = 0, sat = 0;
+    int hue = 0, lum = 0, sat = 0;
+    if (source == TSource::Picture) {
+        // The picture's point, not the rounding of the colour made from it.
+        hue = FSpectrum->Hue();
+        lum = FLumBar->Luminance();
+        sat = FSpectrum->Saturation();
+    } else {
         ColorRGBToHLS(v, hue, lum, sat);
+    }
+    if (source == TSource::HlsEdits) {
+        hue = StrToIntDef(Trim(FHue->Text()), hue);
+        sat = StrToIntDef(Trim(FSat->Text()), sat);
+        lum = StrToIntDef(Trim(FLum->Text()), lum);
+    } else {
         FHue->SetText(IntToStr(hue));
         FSat->SetText(IntToStr(sat));
         FLum->SetText(IntToStr(lum));
     }
+    FSpectrum->SetHLS(hue, lum, sat);
+    FLumBar->SetHLS(hue, lum, sat);
     FUpdating = false;
 }
 
@@ -349,6 +490,7 @@ bool TColorDialog::TakeResult(TForm* form) {
 }
 
 TAMARIN_REGISTER_CLASS(TColorSwatchGrid) {}
+TAMARIN_REGISTER_CLASS(TColorSpacePicture) {}
 TAMARIN_REGISTER_CLASS(TColorDialogForm) {}
 
 TAMARIN_REGISTER_CLASS(TColorDialog) {

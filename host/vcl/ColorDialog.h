@@ -11,12 +11,15 @@
 // it: blue, green, red); a missing or unreadable
 // line is white. OK writes all sixteen back and sets Color.
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "host/core/Strings.h"
 #include "host/vcl/CommonDialog.h"
 #include "host/vcl/CustomControl.h"
+#include "host/gdi/Bitmap.h"
+#include "host/vcl/GraphicControl.h"
 
 namespace tamarin {
 
@@ -67,6 +70,40 @@ private:
     int FItemIndex = -1;
 };
 
+// The colour dialog's pictures of the hue/luminance/saturation space: the
+// spectrum (hue across, 0 to 239 from the left; saturation down, 240 at the
+// top to 0) at the middle luminance with a cross at the current hue and
+// saturation, and the luminance bar (240 at the top to 0) of the current hue
+// and saturation with a mark at the current luminance. A press or drag
+// picks a point; OnPick tells the dialog.
+class TColorSpacePicture : public TGraphicControl {
+    TAMARIN_CLASS(TColorSpacePicture, TGraphicControl)
+public:
+    enum class TKind { Spectrum, Luminance };
+    explicit TColorSpacePicture(TComponent* AOwner);
+    TKind Kind() const { return FKind; }
+    void SetKind(TKind value);
+    void SetHLS(int hue, int luminance, int saturation);
+    int Hue() const { return FHue; }
+    int Luminance() const { return FLum; }
+    int Saturation() const { return FSat; }
+    // Where a value lies and the value at a point, in client coordinates.
+    TPoint SpectrumPoint(int hue, int saturation) const;
+    int LuminanceY(int luminance) const;
+    std::function<void(TColorSpacePicture*)> OnPick;
+
+protected:
+    void Paint() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+
+private:
+    void PickAt(int X, int Y);
+    TKind FKind = TKind::Spectrum;
+    int FHue = 0, FLum = 120, FSat = 0;
+    std::unique_ptr<TBitmap> FSpectrum;  // drawn once for its size
+};
+
 class TColorDialogForm : public TForm {
     TAMARIN_CLASS(TColorDialogForm, TForm)
 public:
@@ -90,10 +127,12 @@ public:
     TEdit* HueEdit() const { return FHue; }
     TEdit* SatEdit() const { return FSat; }
     TEdit* LumEdit() const { return FLum; }
+    TColorSpacePicture* Spectrum() const { return FSpectrum; }
+    TColorSpacePicture* LuminanceBar() const { return FLumBar; }
 
 private:
     // Which group of edits the colour came from (that group is left as typed).
-    enum class TSource { Choice, RgbEdits, HlsEdits };
+    enum class TSource { Choice, RgbEdits, HlsEdits, Picture };
     void SetCurrent(TColor color, TSource source);
     void EditChanged(TSource group);
     TEdit* AddChannel(const std::string& name, const std::string& caption, int left, int top, TSource group);
@@ -111,6 +150,8 @@ private:
     TEdit* FHue = nullptr;
     TEdit* FSat = nullptr;
     TEdit* FLum = nullptr;
+    TColorSpacePicture* FSpectrum = nullptr;
+    TColorSpacePicture* FLumBar = nullptr;
     TButton* FAddCustom = nullptr;
     std::vector<TControl*> FFullPart;  // shown once fully open
 };

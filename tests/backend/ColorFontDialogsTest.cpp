@@ -2,6 +2,8 @@
 // their results and by the pixels of their swatches, preview and sample.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 
 #include "host/backend/headless/HeadlessBackend.h"
@@ -166,6 +168,48 @@ TEST_F(ColorFontDialogsTest, ColorDialogHueSaturationAndLuminanceFollowTheRgbEdi
     EXPECT_EQ(rgbAfterHls, "0/128/128");
     EXPECT_EQ(hlsAfterRgb, "160/240/120");
     EXPECT_EQ(ColorToRGB(dialog.Color()), RGB(0, 0, 255));
+}
+
+TEST_F(ColorFontDialogsTest, ColorDialogPicturesPickHueAndSaturationThenLuminance) {
+    TColorDialog dialog(nullptr);
+    dialog.SetOptions(TColorDialogOptions{cdFullOpen});
+    dialog.SetColor(clTeal);  // hue 120, luminance 60, saturation 240
+    std::string afterSpectrum, afterBar;
+    std::uint32_t topLeft = 0, bottomLeft = 0, crossArm = 0;
+    bool backToPixel = false;
+    FBackend.OnDialog("Color", [&](THeadlessDialog& d) {
+        auto* f = As<TColorDialogForm>(d.Form());
+        auto hls = [f] { return f->HueEdit()->Text() + "/" + f->SatEdit()->Text() + "/" + f->LumEdit()->Text(); };
+        TColorSpacePicture* spectrum = f->Spectrum();
+        TPixelProbe probe(f);
+        const TPoint tl = OnForm(spectrum, {1, 1}), bl = OnForm(spectrum, {1, spectrum->Height() - 2});
+        topLeft = probe.At(tl.x, tl.y);
+        bottomLeft = probe.At(bl.x, bl.y);
+        const TPoint cross = spectrum->SpectrumPoint(120, 240), arm = OnForm(spectrum, {cross.x + 4, cross.y});
+        crossArm = probe.At(arm.x, arm.y);
+        // Green (hue 80) at half saturation; the luminance stays. The edits
+        // show the values of the pixel clicked, which leads back to it.
+        const TPoint green = spectrum->SpectrumPoint(80, 120);
+        d.Backend().Click({spectrum, green.x, green.y});
+        afterSpectrum = hls();
+        backToPixel = spectrum->SpectrumPoint(std::stoi(f->HueEdit()->Text()), std::stoi(f->SatEdit()->Text())) == green;
+        TColorSpacePicture* bar = f->LuminanceBar();
+        d.Backend().Click({bar, 5, bar->LuminanceY(240)});
+        afterBar = hls();
+        d.PressButton("OK");
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(topLeft, RGB(255, 0, 0)) << "hue 0, full saturation";
+    EXPECT_EQ(bottomLeft, RGB(127, 127, 127)) << "no saturation: the middle grey";
+    EXPECT_EQ(crossArm, RGB(0, 0, 0)) << "the cross marks the current colour";
+    int hue = 0, sat = 0, lum = 0;
+    ASSERT_EQ(std::sscanf(afterSpectrum.c_str(), "%d/%d/%d", &hue, &sat, &lum), 3) << afterSpectrum;
+    EXPECT_NEAR(hue, 80, 2);
+    EXPECT_NEAR(sat, 120, 3);
+    EXPECT_EQ(lum, 60);
+    EXPECT_TRUE(backToPixel) << afterSpectrum;
+    EXPECT_EQ(afterBar, std::to_string(hue) + "/" + std::to_string(sat) + "/240");
+    EXPECT_EQ(ColorToRGB(dialog.Color()), RGB(255, 255, 255));
 }
 
 TEST_F(ColorFontDialogsTest, FontDialogCopiesFamilyStyleSizeAndEffectsIntoFont) {
