@@ -54,8 +54,6 @@ TControl* DragTargetAt(TPoint screen) {
     return c && c->Enabled() ? c : nullptr;
 }
 
-TPoint ClientPointOf(TControl* c, TPoint screen) { return c->ScreenToClient(screen); }
-
 }  // namespace
 
 bool TControl::Dragging() const { return gDrag && gDrag->Watch.Source == this; }
@@ -103,26 +101,25 @@ void TControl::BeginDrag(bool immediate, int threshold) {
     GetCursorPos(&start);
     TPoint last = start;
 
+    // Asks the target about the source at the last point; its answer.
+    auto ask = [&](TControl* target, TDragState state) {
+        bool accept = false;
+        const TPoint p = target->ScreenToClient(last);
+        target->DragOver(this, p.x, p.y, state, accept);
+        return accept;
+    };
     auto moveTo = [&](TPoint screen) {
         TControl* now = DragTargetAt(screen);
         if (now == w.Target && screen == last && session.Started) return;  // nothing new to tell
         last = screen;
         if (now != w.Target) {
-            if (w.Target) {
-                bool ignored = false;
-                const TPoint p = ClientPointOf(w.Target, screen);
-                w.Target->DragOver(this, p.x, p.y, dsDragLeave, ignored);
-            }
+            if (w.Target) ask(w.Target, dsDragLeave);
             w.Watch(w.Target, now);
             session.Accepted = false;
             if (!w.Source) return;
-            if (w.Target) {
-                const TPoint p = ClientPointOf(w.Target, screen);
-                w.Target->DragOver(this, p.x, p.y, dsDragEnter, session.Accepted);
-            }
+            if (w.Target) session.Accepted = ask(w.Target, dsDragEnter);
         } else if (w.Target) {
-            const TPoint p = ClientPointOf(w.Target, screen);
-            w.Target->DragOver(this, p.x, p.y, dsDragMove, session.Accepted);
+            session.Accepted = ask(w.Target, dsDragMove);
         }
         if (w.Source) ::tamarin::SetCursor(CursorHandle(w.Target && session.Accepted ? FDragCursor : crNoDrop));
     };
@@ -137,13 +134,8 @@ void TControl::BeginDrag(bool immediate, int threshold) {
     auto finish = [&](bool drop) {
         if (!session.Started || !w.Source) return;
         TControl* target = w.Target;
-        TPoint p{0, 0};
-        bool accepted = false;
-        if (target) {
-            p = ClientPointOf(target, last);
-            target->DragOver(this, p.x, p.y, dsDragLeave, accepted);
-            accepted = accepted && session.Accepted && drop && w.Target == target;
-        }
+        const TPoint p = target ? target->ScreenToClient(last) : TPoint{0, 0};
+        const bool accepted = target && ask(target, dsDragLeave) && session.Accepted && drop && w.Target == target;
         if (accepted && w.Source) target->DragDrop(this, p.x, p.y);
         if (w.Source) DoEndDrag(accepted ? target : nullptr, accepted ? p.x : 0, accepted ? p.y : 0);
     };

@@ -19,6 +19,7 @@
 #include "host/core/FormFiles.h"
 #include "host/user/User.h"
 #include "host/vcl/Vcl.h"
+#include "tests/support/SamePixels.h"
 #include "tests/support/FontHome.h"
 
 namespace tamarin {
@@ -92,17 +93,7 @@ std::string ReadBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-::testing::AssertionResult SamePixels(const TSurface& actual, const TSurface& expected) {
-    if (actual.Width != expected.Width || actual.Height != expected.Height)
-        return ::testing::AssertionFailure() << "size " << actual.Width << "x" << actual.Height << ", expected "
-                                             << expected.Width << "x" << expected.Height;
-    for (int y = 0; y < actual.Height; ++y)
-        for (int x = 0; x < actual.Width; ++x)
-            if (actual.At(x, y) != expected.At(x, y))
-                return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << std::hex
-                                                     << actual.At(x, y) << ", expected " << expected.At(x, y);
-    return ::testing::AssertionSuccess();
-}
+using testing::SamePixels;
 
 class HeadlessTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include "host/backend/sdl/SdlWindow.h"
 #include "host/core/Exceptions.h"
+#include "tests/support/SamePixels.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -29,18 +30,7 @@ TSurface PatternSurface(int w, int h) {
     return s;
 }
 
-// The first pixel where two surfaces differ, for a readable failure.
-::testing::AssertionResult SamePixels(const TSurface& actual, const TSurface& expected) {
-    if (actual.Width != expected.Width || actual.Height != expected.Height)
-        return ::testing::AssertionFailure() << "size " << actual.Width << "x" << actual.Height << ", expected "
-                                             << expected.Width << "x" << expected.Height;
-    for (int y = 0; y < actual.Height; ++y)
-        for (int x = 0; x < actual.Width; ++x)
-            if (actual.At(x, y) != expected.At(x, y))
-                return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << std::hex
-                                                     << actual.At(x, y) << ", expected " << expected.At(x, y);
-    return ::testing::AssertionSuccess();
-}
+using testing::SamePixels;
 
 class SdlWindowTest : public SdlDisplayTest {};
 

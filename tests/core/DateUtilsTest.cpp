@@ -8,6 +8,7 @@
 
 #include "host/core/DateUtils.h"
 #include "host/core/Exceptions.h"
+#include "tests/support/FormatSettingsScope.h"
 
 using namespace tamarin;
 
@@ -36,17 +37,9 @@ TFormatSettings EnglishSettings() {
 // Restores the process-wide settings and the clock after each test.
 class DateGlobals : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FSaved = FormatSettings;
-        FormatSettings = LocaleFormatSettings("C");
-    }
-    void TearDown() override { FormatSettings = FSaved; }
-
+    tamarin::testing::TCFormatSettingsScope FSettings;
     TManualClock FClock{EncodeDateTime(2024, 6, 15, 10, 30, 0, 0)};
     TClockScope FScope{FClock};
-
-private:
-    TFormatSettings FSaved;
 };
 
 }  // namespace
@@ -58,7 +51,7 @@ TEST(DateUtils, EncodeDateKnownDays) {
         {2024, 2, 29, 45351},  {1899, 12, 29, -1},     {1, 1, 1, -693593},  {9999, 12, 31, 2958465},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d);
+        SCOPED_TRACE(::testing::Message() << c.y << "-" << c.m << "-" << c.d);
         EXPECT_EQ(EncodeDate(c.y, c.m, c.d), c.serial);
         std::uint16_t y, m, d;
         DecodeDate(c.serial, y, m, d);
