@@ -1,5 +1,4 @@
 // The tamarin command.
-#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -150,18 +149,18 @@ int Gallery(const std::vector<std::string>& args) {
         for (const std::string& path : gallery::RenderGallery(dir, only)) std::cout << path << "\n";
         return 0;
     }
+    const std::vector<gallery::TGalleryPage> pages = gallery::ChosenPages(only);
     if (!TSdlDisplay::Open()) {
         std::cerr << "tamarin: cannot open the gallery: " << TSdlDisplay::Reason() << "\n";
         return 1;
     }
     TSdlBackend backend;
     std::vector<std::unique_ptr<TForm>> forms;
-    for (const gallery::TGalleryPage& page : gallery::GalleryPages()) {
-        if (!only.empty() && std::find(only.begin(), only.end(), page.Name) == only.end()) continue;
+    for (const gallery::TGalleryPage& page : pages) {
         forms.emplace_back(gallery::BuildGalleryForm(page));
         forms.back()->SetPosition(poDefault);
     }
-    if (forms.empty()) throw EInvalidOperation("The gallery has no page \"" + only.front() + "\"");
+    if (forms.empty()) throw EInvalidOperation("The gallery has no pages");
     // Closing the first page ends the gallery; the others just close.
     Application->SetMainForm(forms.front().get());
     for (auto& form : forms) form->Show();

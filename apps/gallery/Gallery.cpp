@@ -86,16 +86,22 @@ TForm* BuildGalleryForm(const TGalleryPage& page) {
     return form.release();
 }
 
-std::vector<std::string> RenderGallery(const std::string& dir, const std::vector<std::string>& only) {
+std::vector<TGalleryPage> ChosenPages(const std::vector<std::string>& only) {
     std::vector<TGalleryPage> pages = GalleryPages();
     for (const std::string& name : only) {
         if (std::none_of(pages.begin(), pages.end(), [&](const TGalleryPage& p) { return p.Name == name; }))
             throw EInvalidOperation("The gallery has no page \"" + name + "\"");
     }
+    if (only.empty()) return pages;
+    std::erase_if(pages, [&](const TGalleryPage& p) { return std::find(only.begin(), only.end(), p.Name) == only.end(); });
+    return pages;
+}
+
+std::vector<std::string> RenderGallery(const std::string& dir, const std::vector<std::string>& only) {
+    const std::vector<TGalleryPage> pages = ChosenPages(only);
     std::filesystem::create_directories(dir);
     std::vector<std::string> written;
     for (const TGalleryPage& page : pages) {
-        if (!only.empty() && std::find(only.begin(), only.end(), page.Name) == only.end()) continue;
         THeadlessBackend backend;
         std::unique_ptr<TForm> form(BuildGalleryForm(page));
         form->Show();

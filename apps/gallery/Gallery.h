@@ -35,6 +35,10 @@ public:
 // Every registered page, ordered by name.
 std::vector<TGalleryPage> GalleryPages();
 
+// The pages named in only (every page when it is empty), in page order; an
+// unknown name raises EInvalidOperation.
+std::vector<TGalleryPage> ChosenPages(const std::vector<std::string>& only);
+
 // Builds one page's form, owned by the application and not yet shown.
 TForm* BuildGalleryForm(const TGalleryPage& page);
 
