@@ -365,7 +365,8 @@ void TColorDialogForm::Setup(const std::string& caption, TColor color, const std
     auto picked = [this](TColorSpacePicture* p) {
         FBasic->SetItemIndex(-1);
         FCustom->SetItemIndex(-1);
-        SetCurrent(TColor(ColorHLSToRGB(p->Hue(), p->Luminance(), p->Saturation())), TSource::Picture);
+        const THls hls{p->Hue(), p->Luminance(), p->Saturation()};
+        SetCurrent(TColor(ColorHLSToRGB(hls.Hue, hls.Lum, hls.Sat)), TSource::Picture, &hls);
     };
     FSpectrum->OnPick = picked;
     FLumBar->OnPick = picked;
@@ -408,7 +409,7 @@ std::vector<TColor> TColorDialogForm::CustomColors() const {
     return out;
 }
 
-void TColorDialogForm::SetCurrent(TColor color, TSource source) {
+void TColorDialogForm::SetCurrent(TColor color, TSource source, const THls* hls) {
     FColor = color;
     FPreview->SetColor(color);
     FUpdating = true;
@@ -418,26 +419,16 @@ void TColorDialogForm::SetCurrent(TColor color, TSource source) {
         FGreen->SetText(IntToStr(GetGValue(v)));
         FBlue->SetText(IntToStr(GetBValue(v)));
     }
-    int hue = 0, lum = 0, sat = 0;
-    if (source == TSource::Picture) {
-        // The picture's point, not the rounding of the colour made from it.
-        hue = FSpectrum->Hue();
-        lum = FLumBar->Luminance();
-        sat = FSpectrum->Saturation();
-    } else {
-        ColorRGBToHLS(v, hue, lum, sat);
+    THls shown{};
+    if (hls) shown = *hls;
+    else ColorRGBToHLS(v, shown.Hue, shown.Lum, shown.Sat);
+    if (source != TSource::HlsEdits) {
+        FHue->SetText(IntToStr(shown.Hue));
+        FSat->SetText(IntToStr(shown.Sat));
+        FLum->SetText(IntToStr(shown.Lum));
     }
-    if (source == TSource::HlsEdits) {
-        hue = StrToIntDef(Trim(FHue->Text()), hue);
-        sat = StrToIntDef(Trim(FSat->Text()), sat);
-        lum = StrToIntDef(Trim(FLum->Text()), lum);
-    } else {
-        FHue->SetText(IntToStr(hue));
-        FSat->SetText(IntToStr(sat));
-        FLum->SetText(IntToStr(lum));
-    }
-    FSpectrum->SetHLS(hue, lum, sat);
-    FLumBar->SetHLS(hue, lum, sat);
+    FSpectrum->SetHLS(shown.Hue, shown.Lum, shown.Sat);
+    FLumBar->SetHLS(shown.Hue, shown.Lum, shown.Sat);
     FUpdating = false;
 }
 
@@ -453,9 +444,12 @@ void TColorDialogForm::EditChanged(TSource group) {
     }
     FBasic->SetItemIndex(-1);
     FCustom->SetItemIndex(-1);
-    const TColor color = hls ? TColor(ColorHLSToRGB(value[0], value[2], value[1]))
-                             : Rgb(std::min(255, value[0]), std::min(255, value[1]), std::min(255, value[2]));
-    SetCurrent(color, group);
+    if (hls) {
+        const THls typed{std::min(239, value[0]), std::min(240, value[2]), std::min(240, value[1])};
+        SetCurrent(TColor(ColorHLSToRGB(typed.Hue, typed.Lum, typed.Sat)), group, &typed);
+    } else {
+        SetCurrent(Rgb(std::min(255, value[0]), std::min(255, value[1]), std::min(255, value[2])), group);
+    }
 }
 
 // ---- TColorDialog ---------------------------------------------------------------

@@ -131,9 +131,14 @@ public:
     TColorSpacePicture* LuminanceBar() const { return FLumBar; }
 
 private:
-    // Which group of edits the colour came from (that group is left as typed).
+    // Where the colour came from: the edits of that group are left as typed.
     enum class TSource { Choice, RgbEdits, HlsEdits, Picture };
-    void SetCurrent(TColor color, TSource source);
+    struct THls {
+        int Hue, Lum, Sat;
+    };
+    // hls: the point the colour was made from (edits or pictures), kept
+    // instead of the rounding of the colour back to hue, lum and sat.
+    void SetCurrent(TColor color, TSource source, const THls* hls = nullptr);
     void EditChanged(TSource group);
     TEdit* AddChannel(const std::string& name, const std::string& caption, int left, int top, TSource group);
 
