@@ -75,7 +75,7 @@ public:
     // under that parent; others under the root.
     virtual bool HasParent() const { return false; }
     virtual TComponent* GetParentComponent() const { return nullptr; }
-    virtual void SetParentComponent(TComponent* Value) {}
+    virtual void SetParentComponent(TComponent* /*Value*/) {}
     // Calls proc for each child written inside this component's object block.
     virtual void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const;
     // Whether Left and Top are written from DesignLeft/DesignTop.

@@ -20,9 +20,9 @@ public:
     // lines in their own storage).
     virtual int Count() const = 0;
     virtual std::string Get(int index) const = 0;
-    virtual TObject* GetObject(int index) const { return nullptr; }
+    virtual TObject* GetObject(int /*index*/) const { return nullptr; }
     virtual void Put(int index, const std::string& s);
-    virtual void PutObject(int index, TObject* obj) {}
+    virtual void PutObject(int /*index*/, TObject* /*obj*/) {}
     virtual void Insert(int index, const std::string& s) = 0;
     virtual void InsertObject(int index, const std::string& s, TObject* obj);
     virtual void Delete(int index) = 0;
@@ -80,7 +80,7 @@ public:
 
 protected:
     // Called with updates not suspended, around every change.
-    virtual void SetUpdateState(bool updating) {}
+    virtual void SetUpdateState(bool /*updating*/) {}
     virtual bool CaseSensitiveCompare() const { return false; }
     int CompareStrings(std::string_view a, std::string_view b) const;
 

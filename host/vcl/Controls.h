@@ -229,7 +229,7 @@ protected:
     void RequestAlign();
     void Notification(TComponent* AComponent, TOperation Operation) override;
     // Called with the new bounds before they are stored; may adjust them.
-    virtual void ConstrainBounds(int& width, int& height) {}
+    virtual void ConstrainBounds(int& /*width*/, int& /*height*/) {}
     // Stores new bounds and tells the control about them (the windowless path
     // of SetBounds; windowed controls store what their window reports).
     void UpdateBoundsFields(int ALeft, int ATop, int AWidth, int AHeight);

@@ -109,7 +109,7 @@ void TFontDialogForm::Setup(const TFontDialogSetup& setup) {
     FillSizes();
     SelectInitial();
     FUpdating = false;
-    Update();
+    UpdateChoice();
     SetActiveControl(FNameEdit);
 }
 
@@ -128,38 +128,38 @@ void TFontDialogForm::BuildControls() {
     FNameEdit->OnChange = [this](TObject*) {
         if (FUpdating) return;
         MatchItem(FNames, FNameEdit->Text(), true);
-        Update();
+        UpdateChoice();
     };
     FNames->OnClick = [this](TObject*) {
         if (FNames->ItemIndex() < 0) return;
         FUpdating = true;
         FNameEdit->SetText(FNames->Items()->Get(FNames->ItemIndex()));
         FUpdating = false;
-        Update();
+        UpdateChoice();
     };
     FStyleEdit->OnChange = [this](TObject*) {
         if (FUpdating) return;
         MatchItem(FStyles, FStyleEdit->Text(), true);
-        Update();
+        UpdateChoice();
     };
     FStyles->OnClick = [this](TObject*) {
         if (FStyles->ItemIndex() < 0) return;
         FUpdating = true;
         FStyleEdit->SetText(FStyles->Items()->Get(FStyles->ItemIndex()));
         FUpdating = false;
-        Update();
+        UpdateChoice();
     };
     FSizeEdit->OnChange = [this](TObject*) {
         if (FUpdating) return;
         MatchItem(FSizes, FSizeEdit->Text(), false);
-        Update();
+        UpdateChoice();
     };
     FSizes->OnClick = [this](TObject*) {
         if (FSizes->ItemIndex() < 0) return;
         FUpdating = true;
         FSizeEdit->SetText(FSizes->Items()->Get(FSizes->ItemIndex()));
         FUpdating = false;
-        Update();
+        UpdateChoice();
     };
 
     TButton* ok = AddDialogButton(this, this, "OKButton", "OK", {328, 22, 392, 45});
@@ -206,7 +206,7 @@ void TFontDialogForm::BuildControls() {
         check->SetBounds(10, top, 124, 17);
         check->SetParent(effectsBox);
         check->OnClick = [this](TObject*) {
-            if (!FUpdating) Update();
+            if (!FUpdating) UpdateChoice();
         };
         return check;
     };
@@ -235,7 +235,7 @@ void TFontDialogForm::BuildControls() {
     };
     FColors->OnSelect = [this](TObject*) {
         FColorChosen = true;
-        Update();
+        UpdateChoice();
     };
 }
 
@@ -307,7 +307,7 @@ int TFontDialogForm::MatchItem(TListBox* list, const std::string& text, bool pre
     return found;
 }
 
-void TFontDialogForm::Update() {
+void TFontDialogForm::UpdateChoice() {
     if (FUpdating) return;
     const TFont* original = FSetup.Font;
     const std::string name = Trim(FNameEdit->Text());

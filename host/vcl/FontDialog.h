@@ -96,7 +96,7 @@ private:
     void SelectInitial();
     // Selects the item of list the text names (or begins, with prefix), without touching the edit.
     static int MatchItem(TListBox* list, const std::string& text, bool prefix);
-    void Update();
+    void UpdateChoice();  // follows the edits: selection, sample, OK
 
     TFontDialogSetup FSetup;
     std::unique_ptr<TFont> FChosen;

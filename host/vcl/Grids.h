@@ -164,16 +164,16 @@ protected:
     friend class TInplaceEdit;
 
     // ---- for descendants ----
-    virtual void DrawCell(int ACol, int ARow, TRect ARect, TGridDrawState AState) {}
-    virtual bool SelectCell(int ACol, int ARow) { return true; }
+    virtual void DrawCell(int /*ACol*/, int /*ARow*/, TRect /*ARect*/, TGridDrawState /*AState*/) {}
+    virtual bool SelectCell(int /*ACol*/, int /*ARow*/) { return true; }
     virtual bool CanEditShow() const;
-    virtual std::string GetEditText(int ACol, int ARow) { return {}; }
-    virtual void SetEditText(int ACol, int ARow, const std::string& Value) {}
+    virtual std::string GetEditText(int /*ACol*/, int /*ARow*/) { return {}; }
+    virtual void SetEditText(int /*ACol*/, int /*ARow*/, const std::string& /*Value*/) {}
     virtual void TopLeftChanged() {}
-    virtual void ColumnMoved(int FromIndex, int ToIndex) {}
-    virtual void RowMoved(int FromIndex, int ToIndex) {}
+    virtual void ColumnMoved(int /*FromIndex*/, int /*ToIndex*/) {}
+    virtual void RowMoved(int /*FromIndex*/, int /*ToIndex*/) {}
     // The shape changed: from the old counts to the new ones.
-    virtual void SizeChanged(int OldColCount, int OldRowCount) {}
+    virtual void SizeChanged(int /*OldColCount*/, int /*OldRowCount*/) {}
     virtual TInplaceEdit* CreateEditor();
 
     void Paint() override;
@@ -297,7 +297,7 @@ protected:
     void ColumnMoved(int FromIndex, int ToIndex) override;
     void RowMoved(int FromIndex, int ToIndex) override;
     // The text DrawCell writes with the default look (none for a draw grid).
-    virtual std::string CellText(int ACol, int ARow) const { return {}; }
+    virtual std::string CellText(int /*ACol*/, int /*ARow*/) const { return {}; }
 };
 
 class TStringGrid;

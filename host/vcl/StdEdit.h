@@ -164,9 +164,9 @@ protected:
     // Drawn after the text, on the canvas.
     virtual void PaintExtras() {}
     // A left press a descendant handles itself (scroll bars); true when taken.
-    virtual bool ExtraMouseDown(int x, int y) { return false; }
-    virtual void ExtraMouseMove(int x, int y) {}
-    virtual void ExtraMouseUp(int x, int y) {}
+    virtual bool ExtraMouseDown(int /*x*/, int /*y*/) { return false; }
+    virtual void ExtraMouseMove(int /*x*/, int /*y*/) {}
+    virtual void ExtraMouseUp(int /*x*/, int /*y*/) {}
     bool ExtraCapture() const { return FExtraCapture; }
 
     // ---- layout ----
