@@ -1,12 +1,16 @@
 # System libraries the host layer is built on. Each later service adds its
-# package here and to scripts/packages.txt.
+# package here, to scripts/packages.txt and to cmake/TamarinConfig.cmake.in.
+# No public header includes them, so a shared library keeps them private; a
+# static archive passes them on to the program that links it.
 
 # Text: fontconfig finds the font files, FreeType renders them. Images: libpng.
+# Windows, input and audio of the sdl backend (host/backend/sdl only).
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
-target_link_libraries(tamarin PUBLIC PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::LIBPNG)
-
-# Windows, input and audio of the sdl backend (host/backend/sdl only).
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-target_link_libraries(tamarin PUBLIC PkgConfig::SDL2)
+target_link_libraries(tamarin PRIVATE
+  PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::LIBPNG PkgConfig::SDL2)
+
+# The same packages, by their pkg-config names, for tamarin.pc.
+set(TAMARIN_PC_REQUIRES "freetype2 fontconfig libpng sdl2")
