@@ -3,12 +3,15 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
-#include <set>
+#include <unordered_set>
 
 #include "host/core/AtomicFile.h"
 #include "host/core/StrUtils.h"
 #include "host/settings/ConfigFolder.h"
+#include "host/settings/SettingsFile.h"
 
 namespace tamarin {
 
@@ -18,7 +21,8 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool SameName(std::string_view a, std::string_view b) { return AnsiCompareText(a, b) == 0; }
+// Names are compared ignoring case, in this form.
+std::string Fold(std::string_view name) { return AnsiUpperCase(name); }
 
 bool IsCommentOrBlank(std::string_view line) {
     std::string t = TrimLeft(line);
@@ -82,9 +86,10 @@ public:
 
     std::vector<TRange> Sections(std::string_view wanted, bool firstOnly) const {
         std::vector<TRange> found;
+        const std::string folded = Fold(wanted);
         std::string name;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (!ParseHeader(lines[i], name) || !SameName(name, wanted)) continue;
+            if (!ParseHeader(lines[i], name) || Fold(name) != folded) continue;
             found.push_back({i, SectionEnd(i)});
             if (firstOnly) break;
         }
@@ -106,9 +111,10 @@ public:
 
     // Index of the first line of the key within the section, or npos.
     std::size_t FindKey(const TRange& r, std::string_view ident, std::string* value = nullptr) const {
+        const std::string folded = Fold(ident);
         std::string key, val;
         for (std::size_t i = r.header + 1; i < r.end; ++i) {
-            if (ParseKey(lines[i], key, val) && SameName(key, ident)) {
+            if (ParseKey(lines[i], key, val) && Fold(key) == folded) {
                 if (value) *value = val;
                 return i;
             }
@@ -120,10 +126,34 @@ public:
     // the value its first line gives.
     template <class F>
     void ForEachKey(const TRange& r, F&& fn) const {
-        std::set<std::string> seen;
+        std::unordered_set<std::string> seen;
         std::string key, val;
         for (std::size_t i = r.header + 1; i < r.end; ++i)
-            if (ParseKey(lines[i], key, val) && seen.insert(AnsiUpperCase(key)).second) fn(key, val);
+            if (ParseKey(lines[i], key, val) && seen.insert(Fold(key)).second) fn(key, val);
+    }
+
+    // Removes every line of the key within the section; true when there was one.
+    bool RemoveKey(const TRange& r, std::string_view ident) {
+        const std::string folded = Fold(ident);
+        std::string key, val;
+        auto first = lines.begin() + std::ptrdiff_t(r.header + 1), last = lines.begin() + std::ptrdiff_t(r.end);
+        auto kept = std::remove_if(first, last, [&](const std::string& line) { return ParseKey(line, key, val) && Fold(key) == folded; });
+        if (kept == last) return false;
+        lines.erase(kept, last);
+        return true;
+    }
+
+    // Removes the ranges (in file order, not overlapping) in one pass.
+    void RemoveRanges(const std::vector<TRange>& ranges) {
+        std::vector<std::string> kept;
+        kept.reserve(lines.size());
+        std::size_t next = 0;
+        for (const TRange& r : ranges) {
+            std::move(lines.begin() + std::ptrdiff_t(next), lines.begin() + std::ptrdiff_t(r.header), std::back_inserter(kept));
+            next = r.end;
+        }
+        std::move(lines.begin() + std::ptrdiff_t(next), lines.end(), std::back_inserter(kept));
+        lines = std::move(kept);
     }
 };
 
@@ -133,11 +163,11 @@ TIniFile::TIniFile(const std::string& FileName) {
     if (FileName.empty()) throw EIniFileException("No file name given for the settings file");
 }
 
-TIniFile::TContent TIniFile::Load(bool forWriting) const {
+TIniFile::TContent TIniFile::Load(const std::string& path, bool forWriting) const {
     struct stat st {};
-    if (::stat(FFileName.c_str(), &st) != 0 && errno == ENOENT) return TContent();
+    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return TContent();
     try {
-        return TContent::Parse(ReadFileBytes(FFileName));
+        return TContent::Parse(ReadFileBytes(path));
     } catch (const EFOpenError& e) {
         // Reading answers the defaults, as the profile functions do; but a
         // file that exists and cannot be read is never overwritten.
@@ -146,10 +176,15 @@ TIniFile::TContent TIniFile::Load(bool forWriting) const {
     }
 }
 
-void TIniFile::Save(const TContent& content) {
+void TIniFile::Change(bool createsFile, const std::function<bool(TContent&)>& edit) {
+    struct stat st {};
+    if (!createsFile && ::stat(FFileName.c_str(), &st) != 0 && errno == ENOENT) return;
     try {
         if (FInConfigFolder) settings::ForceFolder(FFileName.substr(0, FFileName.rfind('/')));
-        WriteFileAtomic(FFileName, content.Serialize(), 0600);
+        std::string target = settings::ResolveSettingsLink(FFileName);
+        settings::TSettingsFileLock lock(target);
+        TContent content = Load(target, true);
+        if (edit(content)) WriteFileAtomic(target, content.Serialize(), 0600);
     } catch (const EFCreateError& e) {
         throw EIniFileException("Unable to write to " + FFileName + ": " + e.Message());
     }
@@ -183,7 +218,7 @@ void CheckValue(std::string_view ident, std::string_view v) {
 }  // namespace
 
 std::string TIniFile::ReadString(std::string_view Section, std::string_view Ident, const std::string& Default) const {
-    TContent c = Load(false);
+    TContent c = Load(FFileName, false);
     auto r = c.FirstSection(Section);
     std::string value;
     if (r && c.FindKey(*r, Ident, &value) != std::string::npos) return value;
@@ -195,23 +230,24 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std
     CheckIdent(Ident);
     CheckValue(Ident, Value);
     std::string line = std::string(Ident) + "=" + std::string(Value);
-    TContent c = Load(true);
-    auto r = c.FirstSection(Section);
-    if (!r) {
-        if (!c.lines.empty() && !Trim(c.lines.back()).empty()) c.lines.emplace_back();
-        c.lines.push_back("[" + std::string(Section) + "]");
-        c.lines.push_back(line);
-    } else if (std::size_t at = c.FindKey(*r, Ident); at != std::string::npos) {
-        if (c.lines[at] == line) return;
-        c.lines[at] = line;
-    } else {
-        // After the last entry of the section, before the blank lines and
-        // comments that lead to the next one.
-        std::size_t pos = r->end;
-        while (pos > r->header + 1 && IsCommentOrBlank(c.lines[pos - 1])) --pos;
-        c.lines.insert(c.lines.begin() + std::ptrdiff_t(pos), line);
-    }
-    Save(c);
+    Change(true, [&](TContent& c) {
+        auto r = c.FirstSection(Section);
+        if (!r) {
+            if (!c.lines.empty() && !Trim(c.lines.back()).empty()) c.lines.emplace_back();
+            c.lines.push_back("[" + std::string(Section) + "]");
+            c.lines.push_back(line);
+        } else if (std::size_t at = c.FindKey(*r, Ident); at != std::string::npos) {
+            if (c.lines[at] == line) return false;
+            c.lines[at] = line;
+        } else {
+            // After the last entry of the section, before the blank lines and
+            // comments that lead to the next one.
+            std::size_t pos = r->end;
+            while (pos > r->header + 1 && IsCommentOrBlank(c.lines[pos - 1])) --pos;
+            c.lines.insert(c.lines.begin() + std::ptrdiff_t(pos), line);
+        }
+        return true;
+    });
 }
 
 std::int32_t TIniFile::ReadInteger(std::string_view Section, std::string_view Ident, std::int32_t Default) const {
@@ -234,24 +270,24 @@ void TIniFile::WriteBool(std::string_view Section, std::string_view Ident, bool 
 }
 
 void TIniFile::ReadSection(std::string_view Section, TStrings& Strings) const {
-    TContent c = Load(false);
+    TContent c = Load(FFileName, false);
     TStringsUpdate update(Strings);
     Strings.Clear();
     if (auto r = c.FirstSection(Section)) c.ForEachKey(*r, [&](const std::string& key, const std::string&) { Strings.Add(key); });
 }
 
 void TIniFile::ReadSections(TStrings& Strings) const {
-    TContent c = Load(false);
+    TContent c = Load(FFileName, false);
     TStringsUpdate update(Strings);
     Strings.Clear();
-    std::set<std::string> seen;
+    std::unordered_set<std::string> seen;
     std::string name;
     for (const auto& line : c.lines)
-        if (ParseHeader(line, name) && seen.insert(AnsiUpperCase(name)).second) Strings.Add(name);
+        if (ParseHeader(line, name) && seen.insert(Fold(name)).second) Strings.Add(name);
 }
 
 void TIniFile::ReadSectionValues(std::string_view Section, TStrings& Strings) const {
-    TContent c = Load(false);
+    TContent c = Load(FFileName, false);
     TStringsUpdate update(Strings);
     Strings.Clear();
     if (auto r = c.FirstSection(Section))
@@ -259,30 +295,25 @@ void TIniFile::ReadSectionValues(std::string_view Section, TStrings& Strings) co
 }
 
 void TIniFile::EraseSection(std::string_view Section) {
-    TContent c = Load(true);
-    auto ranges = c.Sections(Section, false);
-    if (ranges.empty()) return;
-    for (auto it = ranges.rbegin(); it != ranges.rend(); ++it)
-        c.lines.erase(c.lines.begin() + std::ptrdiff_t(it->header), c.lines.begin() + std::ptrdiff_t(it->end));
-    Save(c);
+    Change(false, [&](TContent& c) {
+        auto ranges = c.Sections(Section, false);
+        if (ranges.empty()) return false;
+        c.RemoveRanges(ranges);
+        return true;
+    });
 }
 
 void TIniFile::DeleteKey(std::string_view Section, std::string_view Ident) {
-    TContent c = Load(true);
-    auto r = c.FirstSection(Section);
-    if (!r) return;
-    bool changed = false;
-    for (std::size_t at; (at = c.FindKey(*r, Ident)) != std::string::npos; --r->end) {
-        c.lines.erase(c.lines.begin() + std::ptrdiff_t(at));
-        changed = true;
-    }
-    if (changed) Save(c);
+    Change(false, [&](TContent& c) {
+        auto r = c.FirstSection(Section);
+        return r && c.RemoveKey(*r, Ident);
+    });
 }
 
-bool TIniFile::SectionExists(std::string_view Section) const { return Load(false).FirstSection(Section).has_value(); }
+bool TIniFile::SectionExists(std::string_view Section) const { return Load(FFileName, false).FirstSection(Section).has_value(); }
 
 bool TIniFile::ValueExists(std::string_view Section, std::string_view Ident) const {
-    TContent c = Load(false);
+    TContent c = Load(FFileName, false);
     auto r = c.FirstSection(Section);
     return r && c.FindKey(*r, Ident) != std::string::npos;
 }

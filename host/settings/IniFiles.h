@@ -6,8 +6,11 @@
 //   first one wins. Blanks around keys and values are not part of them.
 // - Every call reads the file afresh and every write goes to disk at once
 //   (crash-safe: write beside, then rename), so two objects on one file, or
-//   two programs, always see each other's writes. Lines that are not
-//   touched (comments, blank lines, anything unknown) stay as they are.
+//   two programs, always see each other's writes. A write holds the file's
+//   lock (NAME.lock beside it) from reading to renaming, so writers at the
+//   same time never lose each other's keys. Lines that are not touched
+//   (comments, blank lines, anything unknown) stay as they are. A file that
+//   is a symbolic link is written through to its target.
 // - Lines are written with CR LF; CR LF, LF and CR are all read.
 // - A bare file name (without '/') lives in the user's configuration folder
 //   ($XDG_CONFIG_HOME/tamarin, else ~/.config/tamarin), created on the first
@@ -18,6 +21,7 @@
 //   names with blanks at either end. A failed write raises EIniFileException
 //   and leaves the old file in place.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -60,8 +64,10 @@ public:
 
 private:
     class TContent;
-    TContent Load(bool forWriting) const;
-    void Save(const TContent& content);
+    TContent Load(const std::string& path, bool forWriting) const;
+    // Under the lock: reads the file, lets edit change it, and writes it when
+    // edit says it changed. Without createsFile, a missing file is left missing.
+    void Change(bool createsFile, const std::function<bool(TContent&)>& edit);
 
     std::string FFileName;
     bool FInConfigFolder = false;

@@ -32,12 +32,12 @@ const char* RootName(HKEY key) {
 //   ProgramFilesDir         /usr/bin, where installed programs live here
 //   SystemRoot              /, the root of the installed system
 void SeedMachineStore(settings::TRegStore& store) {
-    bool created = false;
-    auto& key = store.Force("HKEY_LOCAL_MACHINE", {"SOFTWARE", "Microsoft", "Windows", "CurrentVersion"}, created);
-    key.SetValue("RegisteredOwner", TRegValue{settings::kRegSz, settings::UserFullName(), 0});
-    key.SetValue("RegisteredOrganization", TRegValue{settings::kRegSz, "", 0});
-    key.SetValue("ProgramFilesDir", TRegValue{settings::kRegSz, "/usr/bin", 0});
-    key.SetValue("SystemRoot", TRegValue{settings::kRegSz, "/", 0});
+    const std::string root = "HKEY_LOCAL_MACHINE";
+    const settings::TKeyPath key = {"SOFTWARE", "Microsoft", "Windows", "CurrentVersion"};
+    store.SetValue(root, key, "RegisteredOwner", TRegValue{settings::kRegSz, settings::UserFullName(), 0});
+    store.SetValue(root, key, "RegisteredOrganization", TRegValue{settings::kRegSz, "", 0});
+    store.SetValue(root, key, "ProgramFilesDir", TRegValue{settings::kRegSz, "/usr/bin", 0});
+    store.SetValue(root, key, "SystemRoot", TRegValue{settings::kRegSz, "/", 0});
 }
 
 bool HasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
@@ -95,7 +95,6 @@ TRegistry::TKeyPath TRegistry::Resolve(std::string_view Key) const {
 
 void TRegistry::Changed() {
     FModified = true;
-    FStore->MarkDirty();
     if (!FLazyWrite) FStore->Flush();
 }
 
@@ -111,9 +110,7 @@ bool TRegistry::OpenKey(std::string_view Key, bool CanCreate) {
     CloseKey();  // what the key open so far waits to write goes out now
     if (!exists) {
         auto lock = FStore->Lock();
-        bool created = false;
-        FStore->Force(FRootName, path, created);
-        if (created) Changed();
+        if (FStore->CreateKey(FRootName, path)) Changed();
     }
     FCurrentPath = std::move(path);
     FKeyOpen = true;
@@ -142,9 +139,7 @@ bool TRegistry::CreateKey(std::string_view Key) {
     CheckKeyPath(path, Key);
     if (FReadOnly) throw ERegistryException("Failed to create key " + std::string(Key));
     auto lock = FStore->Lock();
-    bool created = false;
-    FStore->Force(FRootName, path, created);
-    if (created) Changed();
+    if (FStore->CreateKey(FRootName, path)) Changed();
     return true;
 }
 
@@ -153,7 +148,7 @@ bool TRegistry::DeleteKey(std::string_view Key) { return DeleteKeyAt(Resolve(Key
 bool TRegistry::DeleteKeyAt(const TKeyPath& path) {
     if (FReadOnly) return false;
     auto lock = FStore->Lock();
-    if (!FStore->Remove(FRootName, path)) return false;
+    if (!FStore->DeleteKey(FRootName, path)) return false;
     Changed();
     return true;
 }
@@ -163,8 +158,7 @@ bool TRegistry::DeleteValue(std::string_view Name) { return DeleteValueAt(FCurre
 bool TRegistry::DeleteValueAt(const TKeyPath& path, std::string_view Name) {
     if (FReadOnly) return false;
     auto lock = FStore->Lock();
-    settings::TRegKeyNode* node = FStore->Find(FRootName, path);
-    if (!node || !node->DeleteValue(Name)) return false;
+    if (!FStore->DeleteValue(FRootName, path, Name)) return false;
     Changed();
     return true;
 }
@@ -191,8 +185,15 @@ std::vector<std::string> TRegistry::ValueNamesAt(const TKeyPath& path) const {
     auto lock = FStore->Lock();
     std::vector<std::string> names;
     if (const auto* node = FStore->Find(FRootName, path))
-        for (const auto& [name, value] : node->Values) names.push_back(name);
+        for (const auto& [name, value] : node->Values()) names.push_back(name);
     return names;
+}
+
+std::vector<std::pair<std::string, TRegValue>> TRegistry::ValuesAt(const TKeyPath& path) const {
+    auto lock = FStore->Lock();
+    const auto* node = FStore->Find(FRootName, path);
+    if (!node) return {};
+    return {node->Values().begin(), node->Values().end()};
 }
 
 void TRegistry::GetKeyNames(TStrings& Strings) const { Strings.SetVector(KeyNamesAt(FCurrentPath)); }
@@ -210,11 +211,8 @@ void TRegistry::PutValue(const TKeyPath& path, std::string_view Name, const TReg
     CheckWritable(Name);
     if (createKey) CheckKeyPath(path, settings::JoinKeyPath(path));
     auto lock = FStore->Lock();
-    bool created = false;
-    settings::TRegKeyNode* node = createKey ? &FStore->Force(FRootName, path, created) : FStore->Find(FRootName, path);
-    if (!node && path.empty()) node = &FStore->Root(FRootName);
-    if (!node) SetDataFailed(Name);  // the open key was deleted meanwhile
-    if (node->SetValue(Name, value) || created) Changed();
+    if (!createKey && !path.empty() && !FStore->Find(FRootName, path)) SetDataFailed(Name);  // deleted meanwhile
+    if (FStore->SetValue(FRootName, path, Name, value)) Changed();
 }
 
 TRegDataType TRegistry::GetDataType(std::string_view Name) const {
@@ -305,12 +303,9 @@ void TRegIniFile::ReadSection(std::string_view Section, TStrings& Strings) const
 void TRegIniFile::ReadSections(TStrings& Strings) const { Strings.SetVector(KeyNamesAt(CurrentKeyPath())); }
 
 void TRegIniFile::ReadSectionValues(std::string_view Section, TStrings& Strings) const {
-    TKeyPath path = SectionPath(Section);
     std::vector<std::string> lines;
-    for (const auto& name : ValueNamesAt(path)) {
-        auto value = GetValue(path, name);
-        if (!value) continue;
-        std::string text = value->Type == settings::kRegDword ? IntToStr(std::int32_t(value->Number)) : value->Data;
+    for (const auto& [name, value] : ValuesAt(SectionPath(Section))) {
+        std::string text = value.Type == settings::kRegDword ? IntToStr(std::int32_t(value.Number)) : value.Data;
         lines.push_back(name + "=" + text);
     }
     Strings.SetVector(lines);

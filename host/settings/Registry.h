@@ -9,10 +9,14 @@
 //
 // All TRegistry objects of a process on one file share one store, so each
 // sees the others' writes at once; a file changed by another program is
-// read again when nothing here waits to be written. With LazyWrite (the
+// read again, with the changes not yet written on top. With LazyWrite (the
 // default) changes reach the file on CloseKey (OpenKey closes the key open
-// before) or destruction, without it on every change; a failed write raises ERegistryException from the call that
-// writes (the destructor cannot report, so call CloseKey to learn of it).
+// before) or destruction, without it on every change. Writing merges: only
+// the values and keys changed here are written into the file as it is then,
+// under the file's lock, so what other programs wrote meanwhile stays, and
+// so do comments and lines the reader does not understand. A failed write
+// raises ERegistryException from the call that writes (the destructor
+// cannot report, so call CloseKey to learn of it).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -98,6 +102,8 @@ protected:
     bool DeleteKeyAt(const TKeyPath& path);
     std::vector<std::string> KeyNamesAt(const TKeyPath& path) const;
     std::vector<std::string> ValueNamesAt(const TKeyPath& path) const;
+    // Names and values of the key, in their order.
+    std::vector<std::pair<std::string, settings::TRegValue>> ValuesAt(const TKeyPath& path) const;
     const TKeyPath& CurrentKeyPath() const { return FCurrentPath; }
     std::int32_t IntegerOf(const std::optional<settings::TRegValue>& value, std::string_view Name) const;
     std::string StringOf(const std::optional<settings::TRegValue>& value, std::string_view Name) const;

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <set>
+
+#include "host/core/StrUtils.h"
 #include "host/settings/IniFiles.h"
 
 using namespace tamarin;
@@ -27,9 +30,9 @@ TEST_F(IniFile, BareNameLivesInTheConfigFolderAndIsWrittenWithCrLf) {
     struct stat st {};
     ASSERT_EQ(::stat(configDir.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    int files = 0;
-    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(configDir)) ++files;
-    EXPECT_EQ(files, 1) << "no temporary file is left beside it";
+    std::set<std::string> files;
+    for (auto& e : std::filesystem::directory_iterator(configDir)) files.insert(e.path().filename());
+    EXPECT_EQ(files, (std::set<std::string>{"app.ini", "app.ini.lock"})) << "no temporary file is left beside it";
 
     TIniFile other("app.ini");
     EXPECT_EQ(other.ReadString("main", "TITLE", ""), "Hello = world");
@@ -214,4 +217,50 @@ TEST_F(IniFile, ReadsBackInPythonConfigparser) {
         "    sys.exit(1)\n";
     std::string command = "python3 -c '" + script + "' " + Path("py.ini") + " " + Path("expected");
     EXPECT_EQ(std::system(command.c_str()), 0) << ReadRaw(Path("py.ini"));
+}
+
+TEST_F(IniFile, ALinkIsWrittenThroughToItsTarget) {
+    // A chain of two links, and a link whose target does not exist yet.
+    std::filesystem::create_directories(Path("real"));
+    WriteRaw(Path("real/chained.ini"), "; kept\n[S]\na=1\n");
+    std::filesystem::create_symlink("middle.ini", Path("chained.ini"));
+    std::filesystem::create_symlink("real/chained.ini", Path("middle.ini"));
+    std::filesystem::create_symlink(Path("real/new.ini"), Path("dangling.ini"));
+    struct Case {
+        std::string link, target, expected;
+    };
+    for (const Case& c : std::vector<Case>{{"chained.ini", "real/chained.ini", "; kept\r\n[S]\r\na=1\r\nb=2\r\n"},
+                                           {"dangling.ini", "real/new.ini", "[S]\r\nb=2\r\n"}}) {
+        TIniFile ini(Path(c.link));
+        ini.WriteInteger("S", "b", 2);
+        EXPECT_TRUE(std::filesystem::is_symlink(Path(c.link))) << c.link;
+        EXPECT_EQ(ReadRaw(Path(c.target)), c.expected) << c.link;
+        EXPECT_EQ(ini.ReadInteger("S", "b", 0), 2) << c.link;
+        EXPECT_TRUE(Exists(Path(c.target + ".lock"))) << c.link;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("middle.ini")));
+    std::set<std::string> files;
+    for (auto& e : std::filesystem::directory_iterator(Path("real"))) files.insert(e.path().filename());
+    EXPECT_EQ(files, (std::set<std::string>{"chained.ini", "chained.ini.lock", "new.ini", "new.ini.lock"}));
+
+    std::filesystem::create_symlink("loop2.ini", Path("loop1.ini"));
+    std::filesystem::create_symlink("loop1.ini", Path("loop2.ini"));
+    EXPECT_THROW(TIniFile(Path("loop1.ini")).WriteString("S", "k", "v"), EIniFileException);
+}
+
+TEST_F(IniFile, ManyRepeatsGoInOnePass) {
+    // 100,000 lines of one key and 20,000 sections of one name, between
+    // lines that stay.
+    constexpr int kRepeats = 100000, kSections = 20000;
+    std::string text = "[Keep]\nk=1\n[Big]\n";
+    for (int i = 0; i < kRepeats; ++i) text += (i % 2 ? "dup=" : "DUP=") + IntToStr(i) + "\n";
+    text += "other=2\n";
+    for (int i = 0; i < kSections; ++i) text += "[gone]\nx=" + IntToStr(i) + "\n; a comment in it\n";
+    text += "[Last]\nz=3\n";
+    WriteRaw(Path("big.ini"), text);
+    TIniFile ini(Path("big.ini"));
+    EXPECT_EQ(ini.ReadInteger("big", "dup", -1), 0);
+    ini.DeleteKey("Big", "Dup");
+    ini.EraseSection("GONE");
+    EXPECT_EQ(ReadRaw(Path("big.ini")), "[Keep]\r\nk=1\r\n[Big]\r\nother=2\r\n[Last]\r\nz=3\r\n");
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/core/StrUtils.h"
 #include "host/settings/Registry.h"
 
 using namespace tamarin;
@@ -168,34 +169,35 @@ TEST_F(Registry, HandEditedFilesAreReadLeniently) {
     std::string deep = "[HKEY_CURRENT_USER";
     for (int i = 0; i < 600; ++i) deep += "\\d";
     deep += "]\n\"x\"=\"y\"\n";
-    WriteRaw(configDir + "/user.reg",
-             "\xEF\xBB\xBF"
-             "REGEDIT4\r\n"
-             "; a comment\r"
-             "\"before any key\"=\"ignored\"\n"
-             "[HKEY_CURRENT_USER\\Software\\Odd]\n"
-             "\"good\"=\"fine\"\n"
-             "  \"spaced\" = \"ok\"  \n"
-             "no equals sign here\n"
-             "\"unterminated=\"oops\n"
-             "\"baddword\"=dword:xyz\n"
-             "\"toolong\"=dword:123456789\n"
-             "\"bin\"=hex:01,02,\\\n"
-             "  03,ff\n"
-             "\"badhex\"=hex:01,zz\n"
-             "\"expand\"=hex(2):25,50,41,54,48,25,00\n"
-             "\"multi\"=hex(7):61,00,62,00,00\n"
-             "\"deleted\"=-\n"
-             "@=\"the default\"\n"
-             "\"nul\"=\"a\0b\"\n"
-             "[HKEY_NOWHERE\\Foo]\n"
-             "\"lost\"=\"1\"\n"
-             "[HKEY_CURRENT_USER\\Software\\Unclosed\n"
-             "\"stray\"=\"1\"\n"
-             "[-HKEY_CURRENT_USER\\Software\\Removed]\n"
-             "[HKCU\\Software\\Short]\n"
-             "\"n\"=DWORD:0000000A\n"s +
-                 deep + "garbage \x01\x02\xff\n");
+    const std::string handWritten =
+        "\xEF\xBB\xBF"
+        "REGEDIT4\r\n"
+        "; a comment\r"
+        "\"before any key\"=\"ignored\"\n"
+        "[HKEY_CURRENT_USER\\Software\\Odd]\n"
+        "\"good\"=\"fine\"\n"
+        "  \"spaced\" = \"ok\"  \n"
+        "no equals sign here\n"
+        "\"unterminated=\"oops\n"
+        "\"baddword\"=dword:xyz\n"
+        "\"toolong\"=dword:123456789\n"
+        "\"bin\"=hex:01,02,\\\n"
+        "  03,ff\n"
+        "\"badhex\"=hex:01,zz\n"
+        "\"expand\"=hex(2):25,50,41,54,48,25,00\n"
+        "\"multi\"=hex(7):61,00,62,00,00\n"
+        "\"deleted\"=-\n"
+        "@=\"the default\"\n"
+        "\"nul\"=\"a\0b\"\n"
+        "[HKEY_NOWHERE\\Foo]\n"
+        "\"lost\"=\"1\"\n"
+        "[HKEY_CURRENT_USER\\Software\\Unclosed\n"
+        "\"stray\"=\"1\"\n"
+        "[-HKEY_CURRENT_USER\\Software\\Removed]\n"
+        "[HKCU\\Software\\Short]\n"
+        "\"n\"=DWORD:0000000A\n"s +
+        deep + "garbage \x01\x02\xff\n";
+    WriteRaw(configDir + "/user.reg", handWritten);
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey("\\Software\\Odd", false));
     EXPECT_EQ(reg.ReadString("good"), "fine");
@@ -213,15 +215,16 @@ TEST_F(Registry, HandEditedFilesAreReadLeniently) {
     EXPECT_FALSE(reg.KeyExists("\\Software\\Unclosed"));
     EXPECT_FALSE(reg.KeyExists("\\d")) << "keys beyond the depth limit are skipped";
 
-    // Writing keeps what was understood, typed values included.
+    // Writing changes only the line it concerns: every other line stays as
+    // it was, understood or not, with CR LF line ends.
+    ASSERT_TRUE(reg.OpenKey("\\Software\\Odd", false));
     reg.WriteString("touched", "1");
     reg.CloseKey();
-    std::string text = ReadRaw(configDir + "/user.reg");
-    EXPECT_TRUE(text.starts_with("REGEDIT4\r\n\r\n"));
-    EXPECT_NE(text.find("\"bin\"=hex:01,02,03,ff\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\"expand\"=hex(2):25,50,41,54,48,25,00\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\"multi\"=hex(7):61,00,62,00,00\r\n"), std::string::npos);
-    EXPECT_NE(text.find("[HKEY_CURRENT_USER\\Software\\Short]\r\n\"n\"=dword:0000000a\r\n"), std::string::npos);
+    std::string expected = handWritten;
+    expected.insert(expected.find("[HKEY_NOWHERE"), "\"touched\"=\"1\"\n");
+    expected = StringReplace(StringReplace(expected, "\r\n", "\n", true, false), "\r", "\n", true, false);
+    expected = StringReplace(expected, "\n", "\r\n", true, false);
+    EXPECT_EQ(ReadRaw(configDir + "/user.reg"), expected);
 }
 
 TEST_F(Registry, ValuesWithLineBreaksSurviveAndBadNamesAreRefused) {
@@ -259,7 +262,7 @@ TEST_F(Registry, KeyNamesNeverBecomePaths) {
     std::vector<std::string> entries;
     for (auto& e : std::filesystem::recursive_directory_iterator(root)) entries.push_back(e.path().string());
     std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{root + "/config", configDir, configDir + "/user.reg"}));
+    EXPECT_EQ(entries, (std::vector<std::string>{root + "/config", configDir, configDir + "/user.reg", configDir + "/user.reg.lock"}));
     TRegistry reg;
     EXPECT_TRUE(reg.KeyExists("\\..\\..\\etc"));
     EXPECT_TRUE(reg.OpenKey("../../outside/key", false));
