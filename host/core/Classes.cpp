@@ -184,6 +184,12 @@ std::string TComponent::EventHandlerName(const std::string& eventName) const {
 }
 
 void TComponent::SetEventHandlerName(const std::string& eventName, const std::string& handler) {
+    const TPropInfo* event = ClassType().FindProperty(eventName);
+    if (!event || event->Kind() != TTypeKind::Method)
+        throw EComponentError(ClassName() + " has no event " + eventName);
+    const TStringVector parts = SplitString(handler, '.');
+    if (!handler.empty() && !std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return IsValidIdent(p); }))
+        throw EComponentError("'" + handler + "' is not a valid handler name for " + eventName);
     if (handler.empty()) FEventHandlers.erase(UpperCase(eventName));
     else FEventHandlers[UpperCase(eventName)] = handler;
 }

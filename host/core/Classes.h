@@ -80,6 +80,10 @@ public:
     virtual void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const;
     // Whether Left and Top are written from DesignLeft/DesignTop.
     virtual bool HasDesignPosition() const { return !HasParent(); }
+    // Whether a form file may nest child inside this component's object
+    // block (the root also holds every component without a parent). A plain
+    // component holds nothing; controls and menus say what they take.
+    virtual bool AcceptsChildComponent(const TComponent& child) const { return false; }
 
     // Called by the reader: state flags around the read, and Loaded after
     // every value and reference is in.
@@ -87,7 +91,11 @@ public:
     void SetReadingState(bool reading);
     virtual void Loaded();
 
-    // Names of the handlers bound to events by the form reader, for writing back.
+    // Names of the handlers bound to events, for writing back: the form
+    // reader records them; a handler assigned in code is named here, or the
+    // form writer refuses it. Raises EComponentError for an event the class
+    // does not publish or a name that is not an identifier (Form1.Click
+    // passes); an empty name forgets the handler's name.
     std::string EventHandlerName(const std::string& eventName) const;
     void SetEventHandlerName(const std::string& eventName, const std::string& handler);
 

@@ -11,6 +11,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -39,6 +40,13 @@ TComponent* LoadFormFile(const std::string& fileName, TComponent* owner, const T
 // stored. Writing the same tree twice gives the same bytes.
 std::string WriteComponentText(const TComponent& root);
 void SaveFormFile(const std::string& fileName, const TComponent& root);  // crash-safe
+
+// Why a form file cannot hold child inside parent's object block ("Button1
+// (TButton) cannot be a child of Timer1 (TTimer)"), or nothing when it can:
+// parent must accept the child (TComponent::AcceptsChildComponent), and the
+// root also holds every component without a parent. Reading and writing
+// both keep to it.
+std::optional<std::string> FormNestingRefusal(const TComponent& parent, const TComponent& child, const TComponent& root);
 
 // The component tree with every property, stored or not, for inspection.
 std::string DescribeComponentTree(const TComponent& root);

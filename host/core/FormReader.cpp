@@ -26,6 +26,23 @@ std::string KindName(TFormValue::TKind k) {
     return "a value";
 }
 
+TComponent* CreateComponent(const TFormObject& node, TComponent* owner) {
+    const TClassInfo* cls = GetClass(node.ClassName);
+    if (!cls) Fail(node.Line, ClassNotFoundMessage(node.ClassName));
+    if (!cls->CanCreateComponent()) Fail(node.Line, "Class " + node.ClassName + " is not a component that can be created");
+    try {
+        return cls->CreateComponent(owner);
+    } catch (Exception& e) {
+        Fail(node.Line, "Cannot create " + node.ClassName + ": " + e.Message());
+    }
+}
+
+std::string Describe(const TComponent& c) { return c.Name().empty() ? c.ClassName() : c.Name() + " (" + c.ClassName() + ")"; }
+
+std::string NestingError(const TComponent& parent, const TComponent& child) {
+    return Describe(child) + " cannot be a child of " + Describe(parent);
+}
+
 class TFormReader {
 public:
     TFormReader(const TFormReadOptions& options) : FOptions(options) {}
@@ -89,14 +106,14 @@ private:
 
     void ReadChild(const TFormObject& node, TComponent* parent) {
         FLine = node.Line;
-        const TClassInfo* cls = GetClass(node.ClassName);
-        if (!cls) Fail(node.Line, "Class " + node.ClassName + " not found");
-        if (!cls->CanCreateComponent()) Fail(node.Line, "Class " + node.ClassName + " is not a component that can be created");
-        TComponent* c = cls->CreateComponent(FRoot);
+        TComponent* c = CreateComponent(node, FRoot);
         FCreated.push_back(c);
         Begin(c);
         if (!node.Name.empty()) SetName(c, node.Name, node.Line);
+        if (auto refusal = FormNestingRefusal(*parent, *c, *FRoot)) Fail(node.Line, *refusal);
         c->SetParentComponent(parent);
+        // A child that did not take its parent would not be anywhere in the form.
+        if (c->HasParent() && c->GetParentComponent() != parent) Fail(node.Line, NestingError(*parent, *c));
         ReadBody(node, c);
     }
 
@@ -106,16 +123,20 @@ private:
         std::vector<std::string> parts = SplitString(p.Path, '.');
         for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
             const TPropInfo* sub = obj->ClassType().FindProperty(parts[i]);
-            if (!sub || sub->Kind() != TTypeKind::Class) Fail(p.Line, "Property " + PathUpTo(parts, i) + " does not exist");
+            if (!sub) Fail(p.Line, "Property " + PathUpTo(parts, i) + " does not exist in " + target->ClassName());
+            if (sub->Kind() != TTypeKind::Class)
+                Fail(p.Line, "Property " + p.Path + " does not exist in " + target->ClassName() + " (" + PathUpTo(parts, i) +
+                                 " has no sub-properties)");
             TObject* next = std::get<TObject*>(sub->Get(*obj));
-            if (!next) Fail(p.Line, "Property " + PathUpTo(parts, i) + " has no object");
+            if (!next) Fail(p.Line, "Property " + PathUpTo(parts, i) + " of " + target->ClassName() + " has no object");
             obj = next;
         }
         const std::string& name = parts.back();
         const TPropInfo* prop = obj->ClassType().FindProperty(name);
         if (!prop) {
             if (ReadDesignPosition(obj, name, p)) return;
-            Fail(p.Line, "Property " + p.Path + " does not exist");
+            std::string where = obj == target ? "" : " (" + obj->ClassName() + " has no " + name + ")";
+            Fail(p.Line, "Property " + p.Path + " does not exist in " + target->ClassName() + where);
         }
         try {
             Assign(*obj, *prop, p.Value, p.Path);
@@ -290,17 +311,15 @@ private:
 
 }  // namespace
 
+std::optional<std::string> FormNestingRefusal(const TComponent& parent, const TComponent& child, const TComponent& root) {
+    if (&parent == &root && !child.HasParent()) return std::nullopt;
+    if (parent.AcceptsChildComponent(child)) return std::nullopt;
+    return NestingError(parent, child);
+}
+
 TComponent* ReadComponentText(std::string_view text, TComponent* owner, const TFormReadOptions& options) {
     TFormObject tree = ParseForm(text);
-    const TClassInfo* cls = GetClass(tree.ClassName);
-    if (!cls) Fail(tree.Line, "Class " + tree.ClassName + " not found");
-    if (!cls->CanCreateComponent()) Fail(tree.Line, "Class " + tree.ClassName + " is not a component that can be created");
-    TComponent* root = nullptr;
-    try {
-        root = cls->CreateComponent(owner);
-    } catch (Exception& e) {
-        Fail(tree.Line, "Cannot create " + tree.ClassName + ": " + e.Message());
-    }
+    TComponent* root = CreateComponent(tree, owner);
     TFormReader(options).Read(tree, root, true);
     return root;
 }

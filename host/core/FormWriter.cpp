@@ -86,12 +86,20 @@ private:
     void WriteObject(const TComponent& c, int indent) {
         std::string head = c.Name().empty() ? c.ClassName() : c.Name() + ": " + c.ClassName();
         Line(indent, "object " + head);
+        FComponent = &c;
         WriteProperties(c, "", indent + 1);
         if (&c != FRoot && c.HasDesignPosition() && !c.ClassType().FindProperty("Left")) {
             Line(indent + 1, "Left = " + IntToStr(c.DesignLeft()));
             Line(indent + 1, "Top = " + IntToStr(c.DesignTop()));
         }
-        c.GetChildren([&](TComponent* child) { WriteObject(*child, indent + 1); }, const_cast<TComponent*>(FRoot));
+        c.GetChildren(
+            [&](TComponent* child) {
+                // What the reader would refuse is not written: the file could not be loaded again.
+                if (!FAll)
+                    if (auto refusal = FormNestingRefusal(c, *child, *FRoot)) throw EWriteError(*refusal);
+                WriteObject(*child, indent + 1);
+            },
+            const_cast<TComponent*>(FRoot));
         Line(indent, "end");
     }
 
@@ -127,11 +135,10 @@ private:
         if (t.Kind == TTypeKind::Method) {
             auto* c = dynamic_cast<const TComponent*>(&obj);
             std::string handler = c ? c->EventHandlerName(p.Name) : std::string();
-            if (handler.empty() || !p.EventAssigned(obj)) {
-                if (FAll) Line(indent, name + " = " + (p.EventAssigned(obj) ? "(assigned in code)" : "nil"));
-                return;
-            }
-            Line(indent, name + " = " + handler);
+            const bool assigned = p.EventAssigned(obj);
+            if (assigned && !handler.empty()) return Line(indent, name + " = " + handler);
+            if (FAll) return Line(indent, name + " = " + (assigned ? "(assigned in code)" : "nil"));
+            if (assigned) throw EWriteError(UnnamedHandlerError(name));
             return;
         }
         TValue v = p.Get(obj);
@@ -203,8 +210,15 @@ private:
         }
     }
 
+    std::string UnnamedHandlerError(const std::string& event) const {
+        const std::string owner = FComponent->Name().empty() ? FComponent->ClassName() : FComponent->Name();
+        return owner + "." + event + " has a handler without a name; give it one (SetEventHandlerName(\"" + event +
+               "\", \"HandlerName\")) or clear the event before writing";
+    }
+
     bool FAll;
     const TComponent* FRoot = nullptr;
+    const TComponent* FComponent = nullptr;  // whose properties are being written
     std::string FOut;
 };
 

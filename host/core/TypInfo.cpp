@@ -215,7 +215,16 @@ const TClassInfo* GetClass(std::string_view name) {
 
 const TClassInfo& FindClass(std::string_view name) {
     if (const TClassInfo* c = GetClass(name)) return *c;
-    throw EClassNotFound("Class " + std::string(name) + " not found");
+    throw EClassNotFound(ClassNotFoundMessage(name));
+}
+
+std::string ClassNotFoundMessage(std::string_view name) {
+    std::string message = "Class " + std::string(name) + " not found";
+    const auto own = LibraryClassNames();
+    if (std::any_of(own.begin(), own.end(), [&](std::string_view n) { return SameText(n, name); }))
+        message += ": it is one of Tamarin's own classes, but its registration was not linked into this program "
+                   "(link Tamarin::tamarin, or the static archive whole)";
+    return message;
 }
 
 std::vector<const TClassInfo*> RegisteredClasses() {

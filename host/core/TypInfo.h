@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -155,6 +156,13 @@ void RegisterClass(const TClassInfo& cls);
 const TClassInfo* GetClass(std::string_view name);    // nullptr when unknown
 const TClassInfo& FindClass(std::string_view name);   // raises EClassNotFound
 std::vector<const TClassInfo*> RegisteredClasses();
+// The names of all classes the library registers, whether or not their
+// units were linked into this program (gathered from the sources by the
+// build: cmake/ClassNames.cmake).
+std::span<const std::string_view> LibraryClassNames();
+// "Class TFoo not found"; for one of the library's own classes it adds that
+// its registration was not linked in.
+std::string ClassNotFoundMessage(std::string_view name);
 
 // ---- type information of C++ types --------------------------------------
 
@@ -288,6 +296,13 @@ public:
             return *this;
         }
         TBuilder& Type(const TTypeInfo& type) { FProp.Type = &type; return *this; }
+        // Reads the value through another getter of the same type, for a
+        // redeclared property that writes something other than what it shows.
+        template <class R, class CG>
+        TBuilder& Getter(R (CG::*get)() const) {
+            FProp.Getter = [get](const TObject& o) { return ToValue((static_cast<const C&>(o).*get)()); };
+            return *this;
+        }
         TPropInfo& Info() { return FProp; }
 
     private:

@@ -211,6 +211,8 @@ public:
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* Value) override;
     bool HasDesignPosition() const override { return false; }
+    // A non-visual component written inside a control belongs to the root.
+    bool AcceptsChildComponent(const TComponent& child) const override { return !child.HasParent(); }
     void Loaded() override;
 
 protected:

@@ -91,6 +91,25 @@ void TCustomForm::ApplyPosition(TCreateParams& Params) const {
     }
 }
 
+bool TCustomForm::PlacedAtRunTime() const {
+    switch (FPosition) {
+        case poDefault:
+        case poDefaultPosOnly:
+        case poScreenCenter:
+        case poDesktopCenter:
+        case poMainFormCenter:
+        case poOwnerFormCenter: return true;
+        default: return false;
+    }
+}
+
+void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    // A resize passes the current place on: only a new place is a given one.
+    if (ALeft != Left()) FGivenLeft = ALeft;
+    if (ATop != Top()) FGivenTop = ATop;
+    TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
 void TCustomForm::CreateParams(TCreateParams& Params) {
     TWinControl::CreateParams(Params);
     Params.ExStyle = 0;
@@ -494,6 +513,8 @@ void TCustomForm::Dispatch(TMessage& Message) {
 TAMARIN_REGISTER_CLASS(TCustomForm) {}
 
 TAMARIN_REGISTER_CLASS(TForm) {
+    published.redeclare("Left").Getter(&TCustomForm::StoredLeft);
+    published.redeclare("Top").Getter(&TCustomForm::StoredTop);
     published.redeclare("Width").Stored(false);
     published.redeclare("Height").Stored(false);
     published.add("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);

@@ -63,6 +63,11 @@ public:
     void SetModalResult(TModalResult value) { FModalResult = value; }
     TFormState FormState() const { return FFormState; }
     TCanvas* Canvas() const { return FCanvas.get(); }
+    // The place form files record: the Left and Top the form was given, not
+    // where a Position other than poDesigned put its window.
+    int StoredLeft() const { return PlacedAtRunTime() ? FGivenLeft : Left(); }
+    int StoredTop() const { return PlacedAtRunTime() ? FGivenTop : Top(); }
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     int ClientWidthValue() const { return ClientWidth(); }
     int ClientHeightValue() const { return ClientHeight(); }
     void SetClientWidthValue(int value);
@@ -127,6 +132,7 @@ protected:
 private:
     friend class TApplication;
     void ApplyPosition(TCreateParams& Params) const;
+    bool PlacedAtRunTime() const;
     DWORD FrameStyle(DWORD& exStyle) const;
     void ActivateForm(bool active);
     bool DialogKey(TMessage& m);
@@ -147,6 +153,7 @@ private:
     HWND FActivateOther = nullptr;
     bool FCreated = false;
     int FLoadClientWidth = -1, FLoadClientHeight = -1;
+    int FGivenLeft = 0, FGivenTop = 0;
     std::unique_ptr<TControlCanvas> FCanvas;
 };
 

@@ -427,6 +427,10 @@ void TMenuItem::GetChildren(const std::function<void(TComponent*)>& proc, TCompo
         if (c->Owner() == root) proc(c);
 }
 
+bool TMenuItem::AcceptsChildComponent(const TComponent& child) const {
+    return dynamic_cast<const TMenuItem*>(&child) != nullptr;
+}
+
 TAMARIN_REGISTER_CLASS(TMenuItem) {
     published.add("Bitmap", &TMenuItem::Bitmap);
     published.add("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption).Type("TCaption");
@@ -500,6 +504,10 @@ bool TMenu::IsShortCut(TShortCut shortCut) {
 
 void TMenu::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const {
     FItems->GetChildren(proc, root);
+}
+
+bool TMenu::AcceptsChildComponent(const TComponent& child) const {
+    return dynamic_cast<const TMenuItem*>(&child) != nullptr;
 }
 
 TAMARIN_REGISTER_CLASS(TMenu) {}

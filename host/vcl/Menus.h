@@ -115,6 +115,7 @@ public:
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* Value) override;
     void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
+    bool AcceptsChildComponent(const TComponent& child) const override;
 
     // The item with this command, submenu handle or shortcut, here or below;
     // shortcuts only among enabled, visible items under enabled, visible
@@ -184,6 +185,7 @@ public:
     virtual TMenuItem* FindItem(UINT_PTR value, TFindItemKind kind);
 
     void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
+    bool AcceptsChildComponent(const TComponent& child) const override;
     TNotifyEvent OnChange;
 
 protected:

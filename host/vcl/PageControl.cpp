@@ -426,6 +426,10 @@ void TPageControl::GetChildren(const std::function<void(TComponent*)>& proc, TCo
     }
 }
 
+bool TPageControl::AcceptsChildComponent(const TComponent& child) const {
+    return dynamic_cast<const TTabSheet*>(&child) || TCustomControl::AcceptsChildComponent(child);
+}
+
 void TPageControl::Loaded() {
     TCustomControl::Loaded();
     for (TTabSheet* p : FPages) p->SetVisible(p == FActivePage);

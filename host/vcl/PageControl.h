@@ -104,6 +104,8 @@ public:
 
     void Dispatch(TMessage& Message) override;
     void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
+    // Its pages; other controls go onto a page.
+    bool AcceptsChildComponent(const TComponent& child) const override;
     void Loaded() override;
     void AlignControls(TControl* AControl, TRect& rect) override;
 

@@ -571,7 +571,8 @@ TAMARIN_REGISTER_CLASS(TCheckBox) {
     published.add("Alignment", &TCheckBox::Alignment, &TCheckBox::SetAlignment).Default(taRightJustify);
     published.add("AllowGrayed", &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed).Default(false);
     PublishControlProperties(published, {"Caption"});
-    published.add("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked).Default(false);
+    // State says all that Checked does (and cbGrayed besides), so only State is stored.
+    published.add("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked).Default(false).Stored(false);
     PublishControlProperties(published, {"Color", "Enabled", "Font", "ParentColor", "ParentFont", "ParentShowHint",
                                          "PopupMenu", "ShowHint"});
     published.add("State", &TCheckBox::State, &TCheckBox::SetState).Default(cbUnchecked);

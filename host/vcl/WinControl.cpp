@@ -307,6 +307,11 @@ void TWinControl::GetChildren(const std::function<void(TComponent*)>& proc, TCom
     }
 }
 
+bool TWinControl::AcceptsChildComponent(const TComponent& child) const {
+    if (dynamic_cast<const TControl*>(&child)) return ControlStyle().Contains(csAcceptsControls);
+    return TControl::AcceptsChildComponent(child);
+}
+
 void TWinControl::Loaded() {
     TControl::Loaded();
     if (FParentCtl3D) Perform(CM_PARENTCTL3DCHANGED, 0, 0);

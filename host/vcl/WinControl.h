@@ -105,6 +105,8 @@ public:
     void SetParent(TWinControl* AParent) override;
     void SetEnabled(bool value) override;
     void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
+    // Controls go only into a control whose style has csAcceptsControls.
+    bool AcceptsChildComponent(const TComponent& child) const override;
     void Loaded() override;
 
     TNotifyEvent OnEnter;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -324,7 +325,7 @@ TEST(FormFiles, MalformedInputRaisesReadErrorWithTheLine) {
         const char* reason;
     } cases[] = {
         {"object A: TNoSuchClass\nend\n", 1, "Class TNoSuchClass not found"},
-        {"object A: TTestWidget\n  Nope = 1\nend\n", 2, "Property Nope does not exist"},
+        {"object A: TTestWidget\n  Nope = 1\nend\n", 2, "Property Nope does not exist in TTestWidget"},
         {"object A: TTestWidget\n  Count = 'x'\nend\n", 2, "an integer expected"},
         {"object A: TTestWidget\n  Level = 256\nend\n", 2, "out of range"},
         {"object A: TTestWidget\n  Shape = tsOval\nend\n", 2, "not a value of TTestShape"},
@@ -333,7 +334,14 @@ TEST(FormFiles, MalformedInputRaisesReadErrorWithTheLine) {
         {"object A: TTestWidget\n  Caption = 'open\nend\n", 2, "Unterminated string"},
         {"object A: TTestWidget\n  Count = 1\n", 3, "'end' expected but end of file found"},
         {"object A: TTestWidget\n  Buddy = Missing\nend\n", 2, "Component 'Missing' for Buddy not found"},
-        {"object A: TTestWidget\n  Pen.Nope = 1\nend\n", 2, "Property Pen.Nope does not exist"},
+        {"object A: TTestWidget\n  Pen.Nope = 1\nend\n", 2, "Property Pen.Nope does not exist in TTestWidget (TTestPen has no Nope)"},
+        {"object A: TTestWidget\n  Pan.Width = 1\nend\n", 2, "Property Pan does not exist in TTestWidget"},
+        {"object A: TTestWidget\n  Caption.Size = 1\nend\n", 2,
+         "Property Caption.Size does not exist in TTestWidget (Caption has no sub-properties)"},
+        {"object A: TTestWidget\n  Items = <\n    item\n      Size = 1\n    end>\nend\n", 4,
+         "Property Size does not exist in TTestItem"},
+        {"object A: TTestWidget\n  object B: TTestWidget\n    object C: TTestWidget\n    end\n  end\nend\n", 3,
+         "C (TTestWidget) cannot be a child of B (TTestWidget)"},
         {"object A: TTestWidget\n  OnClick = Handler\nend\n", 2, "Event handler 'Handler' for OnClick not found"},
         {"object A: TTestWidget\n  Data = {0G}\nend\n", 2, "in binary data"},
         {"object A: TTestWidget\n  Count = 1\x01\nend\n", 2, "Invalid character #1"},
@@ -358,15 +366,77 @@ TEST(FormFiles, MalformedInputRaisesReadErrorWithTheLine) {
 }
 
 TEST(FormFiles, AFailedReadIntoAnExistingRootLeavesNothingBehind) {
-    TTestWidget root(nullptr);
-    root.SetName("Root");
-    auto* kept = new TTestWidget(&root);
-    kept->SetName("Kept");
-    const char* bad = "object Root: TTestWidget\n  object Fresh: TTestWidget\n    Buddy = Nowhere\n  end\nend\n";
-    EXPECT_THROW(ReadComponentTextInto(bad, &root), EReadError);
-    EXPECT_EQ(root.ComponentCount(), 1);
-    EXPECT_EQ(root.FindComponent("Fresh"), nullptr);
-    EXPECT_FALSE(root.Loading());
+    const char* faults[] = {
+        "object Root: TTestWidget\n  object Fresh: TTestWidget\n    Buddy = Nowhere\n  end\nend\n",
+        "object Root: TTestWidget\n  object Fresh: TTestWidget\n    object Inner: TTestWidget\n    end\n  end\nend\n",
+    };
+    for (const char* bad : faults) {
+        TTestWidget root(nullptr);
+        root.SetName("Root");
+        auto* kept = new TTestWidget(&root);
+        kept->SetName("Kept");
+        EXPECT_THROW(ReadComponentTextInto(bad, &root), EReadError) << bad;
+        EXPECT_EQ(root.ComponentCount(), 1) << bad;
+        EXPECT_EQ(root.FindComponent("Fresh"), nullptr);
+        EXPECT_FALSE(root.Loading());
+    }
+}
+
+TEST(FormFiles, AHandlerAssignedInCodeIsWrittenOnlyOnceNamed) {
+    auto root = Read(kFullForm);
+    auto* first = As<TTestWidget>(root->FindComponent("First"));
+    int clicks = 0;
+    first->OnClick = [&](TObject*) { ++clicks; };
+    try {
+        WriteComponentText(*root);
+        FAIL() << "a handler without a name was written";
+    } catch (const EWriteError& e) {
+        EXPECT_EQ(e.Message().rfind("First.OnClick has a handler without a name; give it one", 0), 0u) << e.Message();
+    }
+    EXPECT_NE(DescribeComponentTree(*root).find("OnClick = (assigned in code)"), std::string::npos);
+
+    first->SetEventHandlerName("OnClick", "FirstClick");
+    std::string text = WriteComponentText(*root);
+    EXPECT_NE(text.find("    OnClick = FirstClick\n"), std::string::npos) << text;
+    TEventTable events;
+    events.Add("RootClick", TNotifyEvent([](TObject*) {}));
+    events.Add("FirstClick", TNotifyEvent([&](TObject*) { ++clicks; }));
+    TFormReadOptions options;
+    options.Resolver = events.Resolver();
+    auto again = Read(text, options);
+    auto* firstAgain = As<TTestWidget>(again->FindComponent("First"));
+    ASSERT_TRUE(firstAgain->OnClick);
+    firstAgain->OnClick(firstAgain);
+    EXPECT_EQ(clicks, 1);
+
+    // A name without a handler writes nothing: the event is empty.
+    first->OnClick = nullptr;
+    EXPECT_EQ(WriteComponentText(*root).find("FirstClick"), std::string::npos);
+}
+
+TEST(FormFiles, HandlerNamesAreIdentifiersOfPublishedEvents) {
+    TTestWidget w(nullptr);
+    EXPECT_THROW(w.SetEventHandlerName("OnNothing", "Handler"), EComponentError);
+    EXPECT_THROW(w.SetEventHandlerName("Caption", "Handler"), EComponentError);
+    for (const char* bad : {"two words", "1st", "Form1.", "a'b", "Form1..Click"})
+        EXPECT_THROW(w.SetEventHandlerName("OnClick", bad), EComponentError) << bad;
+    w.SetEventHandlerName("onclick", "Form1.Click");
+    EXPECT_EQ(w.EventHandlerName("OnClick"), "Form1.Click");
+    w.SetEventHandlerName("OnClick", "");
+    EXPECT_EQ(w.EventHandlerName("OnClick"), "");
+}
+
+TEST(FormFiles, TheLibraryKnowsTheNamesOfItsOwnClasses) {
+    auto names = LibraryClassNames();
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    // This program links the whole library: every name on the list is registered.
+    for (std::string_view n : names) EXPECT_NE(GetClass(n), nullptr) << n;
+    for (const char* own : {"TDataModule", "TButton", "TKELGauge", "TMenuItem", "TKELTimer32"})
+        EXPECT_NE(std::find(names.begin(), names.end(), own), names.end()) << own;
+    // A class of the test program itself is not one of the library's.
+    EXPECT_EQ(std::find(names.begin(), names.end(), "TTestWidget"), names.end());
+    EXPECT_EQ(ClassNotFoundMessage("TNoSuchWidget"), "Class TNoSuchWidget not found");
 }
 
 TEST(FormFiles, TruncatedAndMutatedFilesNeverCrash) {

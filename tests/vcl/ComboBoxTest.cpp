@@ -1,6 +1,7 @@
 #include "host/vcl/ComboBox.h"
 
 #include "host/core/FormFiles.h"
+#include "tests/support/CodeHandlers.h"
 #include "tests/vcl/VclFixture.h"
 
 namespace tamarin::testing {
@@ -219,6 +220,7 @@ TEST_F(ComboBoxTest, SimpleStyleListBelowTheFieldAndFormFiles) {
     FCombo->SetSorted(true);
     FCombo->SetItemIndex(FCombo->Items()->IndexOf("Cyan"));
     FCombo->SetDropDownCount(5);
+    ClearHandlersAssignedInCode(*FForm);
     const std::string text = WriteComponentText(*FForm);
     EXPECT_NE(text.find("    Style = csDropDownList\n"), std::string::npos) << text;
     EXPECT_NE(text.find("    Text = 'Cyan'\n"), std::string::npos) << text;

@@ -4,6 +4,7 @@
 
 #include "host/core/DateUtils.h"
 #include "host/core/FormFiles.h"
+#include "tests/support/CodeHandlers.h"
 #include "tests/vcl/PixelProbe.h"
 #include "tests/support/FormatSettingsScope.h"
 #include "tests/vcl/VclFixture.h"
@@ -470,6 +471,7 @@ TEST_F(DateTimePickerTest, FormFileRoundTrip) {
     FPicker->SetDateFormat(dfLong);
     FPicker->SetCalAlignment(dtaRight);
     FPicker->SetMaxDate(Dt(2030, 1, 1));
+    ClearHandlersAssignedInCode(*FForm);
     const std::string text = WriteComponentText(*FForm);
     EXPECT_NE(text.find("    DateTime = 46012.5\n"), std::string::npos) << text;
     EXPECT_NE(text.find("    Kind = dtkTime\n"), std::string::npos) << text;

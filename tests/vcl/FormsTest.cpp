@@ -56,6 +56,7 @@ TEST_F(FormsTest, LoadsNestedControlsFromAFormFileAndWritesThemBack) {
     form->OnCreate = [&](TObject*) { ++created; };
     ReadComponentTextInto(kFormText, form);
     EXPECT_EQ(created, 1);
+    form->OnCreate = nullptr;  // assigned in code: the writer would refuse it
     auto* panel = dynamic_cast<TTestBox*>(form->FindComponent("Panel1"));
     auto* shape = dynamic_cast<TTestShape*>(form->FindComponent("Shape1"));
     ASSERT_TRUE(panel && shape);

@@ -1,6 +1,7 @@
 #include "host/vcl/ListBox.h"
 
 #include "host/core/FormFiles.h"
+#include "tests/support/CodeHandlers.h"
 #include "tests/vcl/VclFixture.h"
 
 namespace tamarin::testing {
@@ -287,6 +288,7 @@ TEST_F(ListBoxTest, SortedItemsKeepObjectsAndFormFilesRoundTrip) {
     FList->SetStyle(lbOwnerDrawFixed);
     FList->SetItemHeight(18);
     FList->SetBorderStyle(bsNone);
+    ClearHandlersAssignedInCode(*FForm);
     const std::string text = WriteComponentText(*FForm);
     EXPECT_NE(text.find("    Items.Strings = (\n      'Apple'\n      'banana'\n      'pear')\n"), std::string::npos)
         << text;

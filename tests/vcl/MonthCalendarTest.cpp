@@ -4,6 +4,7 @@
 
 #include "host/core/DateUtils.h"
 #include "host/core/FormFiles.h"
+#include "tests/support/CodeHandlers.h"
 #include "tests/vcl/PixelProbe.h"
 #include "tests/support/FormatSettingsScope.h"
 #include "tests/vcl/VclFixture.h"
@@ -156,6 +157,7 @@ TEST_F(MonthCalendarTest, FormFileRoundTrip) {
     FCal->SetMaxDate(EncodeDate(2026, 1, 1));
     FCal->SetFirstDayOfWeek(dowMonday);
     FCal->SetShowTodayCircle(false);
+    ClearHandlersAssignedInCode(*FForm);
     const std::string text = WriteComponentText(*FForm);
     EXPECT_NE(text.find("    Date = 45842.0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("    FirstDayOfWeek = dowMonday\n"), std::string::npos) << text;

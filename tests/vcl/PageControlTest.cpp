@@ -1,6 +1,7 @@
 #include "host/vcl/PageControl.h"
 
 #include "host/core/FormFiles.h"
+#include "tests/support/CodeHandlers.h"
 #include "tests/vcl/PixelProbe.h"
 #include "tests/vcl/VclFixture.h"
 
@@ -220,6 +221,7 @@ TEST_F(PageControlTest, FormFileKeepsPagesTheirControlsAndTheActivePage) {
     FPages->SetActivePage(FSheet[1]);
     FSheet[2]->SetTabVisible(false);
     FPages->SetTabHeight(22);
+    ClearHandlersAssignedInCode(*FForm);
     const std::string text = WriteComponentText(*FForm);
     EXPECT_NE(text.find("ActivePage = Sheet2"), std::string::npos);
     EXPECT_NE(text.find("object Sheet1: TTabSheet"), std::string::npos);

@@ -1,6 +1,7 @@
 #include "host/vcl/StdEdit.h"
 
 #include "host/core/FormFiles.h"
+#include "tests/support/CodeHandlers.h"
 #include "host/system/Sound.h"
 #include "host/user/Caret.h"
 #include "host/user/Clipboard.h"
@@ -280,6 +281,7 @@ TEST_F(EditTest, FormFileRoundTrip) {
     FEdit->SetCharCase(ecUpperCase);
     FEdit->SetReadOnly(true);
     FEdit->SetAutoSelect(false);
+    ClearHandlersAssignedInCode(*FForm);
     const std::string text = WriteComponentText(*FForm);
     EXPECT_NE(text.find("PasswordChar = '#'"), std::string::npos) << text;
     EXPECT_NE(text.find("CharCase = ecUpperCase"), std::string::npos) << text;
