@@ -123,9 +123,12 @@ TRegionData VisibleRegion(TWindow* w, bool client) {
             }
         }
     }
-    if (w->Style & WS_CLIPCHILDREN)
+    if (w->Style & WS_CLIPCHILDREN) {
+        // A child shows only inside w's client area: w's frame stays w's.
+        const TRect client = InTopLevel(w, top, true);
         for (TWindow* c : w->Children)
-            if (c->Style & WS_VISIBLE) cut(InTopLevel(c, top, false), TRegionOp::Diff);
+            if (c->Style & WS_VISIBLE) cut(RectIntersection(InTopLevel(c, top, false), client), TRegionOp::Diff);
+    }
     return vis;
 }
 

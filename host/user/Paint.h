@@ -9,9 +9,11 @@
 //
 // Pixels: every top-level window keeps its own back buffer (a TSurface the
 // size of its window rectangle, frame and client). A child draws into its
-// top-level window's buffer at its offset, clipped to its parent's client
-// area, to the siblings above it with WS_CLIPSIBLINGS and to its own
-// children with WS_CLIPCHILDREN. ComposeScreen puts the buffers on the
+// top-level window's buffer at its offset, clipped to the client area of its
+// parent and of every ancestor (never over their frames or scroll bars), to
+// the siblings above it with WS_CLIPSIBLINGS and, with WS_CLIPCHILDREN, to
+// what its children show: their part inside its client area, so its own
+// frame is never cut by them. ComposeScreen puts the buffers on the
 // graphics layer's screen surface in z-order, for a backend to present.
 #include <memory>
 

@@ -1,6 +1,8 @@
 // Painting into window buffers: erasing with the class brush, clipping to
 // the update region, to children and to siblings, window DCs and the
 // composed screen. Pixels are checked.
+#include <functional>
+
 #include "host/gdi/DeviceContext.h"
 #include "host/gdi/GdiObjects.h"
 #include "host/gdi/Regions.h"
@@ -194,6 +196,74 @@ TEST_F(PaintTest, WindowDCsDrawAtTheWindowsPlace) {
     EXPECT_EQ(Count(whole, kBlue, {0, 0, 2, 2}), 4) << "the frame is in the window DC";
     EXPECT_EQ(Count(whole, kBlue, {4, 22, 196, 146}), 900) << "the client area lies under the caption";
     DeleteObject(blue);
+}
+
+// A bordered popup P holds a bordered child A (with WS_CLIPCHILDREN) that
+// reaches past P's client area, and A a child G that reaches under A's border
+// and out of P altogether. Whatever way G is drawn, only the part of it inside
+// both A's and P's client areas changes; A's own frame is not cut by G.
+TEST_F(PaintTest, ChildrenAreClippedToEveryAncestorsClientArea) {
+    HWND p = Popup(0, 0, 120, 100, WS_BORDER, "Plain");              // client (1, 1)-(119, 99)
+    HWND a = Child(p, 60, 50, 80, 60, WS_VISIBLE | WS_BORDER | WS_CLIPCHILDREN, 0, "Plain");  // (61, 51)-(141, 111)
+    HWND g = Child(a, -5, -5, 70, 30, WS_VISIBLE | WS_BORDER, 0, "Painter");  // (57, 47)-(127, 77)
+    HBRUSH blue = CreateSolidBrush(kBlue);
+    auto fill = [&](HWND h, HDC dc) {
+        TRect all{-500, -500, 500, 500};
+        FillRect(dc, &all, blue);
+        ReleaseDC(h, dc);
+    };
+    struct TWay {
+        const char* Name;
+        std::function<void()> Draw;
+        TRect Changed;  // in P's window; less Hole
+        TRect Hole;
+    };
+    const TWay ways[] = {
+        {"GetDC of G", [&] { fill(g, GetDC(g)); }, {62, 52, 119, 76}, {}},
+        {"GetWindowDC of G", [&] { fill(g, GetWindowDC(g)); }, {62, 52, 119, 77}, {}},
+        {"BeginPaint of G",
+         [&] {
+             SetWindowLongA(g, GWL_USERDATA, LONG_PTR(kBlue));
+             InvalidateRect(g, nullptr, FALSE);
+             UpdateWindow(g);
+         },
+         {62, 52, 119, 76}, {}},
+        {"GetWindowDC of A", [&] { fill(a, GetWindowDC(a)); }, {61, 51, 119, 99}, {62, 52, 119, 77}},
+    };
+    for (const TWay& way : ways) {
+        SCOPED_TRACE(way.Name);
+        SetWindowLongA(g, GWL_USERDATA, LONG_PTR(RGB(255, 255, 255)));
+        RedrawWindow(p, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ASSERT_EQ(Count(CaptureWindowPixels(p, true), kBlue), 0);
+        way.Draw();
+        const TSurface px = CaptureWindowPixels(p, true);
+        const int hole = RectIsEmpty(way.Hole) ? 0 : way.Hole.Width() * way.Hole.Height();
+        EXPECT_EQ(Count(px, kBlue, way.Changed), way.Changed.Width() * way.Changed.Height() - hole);
+        EXPECT_EQ(Count(px, kBlue), way.Changed.Width() * way.Changed.Height() - hole) << "nothing outside";
+        if (hole) EXPECT_EQ(Count(px, kBlue, way.Hole), 0);
+    }
+    // A's top border row lies under G and is A's all the same; the screen
+    // shows P's border where G reaches over it.
+    EXPECT_EQ(Count(CaptureWindowPixels(p, true), kBlue, {61, 51, 119, 52}), 58);
+    ComposeScreen();
+    auto screen = GetScreenSurface();
+    EXPECT_EQ(screen->At(61, 60), kBlue);
+    EXPECT_EQ(screen->At(80, 60), RGB(255, 255, 255));
+    EXPECT_EQ(screen->At(119, 60), GetSysColor(COLOR_WINDOWFRAME));
+    EXPECT_EQ(screen->At(124, 60), GetSysColor(COLOR_BACKGROUND));
+    DeleteObject(blue);
+
+    // The mouse finds the window whose pixels it is over.
+    EXPECT_EQ(WindowFromPoint({61, 60}), a) << "A's border over G";
+    EXPECT_EQ(WindowFromPoint({119, 60}), p) << "P's border over G";
+    EXPECT_EQ(WindowFromPoint({80, 60}), g);
+    EXPECT_EQ(WindowFromPoint({124, 60}), nullptr) << "G outside P";
+
+    // Invalidating A reaches only the part of G inside A's client area.
+    RedrawWindow(a, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    TRect due;
+    ASSERT_TRUE(GetUpdateRect(g, &due, FALSE));
+    EXPECT_EQ(due, (TRect{4, 4, 68, 28}));
 }
 
 TEST_F(PaintTest, ScreenIsComposedInZOrder) {

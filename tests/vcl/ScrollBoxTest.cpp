@@ -1,5 +1,9 @@
 #include "host/vcl/ScrollBox.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "host/core/FormFiles.h"
 #include "tests/vcl/PixelProbe.h"
 #include "tests/vcl/VclFixture.h"
@@ -228,6 +232,72 @@ TEST_F(ScrollBoxTest, BorderIsASunkenEdgeAndCanGo) {
     EXPECT_EQ(bare.At(0, 0), Rgb(clWindow));
     EXPECT_EQ(bare.At(137, 3), Rgb(clBtnFace));  // the up arrow's face
     EXPECT_EQ(bare.At(3, 87), Rgb(clBtnFace));  // the left arrow's face
+}
+
+// Edits scrolled half under the bars and the sunken edge: the box's frame
+// shows exactly what an empty box with the same bars shows, and a press on
+// a bar over an edit scrolls instead of reaching the edit.
+TEST_F(ScrollBoxTest, ChildrenUnderTheBarsAndTheEdgeStayBehindThem) {
+    auto* box = Add<TScrollBox>(FForm, "Edits", 165, 10, 150, 100);
+    std::vector<TEdit*> edits;
+    for (int i = 0; i < 5; ++i) edits.push_back(Add<TEdit>(box, "Edit" + std::to_string(i), 0, i * 40, 300, 21));
+    box->HorzScrollBar()->SetPosition(10);
+    box->VertScrollBar()->SetPosition(10);
+    auto* empty = Add<TScrollBox>(FForm, "Empty", 165, 120, 150, 100);
+    empty->HorzScrollBar()->SetRange(box->HorzScrollBar()->Range());
+    empty->VertScrollBar()->SetRange(box->VertScrollBar()->Range());
+    empty->HorzScrollBar()->SetPosition(10);
+    empty->VertScrollBar()->SetPosition(10);
+    Pump();
+    // The first edit reaches under the top and left edge and the right bar,
+    // the third under the bottom bar and its down arrow.
+    ASSERT_EQ(TopLeft(edits[0]), (TPoint{-10, -10}));
+    ASSERT_EQ(TopLeft(edits[2]), (TPoint{-10, 70}));
+    ASSERT_EQ(box->ClientWidth(), 130);
+    ASSERT_EQ(box->ClientHeight(), 80);
+
+    auto frameMismatches = [&] {
+        const TSurface withEdits = CaptureWindowPixels(box->Handle(), true);
+        const TSurface bare = CaptureWindowPixels(empty->Handle(), true);
+        const TRect client{2, 2, 2 + box->ClientWidth(), 2 + box->ClientHeight()};
+        int differ = 0;
+        for (int y = 0; y < withEdits.Height; ++y)
+            for (int x = 0; x < withEdits.Width; ++x)
+                if (!RectContains(client, {x, y})) differ += withEdits.At(x, y) != bare.At(x, y);
+        return differ;
+    };
+    EXPECT_EQ(frameMismatches(), 0);
+    // The edits do show inside the client area, right up to the bars.
+    EXPECT_EQ(CaptureWindowPixels(box->Handle(), true).At(131, 80), Rgb(clWindow));
+    EXPECT_EQ(CaptureWindowPixels(empty->Handle(), true).At(131, 80), Rgb(clBtnFace));
+
+    auto press = [&](int x, int y) {
+        TRect wr;
+        GetWindowRect(box->Handle(), &wr);
+        InjectMouseDown(TInputButton::Left, wr.Left + x, wr.Top + y);
+        InjectMouseUp(TInputButton::Left, wr.Left + x, wr.Top + y);
+        Pump();
+    };
+    auto anyEditFocused = [&] {
+        return std::any_of(edits.begin(), edits.end(), [](TEdit* e) { return e->Focused(); });
+    };
+    FNear->SetFocus();
+    press(140, 74);  // the down arrow, over the third edit
+    EXPECT_EQ(box->VertScrollBar()->Position(), 18);
+    press(124, 83);  // the right arrow, over the same edit
+    EXPECT_EQ(box->HorzScrollBar()->Position(), 18);
+    press(1, 3);  // the sunken edge, over the first edit
+    EXPECT_EQ(TopLeft(edits[0]), (TPoint{-18, -18}));
+    EXPECT_FALSE(anyEditFocused());
+    EXPECT_TRUE(FNear->Focused());
+    // After scrolling the bars were drawn again, still in front of the edits.
+    empty->HorzScrollBar()->SetPosition(18);
+    empty->VertScrollBar()->SetPosition(18);
+    Pump();
+    EXPECT_EQ(frameMismatches(), 0);
+    // Inside the client area the same edit takes the press.
+    press(60, 70);
+    EXPECT_TRUE(edits[2]->Focused());
 }
 
 TEST_F(ScrollBoxTest, FormFileKeepsTheScrolledChildrenWhereTheyWere) {
