@@ -83,7 +83,7 @@ public:
     // Whether a form file may nest child inside this component's object
     // block (the root also holds every component without a parent). A plain
     // component holds nothing; controls and menus say what they take.
-    virtual bool AcceptsChildComponent(const TComponent& child) const { return false; }
+    virtual bool AcceptsChildComponent(const TComponent& /*child*/) const { return false; }
 
     // Called by the reader: state flags around the read, and Loaded after
     // every value and reference is in.
