@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,26 +12,47 @@
 #include "host/core/Exceptions.h"
 #include "host/core/FormFiles.h"
 #include "host/vcl/Forms.h"
+#include "apps/cli/ClassList.h"
 #include "apps/gallery/Gallery.h"
+#include "apps/gallery/RenderClock.h"
+#include "host/core/TypInfo.h"
 
 using namespace tamarin;
 
 namespace {
 
+void WriteUsage(std::ostream& out) {
+    out << "usage: tamarin dump [--tree] FORMFILE\n"
+           "       tamarin render FORMFILE -o OUT.png [--screen WxH] [--frame] [--time \"YYYY-MM-DD hh:mm:ss\"]\n"
+           "       tamarin run FORMFILE\n"
+           "       tamarin gallery [-o DIR] [--run] [--list] [PAGE...]\n"
+           "       tamarin classes [CLASS]\n"
+           "       tamarin help (or --help, -h)\n"
+           "  dump          load the form file and write it back as the writer writes it\n"
+           "  dump --tree   print the component tree with every property\n"
+           "  render        show the form on a virtual screen (1024x768 unless --screen\n"
+           "                says otherwise), let its timers run their first second and\n"
+           "                write its client area (the whole window with --frame) as a\n"
+           "                PNG file; the clock starts at --time (default "
+        << gallery::kRenderTime
+        << ")\n"
+           "  run           show the form in a real window until it is closed\n"
+           "  gallery       build a form for each group of controls and write each as\n"
+           "                DIR/PAGE.png (DIR defaults to ./gallery); --run shows them\n"
+           "                in real windows instead; --list names the pages\n"
+           "  classes       list the registered classes; with CLASS, its published\n"
+           "                properties as Name: Type = Default\n"
+           "  help          show this text\n";
+}
+
 int Usage() {
-    std::cerr << "usage: tamarin dump [--tree] FORMFILE\n"
-                 "       tamarin render FORMFILE -o OUT.png [--screen WxH] [--frame]\n"
-                 "       tamarin run FORMFILE\n"
-                 "       tamarin gallery [-o DIR] [--run] [PAGE...]\n"
-                 "  dump          load the form file and write it back as the writer writes it\n"
-                 "  dump --tree   print the component tree with every property\n"
-                 "  render        show the form on a virtual screen and write its client area\n"
-                 "                (the whole window with --frame) as a PNG file\n"
-                 "  run           show the form in a real window until it is closed\n"
-                 "  gallery       build a form for each group of controls and write each as\n"
-                 "                DIR/PAGE.png (DIR defaults to ./gallery); --run shows them\n"
-                 "                in real windows instead; --list names the pages\n";
+    WriteUsage(std::cerr);
     return 2;
+}
+
+int Help() {
+    WriteUsage(std::cout);
+    return std::cout.flush() ? 0 : 1;
 }
 
 TFormReadOptions ReadOptions() {
@@ -82,6 +104,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 int Render(const std::vector<std::string>& args) {
     std::string file, out;
     bool frame = false;
+    std::string time(gallery::kRenderTime);
     THeadlessOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -92,14 +115,23 @@ int Render(const std::vector<std::string>& args) {
                 std::cerr << "tamarin: --screen takes WIDTHxHEIGHT, for example 1024x768\n";
                 return 2;
             }
-        } else if (!a.empty() && a[0] == '-') return Usage();
+        } else if (a == "--time" && i + 1 < args.size()) time = args[++i];
+        else if (!a.empty() && a[0] == '-') return Usage();
         else if (file.empty()) file = a;
         else return Usage();
     }
     if (file.empty() || out.empty()) return Usage();
+    const std::optional<TDateTime> start = gallery::ParseRenderTime(time);
+    if (!start) {
+        std::cerr << "tamarin: --time takes \"YYYY-MM-DD hh:mm:ss\", for example \"" << gallery::kRenderTime
+                  << "\"; \"" << time << "\" is not such a time\n";
+        return 2;
+    }
     THeadlessBackend backend(options);
+    backend.ManualClock()->SetNow(*start);
     std::unique_ptr<TCustomForm> form = LoadForm(file);
     form->Show();
+    backend.RunClock(gallery::kRenderRunMs);
     backend.SaveFormPng(form.get(), out, frame);
     return 0;
 }
@@ -168,6 +200,21 @@ int Gallery(const std::vector<std::string>& args) {
     return 0;
 }
 
+int Classes(const std::vector<std::string>& args) {
+    if (args.size() > 1 || (!args.empty() && (args[0].empty() || args[0][0] == '-'))) return Usage();
+    if (args.empty()) {
+        for (const std::string& name : cli::ClassNames()) std::cout << name << "\n";
+    } else {
+        const TClassInfo* cls = GetClass(args[0]);
+        if (!cls) {
+            std::cerr << "tamarin: no class is registered as " << args[0] << " (tamarin classes lists them)\n";
+            return 1;
+        }
+        for (const std::string& line : cli::PublishedProperties(*cls)) std::cout << line << "\n";
+    }
+    return std::cout.flush() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,6 +227,8 @@ int main(int argc, char** argv) {
         if (command == "render") return Render(args);
         if (command == "run") return Run(args);
         if (command == "gallery") return Gallery(args);
+        if (command == "classes") return Classes(args);
+        if (command == "help" || command == "--help" || command == "-h") return args.empty() ? Help() : Usage();
     } catch (const std::exception& e) {
         std::cerr << "tamarin: " << e.what() << "\n";
         return 1;

@@ -6,7 +6,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
-"$root/scripts/build.sh"
+# Only the command: the tests and benchmarks are the test job's to build.
+"$root/scripts/build.sh" --target tamarin_cli
 tamarin="$build/apps/tamarin"
 if (($# > 0)); then exec "$tamarin" "$@"; fi
 

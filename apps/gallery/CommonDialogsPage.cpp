@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "apps/gallery/Gallery.h"
@@ -15,6 +17,7 @@
 #include "host/vcl/FileDialogForm.h"
 #include "host/vcl/FileDialogs.h"
 #include "host/vcl/FontDialog.h"
+#include "host/vcl/ComboBox.h"
 #include "host/vcl/ListBox.h"
 
 namespace tamarin::gallery {
@@ -58,6 +61,28 @@ private:
     fs::path FDir;
 };
 
+// The sample folder's real path has a part that differs per run; the
+// picture shows this one instead, so the page is the same every run.
+const fs::path kShownFolder = "/home/user/Pictures";
+
+// Refills the "Look in" combo of a file dialog's form with the folders of
+// kShownFolder, the last one chosen. Only the shown text changes: the form
+// still lists the real folder.
+TFileDialogForm* ShowingFixedFolder(TFileDialogForm* form) {
+    auto* lookIn = As<TComboBox>(form->FindComponent("LookInCombo"));
+    std::vector<std::string> chain;
+    for (fs::path p = kShownFolder;; p = p.parent_path()) {
+        chain.insert(chain.begin(), p.string());
+        if (!p.has_parent_path() || p.parent_path() == p) break;
+    }
+    TNotifyEvent select = std::move(lookIn->OnSelect);  // not a choice of the user's
+    lookIn->Items()->Clear();
+    for (const std::string& folder : chain) lookIn->Items()->Add(folder);
+    lookIn->SetItemIndex(int(chain.size()) - 1);
+    lookIn->OnSelect = std::move(select);
+    return form;
+}
+
 // Shows a dialog's form, takes its picture with the frame and frees it.
 TSurface Photograph(TForm* dialogForm) {
     std::unique_ptr<TForm> form(dialogForm);
@@ -88,7 +113,7 @@ void Build(TForm& page) {
 
     TOpenPictureDialog picture(nullptr);
     picture.SetFileName((folder.Dir() / "sunset.png").string());
-    TSurface pictureShot = Photograph(picture.CreateDialogForm());
+    TSurface pictureShot = Photograph(ShowingFixedFolder(As<TFileDialogForm>(picture.CreateDialogForm())));
 
     TSaveDialog save(nullptr);
     save.SetInitialDir(folder.Dir().string());
@@ -98,7 +123,7 @@ void Build(TForm& page) {
     save.SetOptions(TOpenOptions{ofShowHelp});  // the read-only box and the help button
     auto* saveForm = As<TFileDialogForm>(save.CreateDialogForm());
     saveForm->FileList()->SetItemIndex(1);
-    TSurface saveShot = Photograph(saveForm);
+    TSurface saveShot = Photograph(ShowingFixedFolder(saveForm));
 
     TColorDialog color(nullptr);
     color.SetColor(TColor(RGB(255, 128, 64)));

@@ -1,4 +1,5 @@
 #include "apps/gallery/Gallery.h"
+#include "apps/gallery/RenderClock.h"
 
 #include <algorithm>
 #include <cctype>
@@ -89,8 +90,11 @@ TForm* BuildGalleryForm(const TGalleryPage& page) {
 std::vector<TGalleryPage> ChosenPages(const std::vector<std::string>& only) {
     std::vector<TGalleryPage> pages = GalleryPages();
     for (const std::string& name : only) {
-        if (std::none_of(pages.begin(), pages.end(), [&](const TGalleryPage& p) { return p.Name == name; }))
-            throw EInvalidOperation("The gallery has no page \"" + name + "\"");
+        if (std::none_of(pages.begin(), pages.end(), [&](const TGalleryPage& p) { return p.Name == name; })) {
+            std::string names;
+            for (const TGalleryPage& p : pages) names += (names.empty() ? "" : ", ") + p.Name;
+            throw EInvalidOperation("The gallery has no page \"" + name + "\"; its pages are " + names);
+        }
     }
     if (only.empty()) return pages;
     std::erase_if(pages, [&](const TGalleryPage& p) { return std::find(only.begin(), only.end(), p.Name) == only.end(); });
@@ -99,13 +103,15 @@ std::vector<TGalleryPage> ChosenPages(const std::vector<std::string>& only) {
 
 std::vector<std::string> RenderGallery(const std::string& dir, const std::vector<std::string>& only) {
     const std::vector<TGalleryPage> pages = ChosenPages(only);
+    const TDateTime start = ParseRenderTime(kRenderTime).value();
     std::filesystem::create_directories(dir);
     std::vector<std::string> written;
     for (const TGalleryPage& page : pages) {
         THeadlessBackend backend;
+        backend.ManualClock()->SetNow(start);
         std::unique_ptr<TForm> form(BuildGalleryForm(page));
         form->Show();
-        backend.Pump();
+        backend.RunClock(kRenderRunMs);
         if (page.Pose) page.Pose(*form, backend);
         const std::string path = (std::filesystem::path(dir) / (page.Name + ".png")).string();
         SavePngFile(path, CapturePage(backend));

@@ -21,7 +21,8 @@ struct TGalleryPage {
     std::string Caption;  // the form's caption
     // Puts the controls on the form (owner and parent: the form) and sizes it.
     std::function<void(TForm& form)> Build;
-    // Optional: runs once the form is shown on the headless screen, to bring
+    // Optional: runs once the form has been shown on the headless screen
+    // and its timers have run their first second, to bring
     // controls into states that take input (a button held down, a list
     // dropped down). Not run with --run, where a person does that.
     std::function<void(TForm& form, THeadlessBackend& backend)> Pose;
@@ -43,7 +44,10 @@ std::vector<TGalleryPage> ChosenPages(const std::vector<std::string>& only);
 TForm* BuildGalleryForm(const TGalleryPage& page);
 
 // Renders the pages whose names are in `only` (all when it is empty) to
-// dir/<Name>.png, creating dir. Returns the files written, in page order.
+// dir/<Name>.png, creating dir: each page is shown on a headless screen
+// whose clock starts at kRenderTime, its timers run their first second
+// (RenderClock.h), then it is posed and photographed. Returns the files
+// written, in page order.
 // An unknown name raises EInvalidOperation before anything is written.
 std::vector<std::string> RenderGallery(const std::string& dir, const std::vector<std::string>& only = {});
 

@@ -1,6 +1,4 @@
 // The library's styled controls, one page per palette page.
-#include <chrono>
-
 #include "apps/gallery/GalleryBuild.h"
 #include "apps/gallery/Gallery.h"
 #include "controls/KELTButton.h"
@@ -12,7 +10,6 @@
 #include "controls/KELTOfficeButton.h"
 #include "controls/KELTPanel.h"
 #include "host/backend/headless/HeadlessBackend.h"
-#include "host/core/Threads.h"
 #include "render/KELTFillBackground.h"
 
 namespace tamarin::gallery {
@@ -109,24 +106,10 @@ void BuildControls1(TForm& form) {
     c2->SetDisplayType(dtDate);
 }
 
+// The clocks show the time: their first ticks came while the form was shown.
 void PoseControls1(TForm& form, THeadlessBackend& backend) {
     // Hold the mouse down on one button, so it shows pressed.
     if (auto* pressed = dynamic_cast<TControl*>(form.FindComponent("PressedButton"))) backend.PressMouse(pressed);
-    // The clocks draw their digits on their timers' ticks, which come from
-    // worker threads sleeping on the session's clock: let it run until both
-    // clocks show the time (or a few seconds have passed).
-    auto ticked = [&] {
-        for (int i = 0; i < form.ComponentCount(); ++i)
-            if (auto* clock = dynamic_cast<TKELClock*>(form.Components(i)); clock && clock->ShownPairs()[0].empty())
-                return false;
-        return true;
-    };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!ticked() && std::chrono::steady_clock::now() < deadline) {
-        if (TManualClock* clock = backend.ManualClock(); clock && clock->Sleepers() > 0) backend.Advance(100);
-        CheckSynchronize(1);
-    }
-    backend.Pump();
 }
 
 void BuildControls2(TForm& form) {

@@ -71,5 +71,9 @@ private:
 
 // Form-file text of one string value ('It''s'#13#10'here').
 std::string FormQuoteString(std::string_view s);
+// Form-file text of a value of an integer, Boolean, enumeration, set, string
+// or float type, as the writer writes it (clBtnFace, alNone, True, [fsBold]);
+// empty for the other kinds.
+std::string FormValueText(const TTypeInfo& type, const TValue& value);
 
 }  // namespace tamarin

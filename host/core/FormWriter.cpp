@@ -65,6 +65,36 @@ std::string OrdinalText(const TTypeInfo& t, std::int64_t v) {
     return IntToStr(v);
 }
 
+}  // namespace
+
+std::string FormValueText(const TTypeInfo& t, const TValue& v) {
+    switch (t.Kind) {
+        case TTypeKind::Integer:
+            return OrdinalText(t, std::get<std::int64_t>(v));
+        case TTypeKind::Boolean:
+            return std::get<bool>(v) ? "True" : "False";
+        case TTypeKind::Enumeration: {
+            std::int64_t i = std::get<std::int64_t>(v);
+            return i >= 0 && i < std::int64_t(t.Names.size()) ? t.Names[std::size_t(i)] : IntToStr(i);
+        }
+        case TTypeKind::Set: {
+            auto bits = std::uint64_t(std::get<std::int64_t>(v));
+            std::string text;
+            for (std::size_t i = 0; i < t.Element->Names.size() && i < 64; ++i)
+                if (bits & (std::uint64_t(1) << i)) text += (text.empty() ? "" : ", ") + t.Element->Names[i];
+            return "[" + text + "]";
+        }
+        case TTypeKind::String:
+            return FormQuoteString(std::get<std::string>(v));
+        case TTypeKind::Float:
+            return FloatText(std::get<double>(v));
+        default:
+            return {};
+    }
+}
+
+namespace {
+
 class TFormWriter {
 public:
     // withDefaults: every property, as DescribeComponentTree shows them.
@@ -144,25 +174,12 @@ private:
         TValue v = p.Get(obj);
         switch (t.Kind) {
             case TTypeKind::Integer:
-                return Line(indent, name + " = " + OrdinalText(t, std::get<std::int64_t>(v)));
             case TTypeKind::Boolean:
-                return Line(indent, name + " = " + (std::get<bool>(v) ? "True" : "False"));
-            case TTypeKind::Enumeration: {
-                std::int64_t i = std::get<std::int64_t>(v);
-                std::string text = i >= 0 && i < std::int64_t(t.Names.size()) ? t.Names[std::size_t(i)] : IntToStr(i);
-                return Line(indent, name + " = " + text);
-            }
-            case TTypeKind::Set: {
-                auto bits = std::uint64_t(std::get<std::int64_t>(v));
-                std::string text;
-                for (std::size_t i = 0; i < t.Element->Names.size() && i < 64; ++i)
-                    if (bits & (std::uint64_t(1) << i)) text += (text.empty() ? "" : ", ") + t.Element->Names[i];
-                return Line(indent, name + " = [" + text + "]");
-            }
+            case TTypeKind::Enumeration:
+            case TTypeKind::Set:
             case TTypeKind::String:
-                return Line(indent, name + " = " + FormQuoteString(std::get<std::string>(v)));
             case TTypeKind::Float:
-                return Line(indent, name + " = " + FloatText(std::get<double>(v)));
+                return Line(indent, name + " = " + FormValueText(t, v));
             case TTypeKind::Component: {
                 auto* target = dynamic_cast<TComponent*>(std::get<TObject*>(v));
                 if (!target) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -44,6 +45,7 @@ struct TSyncRequest {
     std::function<void()> Call;
     const TThread* Thread = nullptr;
     TState State = Queued;
+    bool WaiterCounted = false;  // the caller is a running body, not counted while it waits
     std::exception_ptr Error;
 };
 using TSyncRequestPtr = std::shared_ptr<TSyncRequest>;
@@ -55,6 +57,11 @@ struct TSyncState {
     std::deque<TSyncRequestPtr> Queue;
     std::vector<TSyncRequestPtr> Running;  // nested when a call serves the queue itself
     std::multiset<const TThread*> Closing; // threads whose calls are dropped
+    // Bodies started and not finished, less those parked or waiting for a
+    // call they handed over. Whoever ends a wait counts the body again, in
+    // the same step, so that an observer never sees a moment where a body
+    // is neither counted nor visibly waiting.
+    std::atomic<int> RunningBodies{0};
 
     std::mutex HookLock;
     std::function<void()> Wake;
@@ -67,6 +74,14 @@ TSyncState& Sync() {
     return *state;
 }
 
+// Called with s.Lock held, when a request leaves the queue or the running list for good.
+void EndWait(TSyncState& s, TSyncRequest& request) {
+    if (request.WaiterCounted) {
+        request.WaiterCounted = false;
+        ++s.RunningBodies;
+    }
+}
+
 // Drops the queued calls of thread and releases its caller from one that is
 // running, so that a thread being destroyed never waits for the main thread.
 void ReleaseCalls(const TThread* thread) {
@@ -77,13 +92,17 @@ void ReleaseCalls(const TThread* thread) {
     for (auto it = q.begin(); it != q.end();) {
         if ((*it)->Thread == thread) {
             (*it)->State = TSyncRequest::Released;
+            EndWait(s, **it);
             it = q.erase(it);
         } else {
             ++it;
         }
     }
     for (auto& r : s.Running)
-        if (r->Thread == thread) r->State = TSyncRequest::Released;
+        if (r->Thread == thread) {
+            r->State = TSyncRequest::Released;
+            EndWait(s, *r);
+        }
     s.Changed.notify_all();
 }
 
@@ -174,6 +193,7 @@ bool CheckSynchronize(int timeoutMs) {
             if (!released) {
                 request->State = TSyncRequest::Done;
                 request->Error = error;
+                EndWait(s, *request);
             }
             s.Changed.notify_all();
         }
@@ -195,6 +215,10 @@ void TThread::Synchronize(TThread* AThread, std::function<void()> call) {
     {
         std::lock_guard guard(s.Lock);
         if (AThread && s.Closing.count(AThread)) return;
+        if (AThread && AThread->FThreadID == GetCurrentThreadId()) {
+            request->WaiterCounted = true;
+            --s.RunningBodies;
+        }
         s.Queue.push_back(request);
         s.Changed.notify_all();
     }
@@ -261,6 +285,7 @@ void TThread::Run() {
     {
         std::lock_guard guard(FLock);
         FFinished = true;
+        --Sync().RunningBodies;
         freeSelf = FFreeOnTerminate && !FShutDown;
         fatal = FFatalException;
         FChanged.notify_all();
@@ -276,6 +301,7 @@ void TThread::Run() {
 // Called with FLock held.
 void TThread::Start() {
     FStarted = true;
+    ++Sync().RunningBodies;
     FChanged.notify_all();
 }
 
@@ -287,6 +313,7 @@ void TThread::AfterConstruction() {
 void TThread::Resume() {
     std::lock_guard guard(FLock);
     FSuspended = false;
+    Unpark();
     if (!FStarted) Start();
     FChanged.notify_all();
 }
@@ -317,11 +344,28 @@ bool TThread::Parked() const {
 
 void TThread::CheckSuspended() {
     std::unique_lock guard(FLock);
-    if (!FSuspended) return;
-    FParked = true;
-    FChanged.notify_all();
-    FChanged.wait(guard, [&] { return !FSuspended; });
+    // Suspended again before it woke: it parks again.
+    while (FSuspended) {
+        FParked = true;
+        --Sync().RunningBodies;
+        FChanged.notify_all();
+        FChanged.wait(guard, [&] { return !FParked; });
+    }
+}
+
+// Called with FLock held; the one who lets the body go counts it again.
+void TThread::Unpark() {
+    if (!FParked) return;
     FParked = false;
+    ++Sync().RunningBodies;
+}
+
+int RunningThreads() { return Sync().RunningBodies.load(); }
+
+bool CallsPending() {
+    TSyncState& s = Sync();
+    std::lock_guard guard(s.Lock);
+    return !s.Queue.empty();
 }
 
 bool TThread::SleepFor(std::uint32_t ms) {
@@ -369,6 +413,7 @@ void TThread::Shutdown() {
         std::lock_guard guard(FLock);
         FShutDown = true;
         FSuspended = false;
+        Unpark();
         FChanged.notify_all();
     }
     if (FHandle.joinable()) {

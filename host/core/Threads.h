@@ -44,6 +44,15 @@ using TThreadExceptionHandler = std::function<void(std::exception_ptr)>;
 TThreadExceptionHandler SetThreadExceptionHandler(TThreadExceptionHandler handler);
 void HandleThreadException(std::exception_ptr error);
 
+// The TThread bodies running now: started and not finished, less those
+// parked by Suspend and those waiting for the main thread to run a call they
+// handed over. A body sleeping on the clock counts as running; with a
+// TManualClock, bodies are all at rest when RunningThreads() is at most the
+// clock's Sleepers() (read in that order) and no call is pending.
+int RunningThreads();
+// True while calls handed over by Synchronize wait for the main thread.
+bool CallsPending();
+
 // A thread with a virtual body.
 //
 //   class TCounter : public TThread {
@@ -131,6 +140,7 @@ private:
     void Run();
     void Start();
     void ApplyPriority();
+    void Unpark();
 
     mutable std::mutex FLock;
     std::condition_variable FChanged;

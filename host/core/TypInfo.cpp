@@ -89,6 +89,7 @@ const TTypeInfo& BinaryTypeInfo() { static const TTypeInfo t = Simple(TTypeKind:
 const TTypeInfo& MethodTypeInfo() { static const TTypeInfo t = Simple(TTypeKind::Method, "TMethod"); return t; }
 const TTypeInfo& NamedStringType(std::string_view name) { return Named(TTypeKind::String, name); }
 const TTypeInfo& NamedFloatType(std::string_view name) { return Named(TTypeKind::Float, name); }
+const TTypeInfo& NamedMethodType(std::string_view name) { return Named(TTypeKind::Method, name); }
 
 // ---- TPropInfo -------------------------------------------------------------
 

@@ -175,6 +175,7 @@ const TTypeInfo& BinaryTypeInfo();
 const TTypeInfo& MethodTypeInfo();
 const TTypeInfo& NamedStringType(std::string_view name);  // TCaption, TComponentName, TFileName...
 const TTypeInfo& NamedFloatType(std::string_view name);   // TDateTime...
+const TTypeInfo& NamedMethodType(std::string_view name);  // TNotifyEvent, TCloseEvent...
 
 template <class T>
 struct IsTSet : std::false_type {};
@@ -293,6 +294,7 @@ public:
         TBuilder& Type(std::string_view name) {
             if (FProp.Type->Kind == TTypeKind::String) FProp.Type = &NamedStringType(name);
             else if (FProp.Type->Kind == TTypeKind::Float) FProp.Type = &NamedFloatType(name);
+            else if (FProp.Type->Kind == TTypeKind::Method) FProp.Type = &NamedMethodType(name);
             return *this;
         }
         TBuilder& Type(const TTypeInfo& type) { FProp.Type = &type; return *this; }
@@ -337,7 +339,8 @@ public:
     TBuilder event(std::string name, std::function<Sig> CF::*member) {
         TPropInfo p;
         p.Name = std::move(name);
-        p.Type = &MethodTypeInfo();
+        // Other event types are named with .Type("TCloseEvent").
+        p.Type = std::is_same_v<Sig, void(TObject*)> ? &NamedMethodType("TNotifyEvent") : &MethodTypeInfo();
         p.EventType = &typeid(std::function<Sig>);
         p.BindEvent = [member](TObject& o, const std::any& handler) {
             auto& slot = static_cast<C&>(o).*member;

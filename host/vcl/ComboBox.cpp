@@ -674,10 +674,10 @@ TAMARIN_REGISTER_CLASS(TComboBox) {
     PublishControlProperties(published, {"OnClick"});
     published.event("OnCloseUp", &TComboBox::OnCloseUp);
     PublishControlProperties(published, {"OnDblClick"});
-    published.event("OnDrawItem", &TComboBox::OnDrawItem);
+    published.event("OnDrawItem", &TComboBox::OnDrawItem).Type("TDrawItemEvent");
     published.event("OnDropDown", &TComboBox::OnDropDown);
     PublishControlProperties(published, {"OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"});
-    published.event("OnMeasureItem", &TComboBox::OnMeasureItem);
+    published.event("OnMeasureItem", &TComboBox::OnMeasureItem).Type("TMeasureItemEvent");
     published.event("OnSelect", &TComboBox::OnSelect);
     // After the events, so that a stored Text finds its items when read.
     published.add("Items", &TComboBox::Items, &TComboBox::SetItems);

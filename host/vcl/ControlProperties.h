@@ -37,16 +37,16 @@ void PublishControlProperty(TPublished<C>& published, std::string_view name) {
     else if (is("Visible")) published.add("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
     else if (is("OnClick")) published.event("OnClick", &TControl::OnClick);
     else if (is("OnDblClick")) published.event("OnDblClick", &TControl::OnDblClick);
-    else if (is("OnMouseDown")) published.event("OnMouseDown", &TControl::OnMouseDown);
-    else if (is("OnMouseMove")) published.event("OnMouseMove", &TControl::OnMouseMove);
-    else if (is("OnMouseUp")) published.event("OnMouseUp", &TControl::OnMouseUp);
+    else if (is("OnMouseDown")) published.event("OnMouseDown", &TControl::OnMouseDown).Type("TMouseEvent");
+    else if (is("OnMouseMove")) published.event("OnMouseMove", &TControl::OnMouseMove).Type("TMouseMoveEvent");
+    else if (is("OnMouseUp")) published.event("OnMouseUp", &TControl::OnMouseUp).Type("TMouseEvent");
     else if (is("DragCursor"))
         published.add("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor).Default(crDrag);
     else if (is("DragMode")) published.add("DragMode", &TControl::DragMode, &TControl::SetDragMode).Default(dmManual);
-    else if (is("OnDragDrop")) published.event("OnDragDrop", &TControl::OnDragDrop);
-    else if (is("OnDragOver")) published.event("OnDragOver", &TControl::OnDragOver);
-    else if (is("OnEndDrag")) published.event("OnEndDrag", &TControl::OnEndDrag);
-    else if (is("OnStartDrag")) published.event("OnStartDrag", &TControl::OnStartDrag);
+    else if (is("OnDragDrop")) published.event("OnDragDrop", &TControl::OnDragDrop).Type("TDragDropEvent");
+    else if (is("OnDragOver")) published.event("OnDragOver", &TControl::OnDragOver).Type("TDragOverEvent");
+    else if (is("OnEndDrag")) published.event("OnEndDrag", &TControl::OnEndDrag).Type("TEndDragEvent");
+    else if (is("OnStartDrag")) published.event("OnStartDrag", &TControl::OnStartDrag).Type("TStartDragEvent");
     else if (is("OnResize")) published.event("OnResize", &TControl::OnResize);
     else if constexpr (std::is_base_of_v<TWinControl, C>) {
         if (is("TabOrder")) published.add("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1);
@@ -57,9 +57,9 @@ void PublishControlProperty(TPublished<C>& published, std::string_view name) {
             published.add("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D).Default(true);
         else if (is("OnEnter")) published.event("OnEnter", &TWinControl::OnEnter);
         else if (is("OnExit")) published.event("OnExit", &TWinControl::OnExit);
-        else if (is("OnKeyDown")) published.event("OnKeyDown", &TWinControl::OnKeyDown);
-        else if (is("OnKeyPress")) published.event("OnKeyPress", &TWinControl::OnKeyPress);
-        else if (is("OnKeyUp")) published.event("OnKeyUp", &TWinControl::OnKeyUp);
+        else if (is("OnKeyDown")) published.event("OnKeyDown", &TWinControl::OnKeyDown).Type("TKeyEvent");
+        else if (is("OnKeyPress")) published.event("OnKeyPress", &TWinControl::OnKeyPress).Type("TKeyPressEvent");
+        else if (is("OnKeyUp")) published.event("OnKeyUp", &TWinControl::OnKeyUp).Type("TKeyEvent");
         else throw EInvalidOperation("No standard control property " + std::string(name));
     } else
         throw EInvalidOperation("No standard control property " + std::string(name));

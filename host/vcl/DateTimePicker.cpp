@@ -886,7 +886,7 @@ TAMARIN_REGISTER_CLASS(TDateTimePicker) {
     published.event("OnDropDown", &TDateTimePicker::OnDropDown);
     PublishControlProperties(published, {"OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
                                          "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag"});
-    published.event("OnUserInput", &TDateTimePicker::OnUserInput);
+    published.event("OnUserInput", &TDateTimePicker::OnUserInput).Type("TDTParseInputEvent");
 }
 
 }  // namespace tamarin

@@ -189,7 +189,7 @@ TAMARIN_REGISTER_CLASS(TOpenDialog) {
     published.add("InitialDir", &TOpenDialog::InitialDir, &TOpenDialog::SetInitialDir);
     published.add("Options", &TOpenDialog::Options, &TOpenDialog::SetOptions).Default(TOpenOptions{ofHideReadOnly});
     published.add("Title", &TOpenDialog::Title, &TOpenDialog::SetTitle);
-    published.event("OnCanClose", &TOpenDialog::OnCanClose);
+    published.event("OnCanClose", &TOpenDialog::OnCanClose).Type("TCloseQueryEvent");
     published.event("OnFolderChange", &TOpenDialog::OnFolderChange);
     published.event("OnSelectionChange", &TOpenDialog::OnSelectionChange);
     published.event("OnTypeChange", &TOpenDialog::OnTypeChange);

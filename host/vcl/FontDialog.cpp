@@ -415,7 +415,7 @@ TAMARIN_REGISTER_CLASS(TFontDialog) {
     published.add("MaxFontSize", &TFontDialog::MaxFontSize, &TFontDialog::SetMaxFontSize).Default(0);
     published.add("Options", &TFontDialog::Options, &TFontDialog::SetOptions).Default(TFontDialogOptions{fdEffects});
     published.add("Title", &TFontDialog::Title, &TFontDialog::SetTitle);
-    published.event("OnApply", &TFontDialog::OnApply);
+    published.event("OnApply", &TFontDialog::OnApply).Type("TFDApplyEvent");
 }
 
 }  // namespace tamarin

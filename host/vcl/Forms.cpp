@@ -538,8 +538,8 @@ TAMARIN_REGISTER_CLASS(TForm) {
     published.add("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState).Default(wsNormal);
     published.event("OnActivate", &TCustomForm::OnActivate);
     PublishControlProperties(published, {"OnClick"});
-    published.event("OnClose", &TCustomForm::OnClose);
-    published.event("OnCloseQuery", &TCustomForm::OnCloseQuery);
+    published.event("OnClose", &TCustomForm::OnClose).Type("TCloseEvent");
+    published.event("OnCloseQuery", &TCustomForm::OnCloseQuery).Type("TCloseQueryEvent");
     published.event("OnCreate", &TCustomForm::OnCreate);
     PublishControlProperties(published, {"OnDblClick"});
     published.event("OnDeactivate", &TCustomForm::OnDeactivate);

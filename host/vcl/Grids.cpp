@@ -1197,16 +1197,16 @@ TAMARIN_REGISTER_CLASS(TDrawGrid) {
     PublishControlProperties(published, {"ShowHint", "TabOrder"});
     published.add("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(true);
     PublishControlProperties(published, {"Visible", "OnClick"});
-    published.event("OnColumnMoved", &TDrawGrid::OnColumnMoved);
+    published.event("OnColumnMoved", &TDrawGrid::OnColumnMoved).Type("TMovedEvent");
     PublishControlProperties(published, {"OnDblClick", "OnDragDrop", "OnDragOver"});
-    published.event("OnDrawCell", &TDrawGrid::OnDrawCell);
+    published.event("OnDrawCell", &TDrawGrid::OnDrawCell).Type("TDrawCellEvent");
     PublishControlProperties(published, {"OnEndDrag", "OnEnter", "OnExit"});
-    published.event("OnGetEditText", &TDrawGrid::OnGetEditText);
+    published.event("OnGetEditText", &TDrawGrid::OnGetEditText).Type("TGetEditEvent");
     PublishControlProperties(published, {"OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
                                          "OnMouseUp"});
-    published.event("OnRowMoved", &TDrawGrid::OnRowMoved);
-    published.event("OnSelectCell", &TDrawGrid::OnSelectCell);
-    published.event("OnSetEditText", &TDrawGrid::OnSetEditText);
+    published.event("OnRowMoved", &TDrawGrid::OnRowMoved).Type("TMovedEvent");
+    published.event("OnSelectCell", &TDrawGrid::OnSelectCell).Type("TSelectCellEvent");
+    published.event("OnSetEditText", &TDrawGrid::OnSetEditText).Type("TSetEditEvent");
     PublishControlProperties(published, {"OnStartDrag"});
     published.event("OnTopLeftChanged", &TDrawGrid::OnTopLeftChanged);
     // Last, as they need the counts and the default sizes read first.

@@ -698,9 +698,9 @@ TAMARIN_REGISTER_CLASS(TListBox) {
     PublishControlProperties(published, {"TabOrder"});
     published.add("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(true);
     PublishControlProperties(published, {"Visible", "OnClick", "OnDblClick"});
-    published.event("OnDrawItem", &TListBox::OnDrawItem);
+    published.event("OnDrawItem", &TListBox::OnDrawItem).Type("TDrawItemEvent");
     PublishControlProperties(published, {"OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"});
-    published.event("OnMeasureItem", &TListBox::OnMeasureItem);
+    published.event("OnMeasureItem", &TListBox::OnMeasureItem).Type("TMeasureItemEvent");
     PublishControlProperties(published, {"OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 

@@ -606,7 +606,7 @@ TAMARIN_REGISTER_CLASS(TPageControl) {
     published.add("TabWidth", &TPageControl::TabWidth, &TPageControl::SetTabWidth).Default(0);
     PublishControlProperties(published, {"Visible"});
     published.event("OnChange", &TPageControl::OnChange);
-    published.event("OnChanging", &TPageControl::OnChanging);
+    published.event("OnChanging", &TPageControl::OnChanging).Type("TTabChangingEvent");
     PublishControlProperties(published, {"OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
                                          "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDrag"});
 }

@@ -273,7 +273,7 @@ TAMARIN_REGISTER_CLASS(TStatusBar) {
     published.add("SimpleText", &TStatusBar::SimpleText, &TStatusBar::SetSimpleText);
     published.add("SizeGrip", &TStatusBar::SizeGrip, &TStatusBar::SetSizeGrip).Default(true);
     PublishControlProperties(published, {"Visible", "OnClick", "OnDblClick"});
-    published.event("OnDrawPanel", &TStatusBar::OnDrawPanel);
+    published.event("OnDrawPanel", &TStatusBar::OnDrawPanel).Type("TDrawPanelEvent");
     PublishControlProperties(published, {"OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
 }
 

@@ -287,10 +287,10 @@ TEST_F(HeadlessTest, RenderingTheExampleFormGivesTheSameBytesEveryRun) {
     ASSERT_FALSE(outputs[0].empty());
     EXPECT_EQ(outputs[0], outputs[1]);
     const TSurface picture = DecodePng({reinterpret_cast<const std::uint8_t*>(outputs[0].data()), outputs[0].size()}).Surface;
-    ASSERT_EQ(picture.Width, 320);
-    ASSERT_EQ(picture.Height, 180);
-    EXPECT_EQ(picture.At(50, 16), ColorToRGB(clBtnFace));  // the tool bar
-    EXPECT_EQ(picture.At(108, 100), ColorToRGB(clWindow)); // between the side bar and the content
+    ASSERT_EQ(picture.Width, 440);
+    ASSERT_EQ(picture.Height, 330);
+    EXPECT_EQ(picture.At(200, 20), ColorToRGB(clBtnFace));  // the tool bar between its buttons and the light
+    EXPECT_EQ(picture.At(250, 60), ColorToRGB(clWindow));   // the name edit right of its text
     const std::string bad = "'" + tamarin.string() + "' render '" + (FDir / "missing.tfm").string() + "' -o '" +
                             (FDir / "x.png").string() + "' 2>/dev/null";
     EXPECT_NE(std::system(bad.c_str()), 0);

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -146,12 +147,15 @@ TEST(SdlDisplay, AnswersWithoutAbortingAndNamesTheReason) {
 }
 
 // Runs the test above in a new process of this program, without the
-// display variables and with SDL_VIDEODRIVER as given (null: unset).
+// display variables (nor a session's XDG_RUNTIME_DIR) and with
+// SDL_VIDEODRIVER as given (null: unset); returns what it printed on
+// standard output and standard error.
 std::string RunDisplayTestWithoutDisplay(const char* videoDriver) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string v = *e;
-        if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0)
+        if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0 ||
+            v.rfind("XDG_RUNTIME_DIR=", 0) == 0)
             continue;
         env.push_back(v);
     }
@@ -167,6 +171,7 @@ std::string RunDisplayTestWithoutDisplay(const char* videoDriver) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     pid_t child = 0;
     int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, envp.data());
@@ -183,15 +188,26 @@ std::string RunDisplayTestWithoutDisplay(const char* videoDriver) {
     return output;
 }
 
+// Nothing but the test's own lines: the libraries below SDL stay quiet.
+void ExpectOnlyTheTestsLines(const std::string& output) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.empty() || line[0] == '[' || line.starts_with("Running main") || line.starts_with("Note:") ||
+                    line.starts_with("display reason: "))
+            << line;
+}
+
 TEST(SdlDisplay, WithoutDisplayTheAnswerIsNoDisplay) {
     std::string output = RunDisplayTestWithoutDisplay("x11");
     EXPECT_NE(output.find("display reason: no display: "), std::string::npos) << output;
     EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    ExpectOnlyTheTestsLines(output);
     // Left to choose, SDL would take its in-memory driver: that is no display either.
     output = RunDisplayTestWithoutDisplay(nullptr);
     EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
     EXPECT_EQ(output.find("display driver: offscreen"), std::string::npos) << output;
     EXPECT_EQ(output.find("display driver: dummy"), std::string::npos) << output;
+    ExpectOnlyTheTestsLines(output);
 }
 
 }  // namespace

@@ -162,6 +162,38 @@ TEST(Threads, SuspendParksTheBodyAtSafePointsUntilResume) {
     EXPECT_TRUE(t.Finished());
 }
 
+// A body counts as running except while parked or waiting for the main
+// thread; whoever ends the wait counts it again at once, so an observer in
+// the main thread never misses a body between two states.
+TEST(Threads, RunningThreadsLeavesOutParkedAndWaitingBodies) {
+    TManualClock clock;
+    TClockScope scope(clock);
+    const int before = RunningThreads();
+    TWakeCounter wakes;
+    TBodyThread t(true, [&](TBodyThread& self) {
+        self.Synchronize([] {});
+        while (self.SleepFor(10)) {
+        }
+    });
+    EXPECT_EQ(RunningThreads(), before) << "not started";
+    t.Resume();
+    ASSERT_TRUE(wakes.WaitFor(1));
+    EXPECT_TRUE(CallsPending());
+    EXPECT_EQ(RunningThreads(), before) << "waiting for the main thread";
+    EXPECT_TRUE(CheckSynchronize(0));
+    EXPECT_EQ(RunningThreads(), before + 1) << "counted by the main thread as it let the body go";
+    ASSERT_TRUE(ServeUntil([&] { return clock.Sleepers() == 1; }));
+    EXPECT_EQ(RunningThreads(), before + 1) << "a body sleeping on the clock runs";
+    t.Suspend();
+    ASSERT_TRUE(RunUntil(clock, 10, [&] { return t.Parked(); }));
+    EXPECT_EQ(RunningThreads(), before);
+    t.Resume();
+    EXPECT_EQ(RunningThreads(), before + 1) << "counted by the caller of Resume";
+    t.Shutdown();
+    EXPECT_EQ(RunningThreads(), before);
+    EXPECT_FALSE(CallsPending());
+}
+
 TEST(Threads, DestroyingAThreadReleasesItFromSynchronize) {
     // The thread is destroyed while its call waits in the queue.
     {

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 
@@ -50,6 +52,33 @@ TEST_F(GalleryTest, EveryPageRendersToAPictureOfItsForm) {
     }
 }
 
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Two runs give the same bytes, also where a page shows files from a
+// temporary folder: each run here has a temporary folder of its own.
+TEST_F(GalleryTest, EveryPageGivesTheSameBytesEveryRun) {
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string saved = tmpdir ? tmpdir : "";
+    std::vector<std::vector<std::string>> runs;
+    for (const char* run : {"first", "second"}) {
+        const std::filesystem::path temp = FDir / (std::string(run) + "-tmp");
+        std::filesystem::create_directories(temp);
+        ::setenv("TMPDIR", temp.c_str(), 1);
+        runs.push_back(gallery::RenderGallery((FDir / run).string()));
+    }
+    if (tmpdir) ::setenv("TMPDIR", saved.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    ASSERT_EQ(runs[0].size(), runs[1].size());
+    for (std::size_t i = 0; i < runs[0].size(); ++i) {
+        const std::string first = ReadBytes(runs[0][i]);
+        EXPECT_FALSE(first.empty()) << runs[0][i];
+        EXPECT_TRUE(first == ReadBytes(runs[1][i])) << std::filesystem::path(runs[0][i]).filename() << " differs";
+    }
+}
+
 TEST_F(GalleryTest, AllPagesCanBeOpenAtOnce) {
     THeadlessBackend backend;
     std::vector<std::unique_ptr<TForm>> forms;
@@ -67,7 +96,13 @@ TEST_F(GalleryTest, ChosenPagesOnlyAndUnknownNamesRefusedBeforeWriting) {
     ASSERT_EQ(one.size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(one.front()));
     const std::filesystem::path other = FDir / "other";
-    EXPECT_THROW(gallery::RenderGallery(other.string(), {pages.front().Name, "no-such-page"}), EInvalidOperation);
+    try {
+        gallery::RenderGallery(other.string(), {pages.front().Name, "no-such-page"});
+        ADD_FAILURE() << "an unknown page was accepted";
+    } catch (const EInvalidOperation& e) {
+        // The message names the valid pages.
+        for (const auto& page : pages) EXPECT_NE(std::string(e.what()).find(page.Name), std::string::npos) << e.what();
+    }
     EXPECT_FALSE(std::filesystem::exists(other));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <iostream>
@@ -9,6 +10,7 @@
 
 #include "host/core/Exceptions.h"
 #include "host/core/StrUtils.h"
+#include "host/core/Threads.h"
 #include "host/gdi/DeviceContext.h"
 #include "host/gdi/ImageCodecs.h"
 #include "host/user/Frame.h"
@@ -242,6 +244,34 @@ void THeadlessBackend::Advance(std::uint32_t ms) {
 }
 
 void THeadlessBackend::Pump() { Application->ProcessMessages(); }
+
+void THeadlessBackend::RunClock(std::uint32_t ms) {
+    if (!FClock) return;
+    constexpr std::uint32_t step = 10;
+    // A thread that never rests would otherwise hold up every step.
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    LetThreadsRest(patience);
+    Pump();
+    for (std::uint32_t passed = 0; passed < ms;) {
+        const std::uint32_t now = std::min(step, ms - passed);
+        FClock->Advance(now);
+        passed += now;
+        LetThreadsRest(patience);
+        Pump();
+    }
+}
+
+// Serves handed-over calls until every thread body sleeps on the clock, is
+// parked or has ended, and nothing is left to serve (or patience runs out).
+void THeadlessBackend::LetThreadsRest(std::chrono::steady_clock::time_point patience) {
+    for (;;) {
+        if (CheckSynchronize(0)) continue;
+        const int running = RunningThreads();
+        if (running <= FClock->Sleepers() && !CallsPending()) return;
+        if (std::chrono::steady_clock::now() > patience) return;
+        CheckSynchronize(1);  // back as soon as a call is handed over
+    }
+}
 
 // ---- mouse and keyboard ------------------------------------------------------
 

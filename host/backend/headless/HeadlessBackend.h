@@ -34,6 +34,7 @@
 // matching dialog is shown. While a script is still available for the
 // waiting form, the wait reports that input may come, so several scripts can
 // answer one dialog in turn.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -161,6 +162,15 @@ public:
     // Advances the manual clock (nothing without one) and pumps, so that
     // due timers fire.
     void Advance(std::uint32_t ms);
+    // Lets ms milliseconds of the manual clock pass as they would for a
+    // person watching (nothing without a manual clock): the clock moves in
+    // 10 ms steps, and after each step the thread timers whose sleep ended
+    // hand over their ticks and go back to sleep before the messages are
+    // pumped, so window timers and thread timers tick as often as that time
+    // allows, the same every run. Threads that stay busy (neither sleeping
+    // on the clock, parked nor waiting for the main thread) are waited for
+    // ten seconds in all, then no longer.
+    void RunClock(std::uint32_t ms);
 
     // Handles every pending message, paints included.
     void Pump();
@@ -228,6 +238,7 @@ private:
     void TopLevelPosChanged(HWND hwnd, const WINDOWPOS& pos) override;
     void TopLevelDestroyed(HWND hwnd) override;
     void ForgetShowing(HWND hwnd);
+    void LetThreadsRest(std::chrono::steady_clock::time_point patience);
 
     std::unique_ptr<TManualClock> FClock;
     TClock* FPreviousClock = nullptr;

@@ -36,7 +36,8 @@ bool TSdlDisplay::Open() {
     ApplySdlHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         const char* error = SDL_GetError();
-        s.Reason = std::string("no display: ") + (error && *error ? error : "SDL video could not start");
+        s.Reason = std::string("no display: no X11 or Wayland display could be opened (") +
+                   (error && *error ? error : "SDL video could not start") + ")";
         return false;
     }
     // SDL falls back to drivers that draw into memory; such a "display"
