@@ -1,5 +1,8 @@
 #include "render/KELFont3D.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "foundation/KELOwner.h"
 #include "host/gdi/Text.h"
 
@@ -67,22 +70,23 @@ void TKELFont3D::Assign(TPersistent* Source) {
 
 namespace {
 
+std::int64_t FloorDiv2(std::int64_t v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+
 // The passes of one Write: each draws the text in one colour at a place
 // relative to the rectangle, in a working copy of the caller's font.
-class TWritePasses {
+class TWritePasses : public TKELFont3D::TCopyPainter {
 public:
     TWritePasses(TFont* font, HDC dc, const std::string& text, unsigned format)
         : FDC(dc), FText(text), FFormat(format) {
         FWorking.Assign(font);
     }
-    ~TWritePasses() {
+    ~TWritePasses() override {
         if (FPreviousFont) SelectObject(FDC, FPreviousFont);
     }
-    void Draw(const TRect& rect, TColor color) {
+    void Pass(const TRect& rect, TColor color) override {
         FWorking.SetColor(color);
         SetBkMode(FDC, TRANSPARENT);
-        HGDIOBJ old = SelectObject(FDC, FWorking.Handle());
-        if (!FPreviousFont) FPreviousFont = old;
+        SelectFont();
         SetTextColor(FDC, ColorToRGB(color));
         // A copy, so that DT_CALCRECT in the caller's format cannot move the
         // working rectangle between passes.
@@ -90,7 +94,56 @@ public:
         DrawTextExA(FDC, FText.c_str(), -1, &r, FFormat, nullptr);
     }
 
+    // Every pass lays the text out alike in its rectangle (they share one
+    // size), so where its letters can lie follows from the text's extent
+    // and the alignment (TextLayout.h), with a line's height to spare for
+    // overhanging glyphs; passes whose letters miss the clip box are left
+    // out, found by arithmetic over the run.
+    std::pair<std::int64_t, std::int64_t> VisibleRun(std::int64_t left, std::int64_t top, std::int64_t right,
+                                                     std::int64_t bottom, int step, std::int64_t count) override {
+        if (count <= 0 || (FFormat & DT_CALCRECT)) return {0, 0};
+        TRect clip;
+        if (GetClipBox(FDC, &clip) == ERROR) return {0, 0};
+        SelectFont();
+        // Measured at the origin: only the size matters, and far-off corners
+        // would leave the range of int.
+        TRect extent = ClampedRect(0, 0, right - left, bottom - top);
+        DrawTextExA(FDC, FText.c_str(), -1, &extent, FFormat | DT_CALCRECT, nullptr);
+        const std::int64_t tw = std::abs(std::int64_t(extent.Right));
+        const std::int64_t th = std::abs(std::int64_t(extent.Bottom));
+        const std::int64_t spare = th + 2;
+        // The letters' box relative to the pass's left and top.
+        std::int64_t x0 = 0, y0 = 0;
+        if (FFormat & DT_CENTER) x0 = FloorDiv2(right - left - tw);
+        else if (FFormat & DT_RIGHT) x0 = right - left - tw;
+        if (FFormat & DT_SINGLELINE) {
+            if (FFormat & DT_VCENTER) y0 = FloorDiv2(bottom - top - th);
+            else if (FFormat & DT_BOTTOM) y0 = bottom - top - th;
+        }
+        std::int64_t first = 0, last = count;
+        // Pass i stands at start - step * i; its letters span [lo, hi) from there.
+        auto within = [&](std::int64_t start, std::int64_t lo, std::int64_t hi, int clipLo, int clipHi) {
+            const std::int64_t a = start + lo, b = start + hi;  // the span of pass 0
+            // a - step * i < clipHi and b - step * i > clipLo
+            if (step > 0) {
+                first = std::max(first, a - clipHi + 1);
+                last = std::min(last, b - clipLo);
+            } else {
+                first = std::max(first, clipLo - b + 1);
+                last = std::min(last, clipHi - a);
+            }
+        };
+        within(left, x0 - spare, x0 + tw + spare, clip.Left, clip.Right);
+        within(top, y0 - spare, y0 + th + spare, clip.Top, clip.Bottom);
+        return {first, std::max(first, last)};
+    }
+
 private:
+    void SelectFont() {
+        HGDIOBJ old = SelectObject(FDC, FWorking.Handle());
+        if (!FPreviousFont) FPreviousFont = old;
+    }
+
     TFont FWorking;
     HDC FDC;
     const std::string& FText;
@@ -100,23 +153,21 @@ private:
 
 }  // namespace
 
-TRect TKELFont3D::DrawCopies(const TRect& rect, const std::function<void(const TRect&, TColor)>& pass) const {
+TRect TKELFont3D::DrawCopies(const TRect& rect, TCopyPainter& painter) const {
     if (!FThreeDimensional) return rect;
-    TRect r = rect;
-    const int o = FOffset;
+    const std::int64_t o = FOffset;
+    std::int64_t l = rect.Left, t = rect.Top, r = rect.Right, b = rect.Bottom;
     if (FRepetition != repeatNone) {
-        InflateRect(r, -FRepetitionwidth, -FRepetitionwidth);
+        const std::int64_t w = FRepetitionwidth;
         const int step = FRepetition == repeatOnShadow ? 1 : -1;
-        OffsetRect(r, step * o, step * o);
-        for (int i = 0; i < FRepetitionwidth; ++i) {
-            pass(r, FRepetitionColor);
-            OffsetRect(r, -step, -step);
-        }
+        l += w + step * o, t += w + step * o, r += -w + step * o, b += -w + step * o;
+        const auto [first, last] = painter.VisibleRun(l, t, r, b, step, w);
+        for (std::int64_t i = first; i < last; ++i)
+            painter.Pass(ClampedRect(l - step * i, t - step * i, r - step * i, b - step * i), FRepetitionColor);
+        l -= step * w, t -= step * w, r -= step * w, b -= step * w;
     }
-    auto copyAt = [&](int dx, int dy, TColor c) {
-        TRect moved = r;
-        OffsetRect(moved, dx, dy);
-        pass(moved, c);
+    auto copyAt = [&](std::int64_t dx, std::int64_t dy, TColor c) {
+        painter.Pass(ClampedRect(l + dx, t + dy, r + dx, b + dy), c);
     };
     switch (FStyle3D) {
         case fontRaised:
@@ -133,19 +184,19 @@ TRect TKELFont3D::DrawCopies(const TRect& rect, const std::function<void(const T
             for (TPoint d : {TPoint{-1, -1}, TPoint{1, -1}, TPoint{1, 1}, TPoint{-1, 1}}) copyAt(d.x, d.y, FShadow);
             break;
     }
-    return r;
+    return ClampedRect(l, t, r, b);
 }
 
 void TKELFont3D::Write(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format) {
     const TColor color = font->Color();
     TWritePasses passes(font, dc, text, format | DT_NOCLIP);
-    const TRect textRect = DrawCopies(rect, [&](const TRect& r, TColor c) { passes.Draw(r, c); });
-    passes.Draw(textRect, color);
+    const TRect textRect = DrawCopies(rect, passes);
+    passes.Pass(textRect, color);
 }
 
 void TKELFont3D::WriteCopies(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format) {
     TWritePasses passes(font, dc, text, format);
-    DrawCopies(rect, [&](const TRect& r, TColor c) { passes.Draw(r, c); });
+    DrawCopies(rect, passes);
 }
 
 TAMARIN_REGISTER_CLASS(TKELFont3D) {
