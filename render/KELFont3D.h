@@ -69,24 +69,26 @@ public:
     // The OnChange handler: repaints the owner when it is a control.
     void InvalidateOwner();
 
+    // A pass's rectangle: its edges may lie beyond the range of int.
+    struct TTextBox {
+        std::int64_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+    };
     // What the copies are drawn with: one pass of the text at a place in a
     // colour, and which passes of the extrusion run can show at all.
     class TCopyPainter {
     public:
         virtual ~TCopyPainter() = default;
-        virtual void Pass(const TRect& rect, TColor color) = 0;
-        // Of count passes at (left, top, right, bottom) moved by -step on
-        // both axes after each, the run [first, last) whose text can reach
-        // the pixels; the others are left out.
-        virtual std::pair<std::int64_t, std::int64_t> VisibleRun(std::int64_t left, std::int64_t top,
-                                                                 std::int64_t right, std::int64_t bottom, int step,
-                                                                 std::int64_t count) = 0;
+        virtual void Pass(const TTextBox& box, TColor color) = 0;
+        // Of count passes starting at box and moved by -step on both axes
+        // after each, the run [first, last) whose letters can reach the
+        // pixels; the others are left out.
+        virtual std::pair<std::int64_t, std::int64_t> VisibleRun(const TTextBox& box, int step, std::int64_t count) = 0;
     };
 
 private:
-    // Draws each copy around rect that can show; returns where the text
-    // itself goes (the extrusion run moves it).
-    TRect DrawCopies(const TRect& rect, TCopyPainter& painter) const;
+    // Draws each copy around rect that can show, then the text itself in
+    // text when it is given (the extrusion run moves it).
+    void DrawCopies(const TRect& rect, TCopyPainter& painter, const TColor* text) const;
 
     bool FThreeDimensional = true;
     TKELStyle3D FStyle3D = fontRaised;

@@ -163,7 +163,8 @@ TEST(KELFont3D, ALongExtrusionRunShowsWhatDrawingEveryCopyLeaves) {
 
 TEST(KELFont3D, ARunAsLongAsIntAllowsDrawsTheCopiesThatShow) {
     // Copy i stands at left INT_MAX + 1 - i; the last couple of hundred
-    // reach the picture. The far corners stop at the limits of int.
+    // reach the picture. Their far corners (billions to the left and above)
+    // play no part in left-aligned text.
     TKELFont3D painter(nullptr);
     painter.SetHighlight(Hi);
     painter.SetShadow(Sh);
@@ -171,10 +172,11 @@ TEST(KELFont3D, ARunAsLongAsIntAllowsDrawsTheCopiesThatShow) {
     painter.Setrep(repeatOnShadow);
     painter.Setrepwidth(INT_MAX);
     std::vector<TPass> passes;
-    for (int left = 201; left >= 2; --left) passes.push_back({{left, left, INT_MIN, INT_MIN}, Rep});
-    passes.push_back({{0, 0, INT_MIN, INT_MIN}, Hi});
-    passes.push_back({{2, 2, INT_MIN, INT_MIN}, Sh});
-    passes.push_back({{1, 1, INT_MIN, INT_MIN}, TextColor});
+    constexpr int kFar = -1000000;
+    for (int left = 201; left >= 2; --left) passes.push_back({{left, left, kFar, kFar}, Rep});
+    passes.push_back({{0, 0, kFar, kFar}, Hi});
+    passes.push_back({{2, 2, kFar, kFar}, Sh});
+    passes.push_back({{1, 1, kFar, kFar}, TextColor});
     auto font = MakeFont();
     TPaintDC dc(140, 50);
     SetViewportOrgEx(dc.Dc, 10, 10, nullptr);
