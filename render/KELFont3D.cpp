@@ -1,5 +1,8 @@
 #include "render/KELFont3D.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "foundation/KELOwner.h"
 #include "host/gdi/Text.h"
 
@@ -67,30 +70,103 @@ void TKELFont3D::Assign(TPersistent* Source) {
 
 namespace {
 
+std::int64_t FloorDiv2(std::int64_t v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+
+using TTextBox = TKELFont3D::TTextBox;
+
+// Rectangles handed to the text layer are cut to a quarter of int's range:
+// there the sums of their edges stay within int, and letters beyond it
+// never reach a surface.
+constexpr std::int64_t kFar = std::int64_t(1) << 30;
+bool Near(const TTextBox& b) {
+    auto near = [](std::int64_t v) { return v >= -kFar && v <= kFar; };
+    return near(b.Left) && near(b.Top) && near(b.Right) && near(b.Bottom);
+}
+TRect Cut(const TTextBox& b) {
+    auto cut = [](std::int64_t v) { return int(std::clamp(v, -kFar, kFar)); };
+    return {cut(b.Left), cut(b.Top), cut(b.Right), cut(b.Bottom)};
+}
+TTextBox Moved(const TTextBox& b, std::int64_t dx, std::int64_t dy) {
+    return {b.Left + dx, b.Top + dy, b.Right + dx, b.Bottom + dy};
+}
+
 // The passes of one Write: each draws the text in one colour at a place
 // relative to the rectangle, in a working copy of the caller's font.
-class TWritePasses {
+class TWritePasses : public TKELFont3D::TCopyPainter {
 public:
     TWritePasses(TFont* font, HDC dc, const std::string& text, unsigned format)
         : FDC(dc), FText(text), FFormat(format) {
         FWorking.Assign(font);
     }
-    ~TWritePasses() {
+    ~TWritePasses() override {
         if (FPreviousFont) SelectObject(FDC, FPreviousFont);
     }
-    void Draw(const TRect& rect, TColor color) {
+    void Pass(const TTextBox& box, TColor color) override {
         FWorking.SetColor(color);
         SetBkMode(FDC, TRANSPARENT);
-        HGDIOBJ old = SelectObject(FDC, FWorking.Handle());
-        if (!FPreviousFont) FPreviousFont = old;
+        SelectFont();
         SetTextColor(FDC, ColorToRGB(color));
+        // A rectangle with far edges is drawn, cut, only when its letters
+        // can show.
+        if (!Near(box)) {
+            const auto [first, last] = VisibleRun(box, 1, 1);
+            if (first >= last) return;
+        }
         // A copy, so that DT_CALCRECT in the caller's format cannot move the
         // working rectangle between passes.
-        TRect r = rect;
+        TRect r = Cut(box);
         DrawTextExA(FDC, FText.c_str(), -1, &r, FFormat, nullptr);
     }
 
+    // Every pass lays the text out alike in its rectangle (they share one
+    // size), so where its letters can lie follows from the text's extent
+    // and the alignment (TextLayout.h), with a line's height to spare for
+    // overhanging glyphs; passes whose letters miss the clip box are left
+    // out, found by arithmetic over the run.
+    std::pair<std::int64_t, std::int64_t> VisibleRun(const TTextBox& box, int step, std::int64_t count) override {
+        if (count <= 0 || (FFormat & DT_CALCRECT)) return {0, 0};
+        TRect clip;
+        if (GetClipBox(FDC, &clip) == ERROR) return {0, 0};
+        SelectFont();
+        const std::int64_t width = box.Right - box.Left, height = box.Bottom - box.Top;
+        // Measured at the origin: only the size matters.
+        TRect extent = Cut({0, 0, width, height});
+        DrawTextExA(FDC, FText.c_str(), -1, &extent, FFormat | DT_CALCRECT, nullptr);
+        const std::int64_t tw = std::abs(std::int64_t(extent.Right));
+        const std::int64_t th = std::abs(std::int64_t(extent.Bottom));
+        const std::int64_t spare = th + 2;
+        // The letters' box relative to the pass's left and top.
+        std::int64_t x0 = 0, y0 = 0;
+        if (FFormat & DT_CENTER) x0 = FloorDiv2(width - tw);
+        else if (FFormat & DT_RIGHT) x0 = width - tw;
+        if (FFormat & DT_SINGLELINE) {
+            if (FFormat & DT_VCENTER) y0 = FloorDiv2(height - th);
+            else if (FFormat & DT_BOTTOM) y0 = height - th;
+        }
+        std::int64_t first = 0, last = count;
+        // Pass i stands at start - step * i; its letters span [lo, hi) from there.
+        auto within = [&](std::int64_t start, std::int64_t lo, std::int64_t hi, int clipLo, int clipHi) {
+            const std::int64_t a = start + lo, b = start + hi;  // the span of pass 0
+            // a - step * i < clipHi and b - step * i > clipLo
+            if (step > 0) {
+                first = std::max(first, a - clipHi + 1);
+                last = std::min(last, b - clipLo);
+            } else {
+                first = std::max(first, clipLo - b + 1);
+                last = std::min(last, clipHi - a);
+            }
+        };
+        within(box.Left, x0 - spare, x0 + tw + spare, clip.Left, clip.Right);
+        within(box.Top, y0 - spare, y0 + th + spare, clip.Top, clip.Bottom);
+        return {first, std::max(first, last)};
+    }
+
 private:
+    void SelectFont() {
+        HGDIOBJ old = SelectObject(FDC, FWorking.Handle());
+        if (!FPreviousFont) FPreviousFont = old;
+    }
+
     TFont FWorking;
     HDC FDC;
     const std::string& FText;
@@ -100,52 +176,47 @@ private:
 
 }  // namespace
 
-TRect TKELFont3D::DrawCopies(const TRect& rect, const std::function<void(const TRect&, TColor)>& pass) const {
-    if (!FThreeDimensional) return rect;
-    TRect r = rect;
-    const int o = FOffset;
-    if (FRepetition != repeatNone) {
-        InflateRect(r, -FRepetitionwidth, -FRepetitionwidth);
-        const int step = FRepetition == repeatOnShadow ? 1 : -1;
-        OffsetRect(r, step * o, step * o);
-        for (int i = 0; i < FRepetitionwidth; ++i) {
-            pass(r, FRepetitionColor);
-            OffsetRect(r, -step, -step);
+void TKELFont3D::DrawCopies(const TRect& rect, TCopyPainter& painter, const TColor* text) const {
+    TTextBox box{rect.Left, rect.Top, rect.Right, rect.Bottom};
+    if (FThreeDimensional) {
+        const std::int64_t o = FOffset;
+        if (FRepetition != repeatNone) {
+            const std::int64_t w = FRepetitionwidth;
+            const int step = FRepetition == repeatOnShadow ? 1 : -1;
+            box = Moved({box.Left + w, box.Top + w, box.Right - w, box.Bottom - w}, step * o, step * o);
+            const auto [first, last] = painter.VisibleRun(box, step, w);
+            for (std::int64_t i = first; i < last; ++i) painter.Pass(Moved(box, -step * i, -step * i), FRepetitionColor);
+            box = Moved(box, -step * w, -step * w);
+        }
+        auto copyAt = [&](std::int64_t dx, std::int64_t dy, TColor c) { painter.Pass(Moved(box, dx, dy), c); };
+        switch (FStyle3D) {
+            case fontRaised:
+                copyAt(-o, -o, FHighlight);
+                copyAt(o, o, FShadow);
+                break;
+            case fontInset:
+                copyAt(-o, -o, FShadow);
+                copyAt(o, o, FHighlight);
+                break;
+            case fontOnlyShadow: copyAt(o, o, FShadow); break;
+            case fontOnlyHighlight: copyAt(-o, -o, FHighlight); break;
+            case fontOutLineShadow:
+                for (TPoint d : {TPoint{-1, -1}, TPoint{1, -1}, TPoint{1, 1}, TPoint{-1, 1}}) copyAt(d.x, d.y, FShadow);
+                break;
         }
     }
-    auto copyAt = [&](int dx, int dy, TColor c) {
-        TRect moved = r;
-        OffsetRect(moved, dx, dy);
-        pass(moved, c);
-    };
-    switch (FStyle3D) {
-        case fontRaised:
-            copyAt(-o, -o, FHighlight);
-            copyAt(o, o, FShadow);
-            break;
-        case fontInset:
-            copyAt(-o, -o, FShadow);
-            copyAt(o, o, FHighlight);
-            break;
-        case fontOnlyShadow: copyAt(o, o, FShadow); break;
-        case fontOnlyHighlight: copyAt(-o, -o, FHighlight); break;
-        case fontOutLineShadow:
-            for (TPoint d : {TPoint{-1, -1}, TPoint{1, -1}, TPoint{1, 1}, TPoint{-1, 1}}) copyAt(d.x, d.y, FShadow);
-            break;
-    }
-    return r;
+    if (text) painter.Pass(box, *text);
 }
 
 void TKELFont3D::Write(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format) {
     const TColor color = font->Color();
     TWritePasses passes(font, dc, text, format | DT_NOCLIP);
-    const TRect textRect = DrawCopies(rect, [&](const TRect& r, TColor c) { passes.Draw(r, c); });
-    passes.Draw(textRect, color);
+    DrawCopies(rect, passes, &color);
 }
 
 void TKELFont3D::WriteCopies(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format) {
     TWritePasses passes(font, dc, text, format);
-    DrawCopies(rect, [&](const TRect& r, TColor c) { passes.Draw(r, c); });
+    DrawCopies(rect, passes, nullptr);
 }
 
 TAMARIN_REGISTER_CLASS(TKELFont3D) {

@@ -4,8 +4,10 @@
 // optionally extruded by a run of copies. The font comes from the caller;
 // the painter adds the copies in other colours around the text. Controls
 // own one each, publish it as Font3D and call Write to draw their text.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "host/gdi/Graphics.h"
 
@@ -52,7 +54,9 @@ public:
     // run, the highlight and shadow copies of Style3D, then the text itself
     // in the font's colour, each with DrawTextExA and format | DT_NOCLIP in
     // transparent mode. rect and font are not changed; the DC gets its font
-    // back and keeps the last text colour and the transparent mode.
+    // back and keeps the last text colour and the transparent mode. Copies
+    // of the run whose letters cannot reach the DC's clip box are left out,
+    // so a run of any length costs the copies that show.
     void Write(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format);
     // Only the copies Write draws around the text when ThreeDimensional is
     // set (the extrusion run, then the Style3D copies), with format as
@@ -65,10 +69,26 @@ public:
     // The OnChange handler: repaints the owner when it is a control.
     void InvalidateOwner();
 
+    // A pass's rectangle: its edges may lie beyond the range of int.
+    struct TTextBox {
+        std::int64_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+    };
+    // What the copies are drawn with: one pass of the text at a place in a
+    // colour, and which passes of the extrusion run can show at all.
+    class TCopyPainter {
+    public:
+        virtual ~TCopyPainter() = default;
+        virtual void Pass(const TTextBox& box, TColor color) = 0;
+        // Of count passes starting at box and moved by -step on both axes
+        // after each, the run [first, last) whose letters can reach the
+        // pixels; the others are left out.
+        virtual std::pair<std::int64_t, std::int64_t> VisibleRun(const TTextBox& box, int step, std::int64_t count) = 0;
+    };
+
 private:
-    // Calls pass for each copy around rect (place and colour); returns
-    // where the text itself goes (the extrusion run moves it).
-    TRect DrawCopies(const TRect& rect, const std::function<void(const TRect&, TColor)>& pass) const;
+    // Draws each copy around rect that can show, then the text itself in
+    // text when it is given (the extrusion run moves it).
+    void DrawCopies(const TRect& rect, TCopyPainter& painter, const TColor* text) const;
 
     bool FThreeDimensional = true;
     TKELStyle3D FStyle3D = fontRaised;

@@ -1,6 +1,9 @@
 #include "render/KELFrame.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 
 #include "foundation/KELOwner.h"
 
@@ -31,18 +34,35 @@ TRingPaths RingPaths(const TRect& r) {
             {TPoint{r.Right, r.Top}, TPoint{r.Right, r.Bottom}, TPoint{r.Left - 1, r.Bottom}}};
 }
 
+// Rectangles stay within the range of int, however large a width a form
+// file gives.
+TRect Shrunk(const TRect& rect, std::int64_t by) {
+    return ClampedRect(rect.Left + by, rect.Top + by, rect.Right - by, rect.Bottom - by);
+}
+
+// For rings that are always drawn whole.
+constexpr TRect kNoClip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+
 // Walks rings from the outside in: calls ring(index, inclusive rect) for
-// each, and leaves rect shrunk by rings on every side.
+// each, and leaves rect shrunk by rings on every side. Ring k paints only
+// on the columns Left + k and Right - k and the rows Top + k and Bottom - k;
+// once all four lie outside the clip box (logical coordinates), so do
+// those of every later ring, which are not drawn.
 template <class F>
-void WalkRings(TRect& rect, int rings, F&& ring) {
-    --rect.Bottom;
-    --rect.Right;
-    for (int k = 0; k < rings; ++k) {
-        ring(k, rect);
-        InflateRect(rect, -1, -1);
-    }
-    ++rect.Bottom;
-    ++rect.Right;
+void WalkRings(TRect& rect, int rings, const TRect& clip, F&& ring) {
+    const std::int64_t l = rect.Left, t = rect.Top, r = std::int64_t(rect.Right) - 1, b = std::int64_t(rect.Bottom) - 1;
+    const std::int64_t reach = std::max({clip.Right - l, r - clip.Left + 1, clip.Bottom - t, b - clip.Top + 1,
+                                         std::int64_t(0)});
+    const std::int64_t all = std::max(rings, 0), drawn = std::min(all, reach);
+    for (std::int64_t k = 0; k < drawn; ++k) ring(int(k), ClampedRect(l + k, t + k, r - k, b - k));
+    rect = ClampedRect(l + all, t + all, r + 1 - all, b + 1 - all);
+}
+
+// The DC's clip box, or nothing for a DC that has none.
+TRect ClipBoxOf(HDC DC) {
+    TRect clip;
+    if (GetClipBox(DC, &clip) == ERROR) return {};
+    return clip;
 }
 
 }  // namespace
@@ -98,10 +118,10 @@ void TKELFrame::Calcwidth() {
     switch (FFrameStyle) {
         case frameNone: FTotalWidth = 0; break;
         case frameFramedUp:
-        case frameFramedDown: FTotalWidth = 2 * FFrameWidth + FOffset; break;
+        case frameFramedDown: FTotalWidth = int(std::min<std::int64_t>(2 * std::int64_t(FFrameWidth) + FOffset, INT_MAX)); break;
         case framePanelUp:
         case framePanelDown:
-        case frameLightBordered: FTotalWidth = 2 * FFrameWidth; break;
+        case frameLightBordered: FTotalWidth = int(std::min<std::int64_t>(2 * std::int64_t(FFrameWidth), INT_MAX)); break;
         case frameSolid:
         case frameRaised:
         case frameLowered: FTotalWidth = FFrameWidth; break;
@@ -117,7 +137,7 @@ void TKELFrame::DrawEdges(HDC DC, TPen& Pen, TRect& Rect, TColor TopLeft, TColor
         LineTo(DC, path[1].x, path[1].y);
         LineTo(DC, path[2].x, path[2].y);
     };
-    WalkRings(Rect, FFrameWidth, [&](int, const TRect& r) {
+    WalkRings(Rect, FFrameWidth, ClipBoxOf(DC), [&](int, const TRect& r) {
         SetROP2(DC, PenModeToRop2(Pen.Mode()));
         TRingPaths paths = RingPaths(r);
         stroke(TopLeft, paths.TopLeft);
@@ -136,12 +156,12 @@ void TKELFrame::Draw(HDC DC, TRect& Rect) {
         case frameLowered: DrawEdges(DC, pen, Rect, FShadow, FHighlight); break;
         case frameFramedUp:
             DrawEdges(DC, pen, Rect, FHighlight, FShadow);
-            InflateRect(Rect, -FOffset, -FOffset);
+            Rect = Shrunk(Rect, FOffset);
             DrawEdges(DC, pen, Rect, FShadow, FHighlight);
             break;
         case frameFramedDown:
             DrawEdges(DC, pen, Rect, FShadow, FHighlight);
-            InflateRect(Rect, -FOffset, -FOffset);
+            Rect = Shrunk(Rect, FOffset);
             DrawEdges(DC, pen, Rect, FHighlight, FShadow);
             break;
         case framePanelUp:
@@ -177,7 +197,7 @@ void TKELFrame::Drawbutton(TCanvas* Canvas, TRect& Rect, bool Down) {
         pen->SetColor(color);
         Canvas->Polyline({path.begin(), path.end()});
     };
-    WalkRings(Rect, 2, [&](int k, const TRect& r) {
+    WalkRings(Rect, 2, kNoClip, [&](int k, const TRect& r) {
         TRingPaths paths = RingPaths(r);
         stroke(rings[std::size_t(k)].TopLeft, paths.TopLeft);
         stroke(rings[std::size_t(k)].BottomRight, paths.BottomRight);

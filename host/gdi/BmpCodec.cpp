@@ -112,7 +112,7 @@ THeader ReadHeader(const TBytes& b) {
             break;
         default: Fail("unsupported compression " + std::to_string(h.Compression));
     }
-    CheckImageSize(h.Width, h.Height, b.Size(), rle);
+    CheckImageSize(h.Width, h.Height, b.Size(), rle ? MaxRleCompressionRatio : 0);
 
     if (fields) {
         const int count = h.Compression == BI_ALPHABITFIELDS || size >= 56 ? 4 : 3;

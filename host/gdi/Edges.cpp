@@ -1,5 +1,7 @@
 #include "host/gdi/Edges.h"
 
+#include <algorithm>
+
 #include "host/gdi/Raster.h"
 #include "host/gdi/ShapeGeometry.h"
 
@@ -71,16 +73,21 @@ BOOL DrawFocusRect(HDC dc, const TRect* rect) {
     if (IsRectEmpty(&r)) return TRUE;
     TPixelSetBuilder b;
     TPoint o = d->Offset();
+    // Only the part of the outline inside the clip box is walked.
+    const TRect clip = d->Clip().Box();
+    const TRect seen = ClampedRect(std::int64_t(clip.Left) - o.x, std::int64_t(clip.Top) - o.y,
+                                   std::int64_t(clip.Right) - o.x, std::int64_t(clip.Bottom) - o.y);
     // Device coordinates decide the dots, so adjacent focus rectangles line up.
     TPoint dev{d->S.ViewportOrg.x, d->S.ViewportOrg.y};
     auto dot = [&](int x, int y) {
-        if (((x + dev.x + y + dev.y) & 1) == 0) b.Add(x + o.x, y + o.y);
+        if (x < seen.Left || x >= seen.Right || y < seen.Top || y >= seen.Bottom) return;
+        if (((std::int64_t(x) + dev.x + y + dev.y) & 1) == 0) b.Add(x + o.x, y + o.y);
     };
-    for (int x = r.Left; x < r.Right; ++x) {
+    for (int x = std::max(r.Left, seen.Left), end = std::min(r.Right, seen.Right); x < end; ++x) {
         dot(x, r.Top);
         if (r.Bottom - 1 > r.Top) dot(x, r.Bottom - 1);
     }
-    for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
+    for (int y = std::max(r.Top + 1, seen.Top), end = std::min(r.Bottom - 1, seen.Bottom); y < end; ++y) {
         dot(r.Left, y);
         if (r.Right - 1 > r.Left) dot(r.Right - 1, y);
     }

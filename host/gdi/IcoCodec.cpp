@@ -73,7 +73,7 @@ TDibLayout ReadDibLayout(const TReader& file, const TIconDirectoryEntry& entry) 
     const std::int64_t width = std::int32_t(r.U32(4)), height = std::int32_t(r.U32(8));
     if (height < 0) Fail("an image is stored top-down");
     if (height % 2 != 0) Fail("an image's height is not doubled for its mask");
-    CheckImageSize(width, height / 2, file.Data.size(), false);
+    CheckImageSize(width, height / 2, file.Data.size(), 0);
     d.Width = int(width), d.Height = int(height / 2);
     if (r.U16(12) != 1) Fail("the plane count is not 1");
     d.Bits = int(r.U16(14));
@@ -109,7 +109,7 @@ TIconDirectoryEntry ReadEntry(const TReader& file, std::size_t at, std::size_t d
         png.Need(8, 18, "an embedded PNG is truncated");
         if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) Fail("an embedded PNG has no header");
         const std::uint32_t width = png.U32BigEndian(16), height = png.U32BigEndian(20);
-        CheckImageSize(width, height, e.Size, true);
+        CheckImageSize(width, height, e.Size, MaxCompressionRatio);
         e.Png = true;
         e.Width = int(width), e.Height = int(height);
         static const int channels[7] = {1, 0, 3, 1, 2, 0, 4};

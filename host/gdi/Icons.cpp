@@ -162,7 +162,7 @@ BOOL GetIconInfo(HICON icon, ICONINFO* info) {
 }
 
 TIconImage ScaleIconImage(const TIconImage& image, int width, int height) {
-    CheckImageSize(width, height, 0, false);
+    CheckImageSize(width, height, 0, 0);
     if (image.Width() <= 0 || image.Height() <= 0) throw EInvalidGraphic("An empty icon cannot be scaled");
     const std::vector<int> cols = NearestMap(image.Width(), width), rows = NearestMap(image.Height(), height);
     TIconImage out = image;

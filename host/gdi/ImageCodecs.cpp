@@ -19,12 +19,12 @@ TImageFormat DetectImageFormat(TImageBytes data) {
     return TImageFormat::Unknown;
 }
 
-void CheckImageSize(std::int64_t width, std::int64_t height, std::size_t fileBytes, bool compressed) {
+void CheckImageSize(std::int64_t width, std::int64_t height, std::size_t fileBytes, std::int64_t maxPixelsPerByte) {
     if (width <= 0 || height <= 0)
         throw EInvalidGraphic("The image has no pixels (" + std::to_string(width) + " x " + std::to_string(height) + ")");
     if (width > MaxImageSide || height > MaxImageSide || width * height > MaxImagePixels)
         throw EInvalidGraphic("The image is too large (" + std::to_string(width) + " x " + std::to_string(height) + ")");
-    if (compressed && width * height > MaxCompressionRatio * std::int64_t(fileBytes))
+    if (maxPixelsPerByte > 0 && width * height > maxPixelsPerByte * std::int64_t(fileBytes))
         throw EInvalidGraphic("The image claims " + std::to_string(width) + " x " + std::to_string(height) +
                               " pixels, more than its " + std::to_string(fileBytes) + " bytes can hold");
 }

@@ -6,10 +6,13 @@
 // the reason: truncated data, a bad header, a bad palette or palette index,
 // or dimensions beyond the limits below. Limits are checked before any
 // pixel memory is allocated: at most MaxImageSide pixels per side and
-// MaxImagePixels in total; an uncompressed BMP must hold every pixel it
-// claims, and a compressed image (RLE BMP, PNG) may not claim more than
-// MaxCompressionRatio pixels per byte of its file, so a small hostile file
-// cannot make us allocate gigabytes.
+// MaxImagePixels in total (64 MPixel: 256 MB at four bytes a pixel); an
+// uncompressed BMP must hold every pixel it claims, and a compressed image
+// may not claim more pixels per byte of its file than its coding can give:
+// MaxCompressionRatio for PNG, MaxRleCompressionRatio for an RLE BMP (a
+// run code paints at most 255 pixels for its two bytes; only the escapes
+// that end a row or the image early go further). So a small hostile file
+// cannot make us allocate or fill gigabytes.
 //
 // Colours: pixels come back as 0x00BBGGRR. Transparency is not flattened:
 // the colour channels are kept as stored and the opacity goes to Alpha
@@ -34,8 +37,9 @@
 namespace tamarin {
 
 inline constexpr int MaxImageSide = 32768;
-inline constexpr std::int64_t MaxImagePixels = std::int64_t(256) * 1024 * 1024;
+inline constexpr std::int64_t MaxImagePixels = std::int64_t(64) * 1024 * 1024;
 inline constexpr std::int64_t MaxCompressionRatio = 4096;
+inline constexpr std::int64_t MaxRleCompressionRatio = 256;
 
 enum class TImageFormat { Unknown, Bmp, Png, Ico, Cur };
 
@@ -50,8 +54,9 @@ using TImageBytes = std::span<const std::uint8_t>;
 TImageFormat DetectImageFormat(TImageBytes data);
 
 // Raises EInvalidGraphic unless width x height is within the limits above
-// and, for a compressed image, within MaxCompressionRatio of fileBytes.
-void CheckImageSize(std::int64_t width, std::int64_t height, std::size_t fileBytes, bool compressed);
+// and, for a compressed image, at most maxPixelsPerByte times fileBytes (0:
+// the pixels are stored raw, and the caller checks that they are there).
+void CheckImageSize(std::int64_t width, std::int64_t height, std::size_t fileBytes, std::int64_t maxPixelsPerByte);
 
 TDecodedImage DecodeBmp(TImageBytes data);
 TDecodedImage DecodePng(TImageBytes data);

@@ -22,7 +22,12 @@ const std::vector<int>& DashPattern(int style) {
     }
 }
 
-bool DashOn(const std::vector<int>& pattern, int pos) {
+// Every pattern's length divides this, so the pattern position is kept
+// modulo it: a long path cannot overflow it, and a path whose pen changes
+// pattern between calls reads the same place as with an exact count.
+constexpr std::int64_t kDashCycle = 24;
+
+bool DashOn(const std::vector<int>& pattern, std::int64_t pos) {
     int total = 0;
     for (int v : pattern) total += v;
     pos %= total;
@@ -57,6 +62,9 @@ private:
 
 }  // namespace
 
+// Lines are walked only where they cross the clip box (a wide pen: where
+// its tips can reach the box), so their cost follows the pixels that can
+// change, however far outside the ends lie.
 void StrokePath(TDeviceContext& dc, const TPoint* points, int count, bool closed) {
     TSurface* t = dc.Target();
     const TPenObject& pen = *dc.S.Pen;
@@ -67,14 +75,18 @@ void StrokePath(TDeviceContext& dc, const TPoint* points, int count, bool closed
     int segments = closed ? count : count - 1;
     auto at = [&](int i) {
         TPoint p = points[i % count];
-        return TPoint{p.x + o.x, p.y + o.y};
+        return TLinePoint{std::int64_t(p.x) + o.x, std::int64_t(p.y) + o.y};
     };
+    const TRect box = dc.Clip().Box();
     if (pen.Width() > 1) {
         TPixelSetBuilder b;
-        int w = pen.Width();
-        for (int i = 0; i < segments; ++i) WalkLine(at(i), at(i + 1), [&](int x, int y) { b.AddDisc(x, y, w); });
-        TPoint last = at(segments);
-        b.AddDisc(last.x, last.y, w);
+        const int w = pen.Width();
+        const TRect reach = GrownRect(box, w);
+        auto tip = [&](std::int64_t, int x, int y) { b.AddDisc(x, y, w, box); };
+        for (int i = 0; i < segments; ++i) WalkLine(at(i), at(i + 1), reach, tip);
+        TLinePoint last = at(segments);
+        if (last.x >= reach.Left && last.x < reach.Right && last.y >= reach.Top && last.y < reach.Bottom)
+            tip(0, int(last.x), int(last.y));
         PaintSolid(dc, b.Build(), pixel, dc.S.Rop2);
         return;
     }
@@ -82,16 +94,21 @@ void StrokePath(TDeviceContext& dc, const TPoint* points, int count, bool closed
     const std::vector<int>& pattern = DashPattern(style);
     if (pattern.empty()) {
         for (int i = 0; i < segments; ++i)
-            WalkLine(at(i), at(i + 1), [&](int x, int y) { plot.Plot(x, y, pixel, dc.S.Rop2); });
+            WalkLine(at(i), at(i + 1), box, [&](std::int64_t, int x, int y) { plot.Plot(x, y, pixel, dc.S.Rop2); });
         return;
     }
+    // The pattern runs on from where the previous segment left it, counting
+    // the steps outside the clip as if they had been walked.
     std::uint32_t gap = ToPixel(dc.S.BkColor, t->Monochrome);
     bool opaque = dc.S.BkMode == OPAQUE;
-    for (int i = 0; i < segments; ++i)
-        WalkLine(at(i), at(i + 1), [&](int x, int y) {
-            if (DashOn(pattern, dc.S.StylePos++)) plot.Plot(x, y, pixel, dc.S.Rop2);
+    for (int i = 0; i < segments; ++i) {
+        const std::int64_t start = dc.S.StylePos;
+        const std::int64_t steps = WalkLine(at(i), at(i + 1), box, [&](std::int64_t k, int x, int y) {
+            if (DashOn(pattern, start + k)) plot.Plot(x, y, pixel, dc.S.Rop2);
             else if (opaque) plot.Plot(x, y, gap, dc.S.Rop2);
         });
+        dc.S.StylePos = int((start + steps) % kDashCycle);
+    }
 }
 
 void StrokeOutline(TDeviceContext& dc, const TRegionData& outline) {
@@ -103,9 +120,11 @@ void StrokeOutline(TDeviceContext& dc, const TRegionData& outline) {
         PaintSolid(dc, outline, pixel, dc.S.Rop2);
         return;
     }
+    const int w = pen.Width();
+    const TRect box = dc.Clip().Box();
     TPixelSetBuilder b;
-    outline.ForEachRun([&](int y, int x0, int x1) {
-        for (int x = x0; x < x1; ++x) b.AddDisc(x, y, pen.Width());
+    outline.ForEachRun(GrownRect(box, w), [&](int y, int x0, int x1) {
+        for (int x = x0; x < x1; ++x) b.AddDisc(x, y, w, box);
     });
     PaintSolid(dc, b.Build(), pixel, dc.S.Rop2);
 }

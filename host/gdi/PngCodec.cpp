@@ -55,7 +55,7 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
 // Checks the header's size before any pixel memory is taken.
 bool SizeAllowed(TPngReadState& state, png_uint_32 width, png_uint_32 height) {
     try {
-        CheckImageSize(width, height, state.Data.size(), true);
+        CheckImageSize(width, height, state.Data.size(), MaxCompressionRatio);
         return true;
     } catch (const EInvalidGraphic& e) {
         std::strncpy(state.Error.Message, e.Message().c_str(), sizeof state.Error.Message - 1);

@@ -1,5 +1,7 @@
 #include "host/gdi/Rects.h"
 
+#include <climits>
+
 namespace tamarin {
 
 BOOL SetRect(TRect* r, int left, int top, int right, int bottom) {
@@ -52,6 +54,11 @@ TRect IntersectRects(const TRect& a, const TRect& b) {
     TRect r;
     IntersectRect(&r, &a, &b);
     return r;
+}
+
+TRect ClampedRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+    auto clamp = [](std::int64_t v) { return int(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); };
+    return {clamp(left), clamp(top), clamp(right), clamp(bottom)};
 }
 
 BOOL UnionRect(TRect* dst, const TRect* a, const TRect* b) {

@@ -3,6 +3,7 @@
 // rectangle holds its left and top edges and excludes its right and bottom
 // edges.
 #include <algorithm>
+#include <cstdint>
 
 namespace tamarin {
 
@@ -65,5 +66,8 @@ inline void OffsetRect(TRect& r, int dx, int dy) { OffsetRect(&r, dx, dy); }
 inline bool PtInRect(const TRect& r, TPoint p) { return PtInRect(&r, p) != FALSE; }
 inline bool IsRectEmpty(const TRect& r) { return IsRectEmpty(&r) != FALSE; }
 TRect IntersectRects(const TRect& a, const TRect& b);  // empty (0,0,0,0) when disjoint
+// The rectangle of 64-bit edges held within the range of int: for edges
+// worked out from sizes a file or a caller may give.
+TRect ClampedRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 
 }  // namespace tamarin

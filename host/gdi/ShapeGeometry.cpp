@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace tamarin {
@@ -13,50 +14,84 @@ constexpr double kEps = 1e-9;
 // Per row of a w x h ellipse (pixel centres 0..w-1, 0..h-1), the number of
 // pixels left out at each end. A pixel belongs to the ellipse when it lies
 // inside the curve or is the pixel nearest to the curve in its row or in
-// its column, so the shape is symmetric and closed at every size.
-std::vector<int> EllipseInsets(int w, int h) {
-    std::vector<int> insets(std::size_t(std::max(h, 0)), 0);
-    if (w < 2 || h < 2) return insets;
-    double a = (w - 1) / 2.0, b = (h - 1) / 2.0;
-    int half = (w + 1) / 2;
-    // First row reached by each column of the left half.
-    std::vector<int> colTop(static_cast<std::size_t>(half));
-    for (int i = 0; i < half; ++i) {
-        double dx = (i - a) / a;
-        double vh = b * std::sqrt(std::max(0.0, 1.0 - dx * dx));
-        colTop[std::size_t(i)] = int(std::ceil(b - vh - 0.5 - kEps));
+// its column, so the shape is symmetric and closed at every size. Rows are
+// worked out one at a time, so a huge ellipse costs the rows asked for.
+class TEllipseInsets {
+public:
+    TEllipseInsets(std::int64_t w, std::int64_t h)
+        : FW(w), FH(h), FA((double(w) - 1) / 2.0), FB((double(h) - 1) / 2.0), FHalf((w + 1) / 2) {}
+
+    std::int64_t Row(std::int64_t j) const {
+        if (FW < 2 || FH < 2) return 0;
+        const std::int64_t jj = std::min(j, FH - 1 - j);
+        const double dy = (double(jj) - FB) / FB;
+        const double hw = FA * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+        const std::int64_t byRow = std::int64_t(std::ceil(FA - hw - 0.5 - kEps));
+        return std::clamp(std::min(byRow, FirstColumnReaching(jj)), std::int64_t(0), (FW - 1) / 2);
     }
-    for (int j = 0; j < h; ++j) {
-        int jj = std::min(j, h - 1 - j);
-        double dy = (jj - b) / b;
-        double hw = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-        int byRow = int(std::ceil(a - hw - 0.5 - kEps));
-        auto it = std::partition_point(colTop.begin(), colTop.end(), [jj](int top) { return top > jj; });
-        int byCol = it == colTop.end() ? half : int(it - colTop.begin());
-        insets[std::size_t(j)] = std::clamp(std::min(byRow, byCol), 0, (w - 1) / 2);
+
+private:
+    // First row reached by column i of the left half.
+    std::int64_t ColumnTop(std::int64_t i) const {
+        const double dx = (double(i) - FA) / FA;
+        const double vh = FB * std::sqrt(std::max(0.0, 1.0 - dx * dx));
+        return std::int64_t(std::ceil(FB - vh - 0.5 - kEps));
     }
-    return insets;
+    // The first column of the left half whose top is at row jj or above
+    // (FHalf when none is): the binary search of std::partition_point over
+    // the column tops, each computed when the search looks at it.
+    std::int64_t FirstColumnReaching(std::int64_t jj) const {
+        std::int64_t first = 0, length = FHalf;
+        while (length > 0) {
+            const std::int64_t step = length / 2, middle = first + step;
+            if (ColumnTop(middle) > jj) {
+                first = middle + 1;
+                length -= step + 1;
+            } else {
+                length = step;
+            }
+        }
+        return first;
+    }
+
+    std::int64_t FW, FH;
+    double FA, FB;
+    std::int64_t FHalf;
+};
+
+// A normalised box with corners of ew x eh (already within the box's size).
+TRegionData CornerShape(const TRect& r, std::int64_t ew, std::int64_t eh, const TRect& window) {
+    const std::int64_t w = std::int64_t(r.Right) - r.Left, h = std::int64_t(r.Bottom) - r.Top;
+    if (w <= 0 || h <= 0) return {};
+    if (ew < 2 || eh < 2) return TRegionData::FromRect(IntersectRects(r, window));
+    const TEllipseInsets corner(ew, eh);
+    const std::int64_t first = std::max<std::int64_t>(0, std::int64_t(window.Top) - r.Top);
+    const std::int64_t last = std::min<std::int64_t>(h, std::int64_t(window.Bottom) - r.Top);
+    if (first >= last) return {};
+    std::vector<TSpanList> rows(static_cast<std::size_t>(last - first));
+    const std::int64_t topRows = eh / 2, bottomFrom = h - (eh - eh / 2);
+    for (std::int64_t j = first; j < last; ++j) {
+        std::int64_t inset = 0;
+        if (j < topRows) inset = corner.Row(j);
+        else if (j >= bottomFrom) inset = corner.Row(j - (h - eh));
+        const std::int64_t x0 = std::max<std::int64_t>(r.Left + inset, window.Left);
+        const std::int64_t x1 = std::min<std::int64_t>(r.Right - inset, window.Right);
+        if (x0 < x1) rows[std::size_t(j - first)].push_back({int(x0), int(x1)});
+    }
+    return TRegionData::FromRows(int(r.Top + first), std::move(rows));
 }
 
 }  // namespace
 
-TRegionData RoundRectShape(const TRect& box, int ew, int eh) {
-    TRect r = NormalizedRect(box);
-    int w = r.Width(), h = r.Height();
-    if (w <= 0 || h <= 0) return {};
-    ew = std::clamp(std::abs(ew), 0, w);
-    eh = std::clamp(std::abs(eh), 0, h);
-    if (ew < 2 || eh < 2) return TRegionData::FromRect(r);
-    std::vector<int> corner = EllipseInsets(ew, eh);
-    std::vector<TSpanList> rows(static_cast<std::size_t>(h));
-    int topRows = eh / 2, bottomFrom = h - (eh - eh / 2);
-    for (int j = 0; j < h; ++j) {
-        int inset = 0;
-        if (j < topRows) inset = corner[std::size_t(j)];
-        else if (j >= bottomFrom) inset = corner[std::size_t(j - (h - eh))];
-        rows[std::size_t(j)].push_back({r.Left + inset, r.Right - inset});
-    }
-    return TRegionData::FromRows(r.Top, std::move(rows));
+TRegionData RoundRectShape(const TRect& box, int ew, int eh, const TRect& window) {
+    const TRect r = NormalizedRect(box);
+    const std::int64_t w = std::int64_t(r.Right) - r.Left, h = std::int64_t(r.Bottom) - r.Top;
+    return CornerShape(r, std::min<std::int64_t>(std::llabs(ew), w), std::min<std::int64_t>(std::llabs(eh), h), window);
+}
+
+TRegionData EllipseShape(const TRect& box, const TRect& window) {
+    const TRect r = NormalizedRect(box);
+    return CornerShape(r, std::int64_t(r.Right) - r.Left, std::int64_t(r.Bottom) - r.Top, window);
 }
 
 TRegionData OutlineOf(const TRegionData& shape) {
@@ -70,24 +105,49 @@ TRegionData OutlineOf(const TRegionData& shape) {
     return TRegionData::Combine(shape, inner, TRegionOp::Diff);
 }
 
+namespace {
+
+// The pixels of shape whose neighbours up to reach steps away on both sides
+// along one axis all lie in shape. The shape shifted by every step in
+// between is intersected by doubling runs of steps, so a reach of any size
+// costs a few dozen combinations.
+TRegionData Eroded(const TRegionData& shape, int reach, bool horizontal) {
+    if (reach <= 0 || shape.Empty()) return shape;
+    const TRect box = shape.Box();
+    const std::int64_t extent = horizontal ? std::int64_t(box.Right) - box.Left : std::int64_t(box.Bottom) - box.Top;
+    const std::int64_t steps = 2 * std::int64_t(reach) + 1;
+    if (steps > extent) return {};  // no pixel has that many neighbours inside
+    auto shifted = [&](TRegionData r, std::int64_t by) {
+        r.Offset(horizontal ? int(by) : 0, horizontal ? 0 : int(by));
+        return r;
+    };
+    // run: the shape in every shift 0 .. runLength - 1, intersected.
+    TRegionData run = shape, all;
+    std::int64_t runLength = 1, allLength = 0;
+    for (std::int64_t rest = steps; rest > 0;) {
+        if (rest & 1) {
+            all = allLength ? TRegionData::Combine(all, shifted(run, allLength), TRegionOp::And) : run;
+            allLength += runLength;
+        }
+        rest >>= 1;
+        if (rest) {
+            run = TRegionData::Combine(run, shifted(run, runLength), TRegionOp::And);
+            runLength *= 2;
+        }
+    }
+    return shifted(std::move(all), -std::int64_t(reach));
+}
+
+}  // namespace
+
 TRegionData FrameOf(const TRegionData& shape, int width, int height) {
-    TRegionData inner = shape;
-    for (int k = 1; k <= std::max(width, 0); ++k)
-        for (int sign : {1, -1}) {
-            TRegionData moved = shape;
-            moved.Offset(sign * k, 0);
-            inner = TRegionData::Combine(inner, moved, TRegionOp::And);
-        }
-    for (int k = 1; k <= std::max(height, 0); ++k)
-        for (int sign : {1, -1}) {
-            TRegionData moved = shape;
-            moved.Offset(0, sign * k);
-            inner = TRegionData::Combine(inner, moved, TRegionOp::And);
-        }
+    const TRegionData inner =
+        TRegionData::Combine(Eroded(shape, width, true), Eroded(shape, height, false), TRegionOp::And);
     return TRegionData::Combine(shape, inner, TRegionOp::Diff);
 }
 
-TRegionData PolygonShape(const TPoint* points, const int* counts, int polyCount, int fillMode) {
+TRegionData PolygonShape(const TPoint* points, const int* counts, int polyCount, int fillMode,
+                         const TRect& window) {
     struct TEdge {
         double X0, Y0, X1, Y1;
         int Dir;
@@ -108,10 +168,11 @@ TRegionData PolygonShape(const TPoint* points, const int* counts, int polyCount,
         }
         p += n;
     }
-    if (edges.empty()) return {};
-    std::vector<TSpanList> rows(static_cast<std::size_t>(ymax - ymin));
+    const int top = std::max(ymin, window.Top), bottom = std::min(ymax, window.Bottom);
+    if (edges.empty() || top >= bottom) return {};
+    std::vector<TSpanList> rows(static_cast<std::size_t>(std::int64_t(bottom) - top));
     std::vector<std::pair<double, int>> xs;
-    for (int y = ymin; y < ymax; ++y) {
+    for (int y = top; y < bottom; ++y) {
         double yc = y + 0.5;
         xs.clear();
         for (const TEdge& e : edges) {
@@ -120,10 +181,11 @@ TRegionData PolygonShape(const TPoint* points, const int* counts, int polyCount,
             xs.push_back({e.X0 + (yc - e.Y0) * (e.X1 - e.X0) / (e.Y1 - e.Y0), e.Dir});
         }
         std::sort(xs.begin(), xs.end());
-        TSpanList& row = rows[std::size_t(y - ymin)];
-        auto span = [&row](double xa, double xb) {
-            int x0 = int(std::ceil(xa - 0.5)), x1 = int(std::ceil(xb - 0.5));
-            if (x1 > x0) row.push_back({x0, x1});
+        TSpanList& row = rows[std::size_t(std::int64_t(y) - top)];
+        auto span = [&](double xa, double xb) {
+            const double x0 = std::max(std::ceil(xa - 0.5), double(window.Left));
+            const double x1 = std::min(std::ceil(xb - 0.5), double(window.Right));
+            if (x1 > x0) row.push_back({int(x0), int(x1)});
         };
         if (fillMode == 2 /* WINDING */) {
             int wind = 0;
@@ -138,7 +200,7 @@ TRegionData PolygonShape(const TPoint* points, const int* counts, int polyCount,
             for (std::size_t i = 0; i + 1 < xs.size(); i += 2) span(xs[i].first, xs[i + 1].first);
         }
     }
-    return TRegionData::FromRows(ymin, std::move(rows));
+    return TRegionData::FromRows(top, std::move(rows));
 }
 
 TRegionData FilterShape(const TRegionData& shape, const std::function<bool(int, int)>& keep) {
@@ -165,10 +227,10 @@ double AngleOf(double dx, double dy) {  // y grows downwards; angles counter-clo
 
 TArcSweep::TArcSweep(const TRect& box, TPoint start, TPoint end) {
     TRect r = NormalizedRect(box);
-    Cx = (r.Left + r.Right - 1) / 2.0;
-    Cy = (r.Top + r.Bottom - 1) / 2.0;
-    A = std::max((r.Width() - 1) / 2.0, 0.5);
-    B = std::max((r.Height() - 1) / 2.0, 0.5);
+    Cx = (double(r.Left) + r.Right - 1) / 2.0;
+    Cy = (double(r.Top) + r.Bottom - 1) / 2.0;
+    A = std::max((double(r.Right) - r.Left - 1) / 2.0, 0.5);
+    B = std::max((double(r.Bottom) - r.Top - 1) / 2.0, 0.5);
     Start = AngleOf((start.x - Cx) / A, (start.y - Cy) / B);
     double e = AngleOf((end.x - Cx) / A, (end.y - Cy) / B);
     Sweep = e - Start;
@@ -202,25 +264,28 @@ void TPixelSetBuilder::AddRun(int y, int x0, int x1) {
     row.push_back({x0, x1});
 }
 
-void TPixelSetBuilder::AddDisc(int cx, int cy, int width) {
+void TPixelSetBuilder::AddDisc(int cx, int cy, int width, const TRect& window) {
     if (width <= 1) {
-        Add(cx, cy);
+        if (cx >= window.Left && cx < window.Right && cy >= window.Top && cy < window.Bottom) Add(cx, cy);
         return;
     }
     // Offsets measured in half pixels from the centre of the tip, which sits
-    // between pixels for an even width.
-    long long w2 = (long long)width * width;
-    for (int j = 0; j < width; ++j) {
-        long long oy = 2LL * j - (width - 1);
-        int first = -1, last = -1;
-        for (int i = 0; i < width; ++i) {
-            long long ox = 2LL * i - (width - 1);
-            if (ox * ox + oy * oy <= w2) {
-                if (first < 0) first = i;
-                last = i;
-            }
-        }
-        if (first >= 0) AddRun(cy + j - width / 2, cx + first - width / 2, cx + last + 1 - width / 2);
+    // between pixels for an even width: row j holds the columns i with
+    // (2i - (w - 1))^2 + (2j - (w - 1))^2 <= w^2.
+    const std::int64_t w = width, w2 = w * w, left = std::int64_t(cx) - w / 2, top = std::int64_t(cy) - w / 2;
+    const std::int64_t firstRow = std::max<std::int64_t>(0, window.Top - top);
+    const std::int64_t lastRow = std::min<std::int64_t>(w, std::int64_t(window.Bottom) - top);
+    for (std::int64_t j = firstRow; j < lastRow; ++j) {
+        const std::int64_t oy = 2 * j - (w - 1), room = w2 - oy * oy;
+        if (room < 0) continue;
+        std::int64_t reach = std::int64_t(std::sqrt(double(room)));  // the largest |ox| with ox^2 <= room
+        while (reach * reach > room) --reach;
+        while ((reach + 1) * (reach + 1) <= room) ++reach;
+        const std::int64_t first = (w - 1 - reach + 1) / 2, last = (w - 1 + reach) / 2;  // ceil and floor of halves
+        if (first > last) continue;
+        const std::int64_t x0 = std::max<std::int64_t>(left + first, window.Left);
+        const std::int64_t x1 = std::min<std::int64_t>(left + last + 1, window.Right);
+        if (x0 < x1) AddRun(int(top + j), int(x0), int(x1));
     }
 }
 

@@ -15,16 +15,27 @@ namespace {
 // A wide PS_INSIDEFRAME pen keeps its whole width inside the box.
 TRect InsideFrameBox(const TDeviceContext& dc, TRect box) {
     const TPenObject& pen = *dc.S.Pen;
-    int w = pen.Width();
+    std::int64_t w = pen.Width();
     if (pen.Style() != PS_INSIDEFRAME || w <= 1) return box;
-    box.Left += w / 2;
-    box.Top += w / 2;
-    box.Right -= w - 1 - w / 2;
-    box.Bottom -= w - 1 - w / 2;
-    return box;
+    return ClampedRect(std::int64_t(box.Left) + w / 2, std::int64_t(box.Top) + w / 2,
+                       std::int64_t(box.Right) - (w - 1 - w / 2), std::int64_t(box.Bottom) - (w - 1 - w / 2));
 }
 
 bool PenIsNull(const TDeviceContext& dc) { return dc.S.Pen->Style() == PS_NULL; }
+
+// The logical pixels a shape is built over: the clip box with room for the
+// pen (a wide tip reaches its width, and the outline test looks one pixel
+// further), so a shape far larger than the surface costs what can show.
+// Pixels at the window's edge may pass for outline; the room keeps their
+// paint outside the clip.
+TRect ShapeWindow(TDeviceContext& dc) {
+    const TRect box = dc.Clip().Box();
+    if (box.Left >= box.Right || box.Top >= box.Bottom) return {};
+    const std::int64_t room = 2 + (dc.S.Pen->Width() > 1 ? dc.S.Pen->Width() : 0);
+    const TPoint o = dc.Offset();
+    return ClampedRect(box.Left - room - o.x, box.Top - room - o.y, box.Right + room - o.x,
+                       box.Bottom + room - o.y);
+}
 
 // Brush inside, pen on the outline.
 void DrawClosedShape(TDeviceContext& dc, const TRegionData& logicalShape) {
@@ -56,25 +67,22 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     auto d = LookupDC(dc);
     if (!d) return FALSE;
     TRect box = InsideFrameBox(*d, Box(left, top, right, bottom));
-    if (PenIsNull(*d)) {
-        box.Right -= 1;
-        box.Bottom -= 1;
-    }
-    DrawClosedShape(*d, TRegionData::FromRect(box));
+    if (PenIsNull(*d)) box = ClampedRect(box.Left, box.Top, std::int64_t(box.Right) - 1, std::int64_t(box.Bottom) - 1);
+    DrawClosedShape(*d, TRegionData::FromRect(IntersectRects(NormalizedRect(box), ShapeWindow(*d))));
     return TRUE;
 }
 
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int ew, int eh) {
     auto d = LookupDC(dc);
     if (!d) return FALSE;
-    DrawClosedShape(*d, RoundRectShape(InsideFrameBox(*d, Box(left, top, right, bottom)), ew, eh));
+    DrawClosedShape(*d, RoundRectShape(InsideFrameBox(*d, Box(left, top, right, bottom)), ew, eh, ShapeWindow(*d)));
     return TRUE;
 }
 
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
     auto d = LookupDC(dc);
     if (!d) return FALSE;
-    DrawClosedShape(*d, EllipseShape(InsideFrameBox(*d, Box(left, top, right, bottom))));
+    DrawClosedShape(*d, EllipseShape(InsideFrameBox(*d, Box(left, top, right, bottom)), ShapeWindow(*d)));
     return TRUE;
 }
 
@@ -83,7 +91,7 @@ BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xs, int ys, int x
     if (!d) return FALSE;
     TRect box = Box(left, top, right, bottom);
     TArcSweep sweep(box, {xs, ys}, {xe, ye});
-    TRegionData arc = FilterShape(OutlineOf(EllipseShape(box)), [&](int x, int y) { return sweep.InSweep(x, y); });
+    TRegionData arc = FilterShape(OutlineOf(EllipseShape(box, ShapeWindow(*d))), [&](int x, int y) { return sweep.InSweep(x, y); });
     StrokeOutline(*d, ToSurface(*d, std::move(arc)));
     return TRUE;
 }
@@ -93,7 +101,7 @@ BOOL Chord(HDC dc, int left, int top, int right, int bottom, int xs, int ys, int
     if (!d) return FALSE;
     TRect box = Box(left, top, right, bottom);
     TArcSweep sweep(box, {xs, ys}, {xe, ye});
-    TRegionData ellipse = EllipseShape(box);
+    TRegionData ellipse = EllipseShape(box, ShapeWindow(*d));
     if (sweep.Sweep >= 2 * std::numbers::pi - 1e-6) {
         DrawClosedShape(*d, ellipse);
         return TRUE;
@@ -117,7 +125,7 @@ BOOL Pie(HDC dc, int left, int top, int right, int bottom, int xs, int ys, int x
     if (!d) return FALSE;
     TRect box = Box(left, top, right, bottom);
     TArcSweep sweep(box, {xs, ys}, {xe, ye});
-    TRegionData pie = FilterShape(EllipseShape(box), [&](int x, int y) {
+    TRegionData pie = FilterShape(EllipseShape(box, ShapeWindow(*d)), [&](int x, int y) {
         return sweep.InSweep(x, y) || (std::abs(x - sweep.Cx) <= 0.5 && std::abs(y - sweep.Cy) <= 0.5);
     });
     DrawClosedShape(*d, pie);
@@ -129,7 +137,7 @@ BOOL PolyPolygon(HDC dc, const TPoint* points, const int* counts, int polygons) 
     if (!d || !points || !counts || polygons <= 0) return FALSE;
     for (int i = 0; i < polygons; ++i)
         if (counts[i] < 2) return FALSE;
-    TRegionData inside = PolygonShape(points, counts, polygons, d->S.PolyFillMode);
+    TRegionData inside = PolygonShape(points, counts, polygons, d->S.PolyFillMode, ShapeWindow(*d));
     PaintBrush(*d, ToSurface(*d, std::move(inside)), *d->S.Brush, d->S.Rop2);
     const TPoint* p = points;
     for (int i = 0; i < polygons; ++i) {

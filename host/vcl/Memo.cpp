@@ -11,23 +11,49 @@ namespace tamarin {
 
 // ---- TMemoStrings -------------------------------------------------------------
 
-std::vector<std::string> TMemoStrings::Split() const {
-    if (FUpdating) return FPending;
+namespace {
+
+std::vector<std::string> SplitAtBreaks(const std::string& text) {
     std::vector<std::string> lines;
-    const std::string text = FMemo->Text();
-    if (text.empty()) return lines;
     std::size_t start = 0;
-    while (start <= text.size()) {
+    while (start < text.size()) {
         std::size_t end = text.find("\r\n", start);
+        // A final break ends the last line rather than opening a new one.
         if (end == std::string::npos) {
-            // A final break ends the last line rather than opening a new one.
-            if (start < text.size()) lines.push_back(text.substr(start));
+            lines.push_back(text.substr(start));
             break;
         }
         lines.push_back(text.substr(start, end - start));
         start = end + 2;
     }
     return lines;
+}
+
+}  // namespace
+
+const std::vector<std::string>& TMemoStrings::Lines() const {
+    if (FUpdating) return FPending;
+    if (!FSplitValid) {
+        FSplit = SplitAtBreaks(FMemo->Text());
+        FSplitValid = true;
+    }
+    return FSplit;
+}
+
+void TMemoStrings::CheckIndex(int index, int count) const {
+    if (index < 0 || index >= count)
+        throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+template <class F>
+void TMemoStrings::Change(F&& edit) {
+    if (FUpdating) {
+        edit(FPending);
+        return;
+    }
+    std::vector<std::string> lines = Lines();
+    edit(lines);
+    Store(lines);
 }
 
 void TMemoStrings::Store(const std::vector<std::string>& lines) {
@@ -43,26 +69,21 @@ void TMemoStrings::Store(const std::vector<std::string>& lines) {
     FMemo->SetText(text);
 }
 
-int TMemoStrings::Count() const { return int(Split().size()); }
+int TMemoStrings::Count() const { return int(Lines().size()); }
 
 std::string TMemoStrings::Get(int index) const {
-    std::vector<std::string> lines = Split();
-    if (index < 0 || index >= int(lines.size()))
-        throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
+    const std::vector<std::string>& lines = Lines();
+    CheckIndex(index, int(lines.size()));
     return lines[std::size_t(index)];
 }
 
 void TMemoStrings::Put(int index, const std::string& s) {
-    std::vector<std::string> lines = Split();
-    if (index < 0 || index >= int(lines.size()))
-        throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
-    lines[std::size_t(index)] = s;
-    Store(lines);
+    CheckIndex(index, Count());
+    Change([&](std::vector<std::string>& lines) { lines[std::size_t(index)] = s; });
 }
 
 void TMemoStrings::Insert(int index, const std::string& s) {
-    std::vector<std::string> lines = Split();
-    if (index < 0 || index > int(lines.size()))
+    if (index < 0 || index > Count())
         throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
     // A line given with breaks becomes several lines.
     std::vector<std::string> parts;
@@ -73,25 +94,19 @@ void TMemoStrings::Insert(int index, const std::string& s) {
         if (end == std::string::npos) break;
         start = end + ((s[end] == '\r' && end + 1 < s.size() && s[end + 1] == '\n') ? 2 : 1);
     }
-    lines.insert(lines.begin() + index, parts.begin(), parts.end());
-    Store(lines);
+    Change([&](std::vector<std::string>& lines) { lines.insert(lines.begin() + index, parts.begin(), parts.end()); });
 }
 
 void TMemoStrings::Delete(int index) {
-    std::vector<std::string> lines = Split();
-    if (index < 0 || index >= int(lines.size()))
-        throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
-    lines.erase(lines.begin() + index);
-    Store(lines);
+    CheckIndex(index, Count());
+    Change([&](std::vector<std::string>& lines) { lines.erase(lines.begin() + index); });
 }
 
 void TMemoStrings::Clear() { Store({}); }
 
-// Between BeginUpdate and EndUpdate the lines are kept aside and the text
-// is set once at the end.
 void TMemoStrings::SetUpdateState(bool updating) {
     if (updating) {
-        FPending = Split();
+        FPending = Lines();
         FUpdating = true;
     } else {
         FUpdating = false;
@@ -111,6 +126,12 @@ TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner), FLines(std::
 }
 
 TCustomMemo::~TCustomMemo() = default;
+
+void TCustomMemo::Dispatch(TMessage& Message) {
+    // Before the edit takes the new text in, so that its OnChange reads the new lines.
+    if (Message.Msg == CM_TEXTCHANGED) FLines->TextChanged();
+    inherited::Dispatch(Message);
+}
 
 void TCustomMemo::SetScrollBars(TScrollStyle value) {
     if (FScrollBars == value) return;

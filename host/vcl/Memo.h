@@ -22,6 +22,10 @@ TAMARIN_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth)
 
 class TCustomMemo;
 
+// The memo's text is split into lines once after each change of it, so
+// reading the lines one by one costs the text once, not once per line.
+// While an update is open the lines are edited aside and the text is set
+// once at its end.
 class TMemoStrings : public TStrings {
     TAMARIN_CLASS(TMemoStrings, TStrings)
 public:
@@ -33,15 +37,25 @@ public:
     void Delete(int index) override;
     void Clear() override;
 
+    // The memo's text changed: the lines are split again when next read.
+    void TextChanged() { FSplitValid = false; }
+
 protected:
     void SetUpdateState(bool updating) override;
 
 private:
-    std::vector<std::string> Split() const;
+    // The lines as they stand: the pending ones while updating.
+    const std::vector<std::string>& Lines() const;
+    void CheckIndex(int index, int count) const;
+    // Applies edit to the lines and hands them to the memo.
+    template <class F>
+    void Change(F&& edit);
     void Store(const std::vector<std::string>& lines);
     TCustomMemo* FMemo;
     bool FUpdating = false;
     std::vector<std::string> FPending;  // the lines while updating
+    mutable std::vector<std::string> FSplit;  // the text's lines, when FSplitValid
+    mutable bool FSplitValid = false;
 };
 
 class TCustomMemo : public TCustomEdit {
@@ -66,6 +80,8 @@ public:
     int LineCount() { return int(Rows().size()); }
     // The hard line and column of the caret.
     TPoint CaretPosition();
+
+    void Dispatch(TMessage& Message) override;
 
 protected:
     TSize ReservedSpace() override;

@@ -1,6 +1,9 @@
 #include "controls/KELTDigital.h"
 
+#include <climits>
+
 #include "tests/controls/IndicatorFixture.h"
+#include "tests/vcl/PixelProbe.h"
 
 namespace tamarin::testing {
 namespace {
@@ -104,6 +107,27 @@ TEST_F(DigitalTest, ANewNumberIsDrawnAtOnceAndAnnouncedOncePerChange) {
     ShowForm();
     ExpectDigit(42, 12, 4);
     ExpectDigit(51, 12, 2);
+}
+
+TEST_F(DigitalTest, AnInsideBorderFarWiderThanTheDisplayPaintsAsOneThatFillsIt) {
+    // A form file may give any width: 65535 rings on an 80 x 30 display
+    // paint what the 80 rings that can reach its pixels paint.
+    auto pixels = [&](int frameWidth) {
+        FDigital->InsideBorder()->SetFrameWidth(frameWidth);
+        Pump();
+        const TPixelProbe screen(FForm);
+        std::vector<std::uint32_t> shown;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 80; ++x) shown.push_back(screen.At(FDigital->Left() + x, FDigital->Top() + y));
+        return shown;
+    };
+    FDigital->SetBounds(20, 30, 80, 30);
+    FDigital->InsideBorder()->SetFrameStyle(frameLowered);
+    ShowForm();
+    const std::vector<std::uint32_t> filled = pixels(80);
+    EXPECT_NE(filled, pixels(1));
+    EXPECT_EQ(pixels(65535), filled);
+    EXPECT_EQ(pixels(INT_MAX), filled);
 }
 
 TEST_F(DigitalTest, FormFileRoundTrip) {

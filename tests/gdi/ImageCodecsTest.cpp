@@ -187,6 +187,54 @@ TEST(BmpCodec, HostileFilesRaiseInvalidGraphic) {
 
 namespace {
 
+std::string DecodeError(const Bytes& b) {
+    try {
+        Decode(b);
+    } catch (const EInvalidGraphic& e) {
+        return e.Message();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(BmpCodec, RleFilesMayNotClaimMorePixelsThanTheirBytesCanGive) {
+    // A 66 KB RLE8 stream of a short run and an end of line for each of
+    // 16384 rows: 16384 x 16384 pixels would be a gigabyte.
+    Bytes rows;
+    for (int y = 0; y < 16384; ++y) rows.insert(rows.end(), {2, 1, 0, 0});
+    rows.insert(rows.end(), {0, 1});
+    const std::string huge = DecodeError(BuildBmp({40, 16384, 16384, 8, 1, {}, Palette4, 4, rows}));
+    EXPECT_NE(huge.find("too large (16384 x 16384)"), std::string::npos) << huge;
+    // 4096 x 4096 is within the pixel limit, but not for 16 KB of RLE.
+    const std::string dense = DecodeError(BuildBmp({40, 4096, 4096, 8, 1, {}, Palette4, 4, Bytes(16384 - 70, 0)}));
+    EXPECT_NE(dense.find("more than its 16384 bytes can hold"), std::string::npos) << dense;
+    // At the limit: a 72-byte file (headers, four colours, the end code) of
+    // one row holds up to 72 * 256 pixels.
+    const Bytes atLimit = BuildBmp({40, 72 * 256, 1, 8, 1, {}, Palette4, 4, {0, 1}});
+    ASSERT_EQ(atLimit.size(), 72u);
+    const TDecodedImage image = Decode(atLimit);
+    EXPECT_EQ(image.Surface.Width, 72 * 256);
+    EXPECT_EQ(image.Surface.Pixels.front(), Red);  // pixels the stream leaves out take colour 0
+    EXPECT_NE(DecodeError(BuildBmp({40, 72 * 256 + 1, 1, 8, 1, {}, Palette4, 4, {0, 1}})).find("can hold"),
+              std::string::npos);
+}
+
+TEST(ImageCodecs, OneImageIsAtMostSixtyFourMegapixels) {
+    EXPECT_NO_THROW(CheckImageSize(8192, 8192, 0, 0));
+    EXPECT_NO_THROW(CheckImageSize(32768, 2048, 0, 0));
+    for (auto [w, h] : {std::pair{8192, 8193}, {16384, 16384}, {32768, 2049}, {32769, 1}}) {
+        try {
+            CheckImageSize(w, h, 0, 0);
+            ADD_FAILURE() << w << " x " << h << " accepted";
+        } catch (const EInvalidGraphic& e) {
+            EXPECT_NE(e.Message().find("too large"), std::string::npos) << e.Message();
+        }
+    }
+}
+
+namespace {
+
 // A PNG written with libpng itself, in any colour type and depth.
 struct TPngSpec {
     int Width = 2, Height = 2, Depth = 8, ColourType = PNG_COLOR_TYPE_RGB;

@@ -1,5 +1,7 @@
 #include "GdiFixture.h"
 
+#include <algorithm>
+
 #include "host/gdi/Graphics.h"
 
 using namespace tamarin;
@@ -85,6 +87,36 @@ TEST(Regions, ShapesAndPainting) {
     EXPECT_TRUE(PtVisible(f.Dc, 3, 1));
     EXPECT_FALSE(PtVisible(f.Dc, 6, 1));
     for (HGDIOBJ o : {HGDIOBJ(t), HGDIOBJ(e), HGDIOBJ(rr), HGDIOBJ(box), HGDIOBJ(red), HGDIOBJ(black)}) DeleteObject(o);
+}
+
+TEST(Regions, FrameRgnPaintsThePixelsWithinItsWidthsOfTheOutside) {
+    // A pixel of the region is framed when a pixel up to width away in its
+    // row, or up to height away in its column, lies outside the region.
+    TDcFixture f(40, 30);
+    HRGN ring = CreateEllipticRgn(2, 1, 36, 27), hole = CreateEllipticRgn(12, 8, 24, 18);
+    CombineRgn(ring, ring, hole, RGN_DIFF);
+    HBRUSH black = CreateSolidBrush(0);
+    auto framedByHand = [&](int w, int h) {
+        std::vector<TPoint> framed;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                if (!PtInRegion(ring, x, y)) continue;
+                bool edge = false;
+                for (int k = 1; k <= std::max(w, h) && !edge; ++k)
+                    edge = (k <= w && (!PtInRegion(ring, x - k, y) || !PtInRegion(ring, x + k, y))) ||
+                           (k <= h && (!PtInRegion(ring, x, y - k) || !PtInRegion(ring, x, y + k)));
+                if (edge) framed.push_back({x, y});
+            }
+        return framed;
+    };
+    for (auto [w, h] : {std::pair{1, 1}, {3, 2}, {5, 0}, {0, 4}, {7, 7}, {40, 1}, {1000000000, 1000000000}}) {
+        f.Fill(0xFFFFFF);
+        FrameRgn(f.Dc, ring, black, w, h);
+        EXPECT_EQ(f.PointsOf(0, {0, 0, 40, 30}), framedByHand(std::min(w, 40), std::min(h, 30))) << w << " x " << h;
+    }
+    DeleteObject(black);
+    DeleteObject(hole);
+    DeleteObject(ring);
 }
 
 TEST(Edges, DrawEdgeRingsInClassicColours) {

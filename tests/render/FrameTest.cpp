@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "render/KELFrame.h"
 #include "support/PixelPaper.h"
 
@@ -153,6 +155,30 @@ TEST(Frame, FramedUpLeavesTheGapBetweenItsBevels) {
     EXPECT_EQ(paper.At(20, 5), gray);
     EXPECT_EQ(paper.At(20, 14), white);
     EXPECT_EQ(paper.At(20, 7), paperColor);
+}
+
+TEST(Frame, WidthsBeyondTheRectanglePaintLikeTheWidthThatFillsIt) {
+    // Rings past the middle still paint lines across the rectangle (their
+    // edges have crossed); from the ring beyond both sides on, nothing shows.
+    // Widths a form file may give draw as fast as those.
+    for (TKELFrameStyle style : {frameRaised, frameFramedDown, framePanelUp}) {
+        TKELFrame fills(nullptr), huge(nullptr);
+        for (TKELFrame* f : {&fills, &huge}) {
+            f->SetFrameStyle(style);
+            f->SetOffset(3);
+        }
+        fills.SetFrameWidth(40);
+        huge.SetFrameWidth(INT_MAX);
+        PixelPaper expected(40, 20), got(40, 20);
+        TRect r = Rect(0, 0, 40, 20), hugeRect = r;
+        fills.Draw(expected.DC(), r);
+        huge.Draw(got.DC(), hugeRect);
+        EXPECT_EQ(got.Pixels(), expected.Pixels()) << int(style);
+        // The rectangle shrinks as far as int goes, and so does the total width.
+        EXPECT_EQ(hugeRect.Left, INT_MAX);
+        EXPECT_LT(hugeRect.Right, -2000000000);
+        EXPECT_EQ(huge.TotalWidth(), INT_MAX);
+    }
 }
 
 TEST(Frame, DrawPutsThePreviousPenBack) {

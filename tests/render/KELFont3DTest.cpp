@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <set>
 #include <vector>
 
@@ -115,6 +117,74 @@ TEST(KELFont3D, WriteDrawsEachPassAtItsOffsetInItsColour) {
         for (const TPass& p : c.passes) EXPECT_TRUE(colours.count(ColorToRGB(p.Color))) << c.name;
         EXPECT_EQ(dc.Surface().Pixels, expected.Pixels) << c.name;
     }
+}
+
+TEST(KELFont3D, ALongExtrusionRunShowsWhatDrawingEveryCopyLeaves) {
+    // 3000 copies on a 100 x 20 rectangle: the run's rectangles turn inside
+    // out and the letters of most copies lie far off the picture. Only those
+    // that can show are drawn, and the picture is the one every copy makes.
+    const TRect R{0, 0, 100, 20};
+    constexpr int W = 3000;
+    const unsigned formats[] = {DT_LEFT, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                                DT_RIGHT | DT_BOTTOM | DT_SINGLELINE, DT_CENTER | DT_WORDBREAK};
+    // Whether some copy of the run reaches the picture, per side and format.
+    const bool runShows[2][4] = {{true, true, false, false}, {false, true, true, false}};
+    for (TKELRepeat side : {repeatOnShadow, repeatOnHighLight})
+        for (int f = 0; f < 4; ++f) {
+            const unsigned format = formats[f];
+            const int o = side == repeatOnShadow ? 1 : 2, step = side == repeatOnShadow ? 1 : -1;
+            TKELFont3D painter(nullptr);
+            painter.SetHighlight(Hi);
+            painter.SetShadow(Sh);
+            painter.SetrepColor(Rep);
+            painter.Setrep(side);
+            painter.Setrepwidth(W);
+            painter.SetOffset(o);
+            // The run starts shrunk by its width and moved by the offset
+            // towards its side; each copy stands one pixel further back.
+            TRect r = Moved({R.Left + W, R.Top + W, R.Right - W, R.Bottom - W}, step * o, step * o);
+            std::vector<TPass> passes;
+            for (int i = 0; i < W; ++i) passes.push_back({Moved(r, -step * i, -step * i), Rep});
+            r = Moved(r, -step * W, -step * W);
+            passes.push_back({Moved(r, -o, -o), Hi});
+            passes.push_back({Moved(r, o, o), Sh});
+            passes.push_back({r, TextColor});
+            auto font = MakeFont();
+            TPaintDC dc(140, 50);
+            SetViewportOrgEx(dc.Dc, 10, 10, nullptr);
+            PaintBackground(dc.Dc);
+            painter.Write(font.get(), dc.Dc, R, "Wax", format);
+            const TSurface expected = Expected(passes, "Wax", format);
+            const auto reps = std::count(expected.Pixels.begin(), expected.Pixels.end(), ColorToRGB(Rep));
+            EXPECT_EQ(reps > 0, runShows[side == repeatOnShadow ? 0 : 1][f]) << "side " << int(side) << " format " << format;
+            EXPECT_EQ(dc.Surface().Pixels, expected.Pixels) << "side " << int(side) << " format " << format;
+        }
+}
+
+TEST(KELFont3D, ARunAsLongAsIntAllowsDrawsTheCopiesThatShow) {
+    // Copy i stands at left INT_MAX + 1 - i; the last couple of hundred
+    // reach the picture. Their far corners (billions to the left and above)
+    // play no part in left-aligned text.
+    TKELFont3D painter(nullptr);
+    painter.SetHighlight(Hi);
+    painter.SetShadow(Sh);
+    painter.SetrepColor(Rep);
+    painter.Setrep(repeatOnShadow);
+    painter.Setrepwidth(INT_MAX);
+    std::vector<TPass> passes;
+    constexpr int kFar = -1000000;
+    for (int left = 201; left >= 2; --left) passes.push_back({{left, left, kFar, kFar}, Rep});
+    passes.push_back({{0, 0, kFar, kFar}, Hi});
+    passes.push_back({{2, 2, kFar, kFar}, Sh});
+    passes.push_back({{1, 1, kFar, kFar}, TextColor});
+    auto font = MakeFont();
+    TPaintDC dc(140, 50);
+    SetViewportOrgEx(dc.Dc, 10, 10, nullptr);
+    PaintBackground(dc.Dc);
+    painter.Write(font.get(), dc.Dc, {0, 0, 100, 20}, "Wax", DT_LEFT);
+    const TSurface expected = Expected(passes, "Wax", DT_LEFT);
+    EXPECT_GT(std::count(expected.Pixels.begin(), expected.Pixels.end(), ColorToRGB(Rep)), 0);
+    EXPECT_EQ(dc.Surface().Pixels, expected.Pixels);
 }
 
 TEST(KELFont3D, WriteLeavesRectFontAndDcFontAlone) {

@@ -45,6 +45,61 @@ TEST_F(MemoTest, LinesAndTextStayConsistent) {
     EXPECT_THROW(FMemo->Lines()->Get(0), EStringListError);
 }
 
+TEST_F(MemoTest, LinesFollowEveryChangeOfTheText) {
+    FMemo->SetText("alpha\r\nbeta");
+    ASSERT_EQ(FMemo->Lines()->Get(1), "beta");  // the lines are split and kept
+    // Typing, a break, Backspace and Undo: each shows in the lines at once.
+    FMemo->SetSelStart(11);
+    Type("s");
+    EXPECT_EQ(FMemo->Lines()->Get(1), "betas");
+    Key(VK_RETURN);
+    Type("gamma");
+    EXPECT_EQ(FMemo->Lines()->ToVector(), (Strings{"alpha", "betas", "gamma"}));
+    Key(VK_BACK);
+    EXPECT_EQ(FMemo->Lines()->Get(2), "gamm");
+    FMemo->Undo();
+    EXPECT_EQ(FMemo->Lines()->Get(2), "gamma");
+    // A selection replaced from code, and OnChange reading the new lines.
+    std::vector<std::string> seen;
+    FMemo->OnChange = [&](TObject*) { seen.push_back(FMemo->Lines()->Get(0)); };
+    FMemo->SetSelStart(0);
+    FMemo->SetSelLength(5);
+    FMemo->SetSelText("ALPHA");
+    FMemo->SetText("one");
+    EXPECT_EQ(seen, (Strings{"ALPHA", "one"}));
+    EXPECT_EQ(FMemo->Lines()->Count(), 1);
+    // Inside an update the lines read are the pending ones; the text follows at the end.
+    FMemo->Lines()->BeginUpdate();
+    FMemo->Lines()->Add("two");
+    EXPECT_EQ(FMemo->Lines()->Get(1), "two");
+    EXPECT_EQ(FMemo->Text(), "one");
+    FMemo->Lines()->EndUpdate();
+    EXPECT_EQ(FMemo->Text(), "one\r\ntwo");
+    EXPECT_EQ(FMemo->Lines()->Get(1), "two");
+}
+
+TEST_F(MemoTest, SixteenThousandLinesLoadPaintAndWriteBack) {
+    // Lines are read one by one through the form file, the paint and the
+    // writer: each read costs a line, not the whole text.
+    std::string form = "object Form1: TForm\n  object Memo1: TMemo\n    Lines.Strings = (";
+    for (int i = 0; i < 16000; ++i) form += "\n      'line " + std::to_string(i) + "'";
+    form += ")\n  end\nend\n";
+    std::unique_ptr<TComponent> read(ReadComponentText(form, nullptr));
+    auto* memo = static_cast<TMemo*>(read->FindComponent("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    ASSERT_EQ(memo->Lines()->Count(), 16000);
+    EXPECT_EQ(memo->Lines()->Get(15999), "line 15999");
+    EXPECT_EQ(memo->Lines()->IndexOf("line 8000"), 8000);
+    auto* form1 = static_cast<TForm*>(read.get());
+    form1->Show();
+    Pump();
+    const std::string written = WriteComponentText(*read);
+    EXPECT_NE(written.find("'line 0'\n      'line 1'\n"), std::string::npos);
+    EXPECT_NE(written.find("'line 15999')"), std::string::npos);
+    std::unique_ptr<TComponent> again(ReadComponentText(written, nullptr));
+    EXPECT_EQ(WriteComponentText(*again), written);
+}
+
 TEST_F(MemoTest, ReturnTabAndCaretMovementByLines) {
     Type("ab");
     Key(VK_RETURN);
