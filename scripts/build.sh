@@ -16,9 +16,5 @@ while (($# > 0)); do
   fi
 done
 "$root/scripts/ensure-deps.sh"
-# Paths under the checkout are hashed relative to it (and the build folder is not
-# hashed), so clones and worktrees share the compiler cache.
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
-export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 cmake -S "$root" -B "$build" -G Ninja "${configure[@]}" >&2
 cmake --build "$build" "${target[@]}" >&2

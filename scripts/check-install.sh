@@ -9,7 +9,6 @@ build=${BUILD_DIR:-$root/build}
 scratch=${CHECK_DIR:-$root/build-install}
 rm -rf "$scratch"
 mkdir -p "$scratch"
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 cmake --install "$build" --prefix "$scratch/shared" >/dev/null
 cmake -S "$root" -B "$scratch/static-build" -G Ninja -DTAMARIN_SHARED=OFF -DTAMARIN_BUILD_TESTS=OFF \
