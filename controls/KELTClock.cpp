@@ -30,7 +30,7 @@ TAMARIN_REGISTER_CLASS(TKELClock) {
 
 namespace {
 
-// x offsets of the two digits of each pair from the display's origin.
+// x offsets of the three pairs from the display's origin.
 constexpr int kPairX[3] = {0, 24, 48};
 
 std::string TwoDigits(unsigned value) {
@@ -150,10 +150,12 @@ std::array<std::string, 3> TKELClock::CurrentPairs() const {
     return {TwoDigits(a), TwoDigits(b), TwoDigits(c % 100)};
 }
 
+// Digit by digit: the number routine's leading zero at row 20 (a clock 50
+// or 51 pixels high) would turn every pair into three overlapping digits.
 void TKELClock::DrawPair(int index, const std::string& text, TColor First, TColor Second) {
     const int x0 = int(Round(Width() * 0.5 - 32)), y0 = int(Round(Height() * 0.5 - 5));
     for (int i = 0; i < 2; ++i)
-        KELDrawDigital(Canvas(), x0 + kPairX[index] + 8 * i, y0, text[std::size_t(i)] - '0', First, Second);
+        KELDrawDigit(Canvas(), x0 + kPairX[index] + 8 * i, y0, text[std::size_t(i)] - '0', First, Second);
 }
 
 void TKELClock::Tick(TObject*) {

@@ -105,6 +105,24 @@ TEST(KELDrawDigital, NumbersLeadingZeroAndSpacing) {
     }
 }
 
+// The single digit has no leading-zero rule: at row 20 too it is the digit
+// alone, where KELDrawDigital would put a zero before it.
+TEST(KELDrawDigit, OneDigitAtAnyRow) {
+    for (int y : {5, 20}) {
+        for (int d = 0; d <= 9; ++d) {
+            auto board = Board();
+            KELDrawDigit(board->Canvas(), 10, y, d, First, Second);
+            TSurface expected(120, 40, Ground);
+            PaintDigit(expected, 10, y, d);
+            EXPECT_EQ(board->Surface().Pixels, expected.Pixels) << d << " at y " << y;
+        }
+    }
+    auto board = Board();
+    EXPECT_THROW(KELDrawDigit(board->Canvas(), 10, 10, 10, First, Second), ERangeError);
+    EXPECT_THROW(KELDrawDigit(board->Canvas(), 10, 10, -1, First, Second), ERangeError);
+    EXPECT_EQ(board->Surface().Pixels, TSurface(120, 40, Ground).Pixels);
+}
+
 TEST(KELDrawDigital, DrawingInTheBackgroundColourErasesTheNumber) {
     auto board = Board();
     board->Canvas()->Pen()->SetWidth(1);
