@@ -39,14 +39,20 @@ std::string PasswdOwner(uid_t uid) {
 // The user's full name as an account without a passwd entry sees it: in
 // this process when its own account has none, else in a child process
 // switched to an unused uid, which only root may do (nullopt otherwise).
+// A child that could not tell gives a text no case expects.
 std::optional<std::string> FullNameWithoutPasswdEntry() {
     if (!::getpwuid(::getuid())) return settings::UserFullName();
     if (::geteuid() != 0) return std::nullopt;
     uid_t unused = 60000;
     while (::getpwuid(unused) && unused < 61000) ++unused;
     int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return std::nullopt;
+    if (::pipe(pipeEnds) != 0) return "(no pipe to a child)";
     const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return "(no child process)";
+    }
     if (child == 0) {
         ::close(pipeEnds[0]);
         if (::setuid(unused) != 0 || ::getpwuid(::getuid())) ::_exit(1);
@@ -61,7 +67,7 @@ std::optional<std::string> FullNameWithoutPasswdEntry() {
     ::close(pipeEnds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "(the child failed)";
     return name;
 }
 
