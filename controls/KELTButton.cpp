@@ -26,7 +26,7 @@ TAMARIN_REGISTER_CLASS(TKELButton) {
     published.add("Font3D", &TKELButton::Font3D, &TKELButton::SetFont3D);
     published.add("Enabled", &TKELButton::Enabled, &TKELButton::SetEnabled).Default(true);
     published.add("WordWrap", &TKELButton::WordWrap, &TKELButton::SetWordWrap).Default(false);
-    published.add("Background", &TKELButton::Background, &TKELButton::SetBack);
+    published.add("Background", &TKELButton::Background, &TKELButton::SetBackground);
     PublishControlProperties(published, {"Font", "ParentFont", "ShowHint", "ParentShowHint", "Visible", "PopupMenu",
                                          "DragCursor", "DragMode", "TabOrder"});
     published.add("TabStop", &TKELButton::TabStop, &TKELButton::SetTabStop).Default(true);

@@ -30,7 +30,7 @@ TAMARIN_REGISTER_CLASS(TKELClock) {
 
 namespace {
 
-// x offsets of the two digits of each pair from the display's origin.
+// x offsets of the three pairs from the display's origin.
 constexpr int kPairX[3] = {0, 24, 48};
 
 std::string TwoDigits(unsigned value) {
@@ -150,10 +150,12 @@ std::array<std::string, 3> TKELClock::CurrentPairs() const {
     return {TwoDigits(a), TwoDigits(b), TwoDigits(c % 100)};
 }
 
+// Digit by digit: the number routine's leading zero at row 20 (a clock 50
+// or 51 pixels high) would turn every pair into three overlapping digits.
 void TKELClock::DrawPair(int index, const std::string& text, TColor First, TColor Second) {
     const int x0 = int(Round(Width() * 0.5 - 32)), y0 = int(Round(Height() * 0.5 - 5));
     for (int i = 0; i < 2; ++i)
-        KELDrawDigital(Canvas(), x0 + kPairX[index] + 8 * i, y0, text[std::size_t(i)] - '0', First, Second);
+        KELDrawDigit(Canvas(), x0 + kPairX[index] + 8 * i, y0, text[std::size_t(i)] - '0', First, Second);
 }
 
 void TKELClock::Tick(TObject*) {
@@ -191,30 +193,30 @@ void TKELClock::Paint() {
     FShown = {};
     PaintPanel();
     TCanvas* canvas = Canvas();
-    const int df = FDialogFrame ? 4 : 0;
-    const int sx = int(Round(Width() * 0.5 - 30)), sy = int(Round(Height() * 0.5 - 3));
+    const int dialogFrameGap = FDialogFrame ? 4 : 0;
+    const int separatorX = int(Round(Width() * 0.5 - 30)), separatorY = int(Round(Height() * 0.5 - 3));
     canvas->Brush()->SetStyle(bsSolid);
     canvas->Brush()->SetColor(FBackColor);
     canvas->Pen()->SetColor(FBackColor);
     if (TKELBackground* back = FFrameBackground.Get()) back->Draw(canvas->Handle(), Width(), Height(), true);
     TRect outer{0, 0, Width(), Height()};
     FBevelOuter->Draw(canvas->Handle(), outer);
-    const int o = FBevelOuter->FrameWidth(), b = FBorderwidth;
-    TRect r{o + b, o + b, Width() - o - b - df, Height() - o - b - df};
+    const int inset = FBevelOuter->FrameWidth() + FBorderwidth;
+    TRect display{inset, inset, Width() - inset - dialogFrameGap, Height() - inset - dialogFrameGap};
     canvas->Brush()->SetColor(FBackColor);
     canvas->Pen()->SetColor(FBackColor);
-    canvas->Rectangle(r);
-    FBevelInner->Draw(canvas->Handle(), r);
+    canvas->Rectangle(display);
+    FBevelInner->Draw(canvas->Handle(), display);
     canvas->Font()->SetName("MS Sans Serif");
     // Transparent, so that the second copy leaves the shadow beside it.
     canvas->Brush()->SetStyle(bsClear);
     const std::string separator(1, FDisplayType == dtTime ? TimeSeparator : '-');
     canvas->Font()->SetColor(FDigitShadowColor);
-    canvas->TextOut(sx + 16, sy - 4, separator);
-    canvas->TextOut(sx + 40, sy - 4, separator);
+    canvas->TextOut(separatorX + 16, separatorY - 4, separator);
+    canvas->TextOut(separatorX + 40, separatorY - 4, separator);
     canvas->Font()->SetColor(FDigitColor);
-    canvas->TextOut(sx + 15, sy - 5, separator);
-    canvas->TextOut(sx + 39, sy - 5, separator);
+    canvas->TextOut(separatorX + 15, separatorY - 5, separator);
+    canvas->TextOut(separatorX + 39, separatorY - 5, separator);
 }
 
 }  // namespace tamarin

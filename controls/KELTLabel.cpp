@@ -7,11 +7,11 @@ namespace tamarin {
 TAMARIN_REGISTER_CLASS(TKELLabel) {
     published.add("About", &TKELLabel::About);
     PublishLabelProperties(published, {"Align", "Alignment", "Caption", "Color", "Enabled", "FocusControl"});
-    published.add("FontBackground", &TKELLabel::FontBackground, &TKELLabel::SetBack);
+    published.add("FontBackground", &TKELLabel::FontBackground, &TKELLabel::SetFontBackground);
     PublishLabelProperties(published, {"Font"});
-    published.add("Font3D", &TKELLabel::Font3D, &TKELLabel::Set3D);
-    published.add("Frame", &TKELLabel::Frame, &TKELLabel::SetFrm);
-    published.add("Background", &TKELLabel::Background, &TKELLabel::SetBack2);
+    published.add("Font3D", &TKELLabel::Font3D, &TKELLabel::SetFont3D);
+    published.add("Frame", &TKELLabel::Frame, &TKELLabel::SetFrame);
+    published.add("Background", &TKELLabel::Background, &TKELLabel::SetBackground);
     PublishLabelProperties(published, {"Transparent", "ShowHint", "Visible", "WordWrap", "OnClick", "OnDblClick",
                                        "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnDragDrop", "OnEndDrag",
                                        "OnStartDrag", "OnDragOver", "DragCursor", "DragMode", "ParentColor",
@@ -35,22 +35,22 @@ TKELLabel::~TKELLabel() {
     BeginDestroy();
 }
 
-void TKELLabel::Set3D(TKELFont3D* Value) {
+void TKELLabel::SetFont3D(TKELFont3D* Value) {
     if (Value && Value != FFont3D.get()) FFont3D->Assign(Value);
     Invalidate();
 }
 
-void TKELLabel::SetFrm(TKELFrame* Value) {
+void TKELLabel::SetFrame(TKELFrame* Value) {
     if (Value && Value != FFrame.get()) FFrame->Assign(Value);
     Invalidate();
 }
 
-void TKELLabel::SetBack(TKELBackground* Value) {
+void TKELLabel::SetFontBackground(TKELBackground* Value) {
     FFontBackground.Set(Value);
     Invalidate();
 }
 
-void TKELLabel::SetBack2(TKELBackground* Value) {
+void TKELLabel::SetBackground(TKELBackground* Value) {
     FBackground.Set(Value);
     Invalidate();
 }
@@ -61,8 +61,8 @@ void TKELLabel::Loaded() { inherited::Loaded(); }
 
 void TKELLabel::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
-    if (FBackground.Removed(AComponent, Operation)) SetBack2(nullptr);
-    if (FFontBackground.Removed(AComponent, Operation)) SetBack(nullptr);
+    if (FBackground.Removed(AComponent, Operation)) SetBackground(nullptr);
+    if (FFontBackground.Removed(AComponent, Operation)) SetFontBackground(nullptr);
 }
 
 void TKELLabel::Paint() {

@@ -22,15 +22,15 @@ public:
     TKELAbout* About() const { return FAbout.get(); }
     TKELFont3D* Font3D() const { return FFont3D.get(); }
     // Copies Value's settings into the owned painter.
-    void Set3D(TKELFont3D* Value);
+    void SetFont3D(TKELFont3D* Value);
     TKELFrame* Frame() const { return FFrame.get(); }
-    void SetFrm(TKELFrame* Value);
+    void SetFrame(TKELFrame* Value);
     // The background shown inside the letters.
     TKELBackground* FontBackground() const { return FFontBackground.Get(); }
-    void SetBack(TKELBackground* Value);
+    void SetFontBackground(TKELBackground* Value);
     // The background painted behind the text (not while Transparent).
     TKELBackground* Background() const { return FBackground.Get(); }
-    void SetBack2(TKELBackground* Value);
+    void SetBackground(TKELBackground* Value);
 
     // Always False: the label keeps the size it is given.
     void SetAutoSize(bool Value) override;

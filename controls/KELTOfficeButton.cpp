@@ -18,7 +18,7 @@ TAMARIN_REGISTER_CLASS(TKELOfficeButton) {
     // would turn a stored 15 into 20 on reading.
     published.add("RoundSize", &TKELOfficeButton::RoundSize, &TKELOfficeButton::SetRoundSize).Default(20);
     published.add("Font3D", &TKELOfficeButton::Font3D, &TKELOfficeButton::SetFont3D);
-    published.add("Background", &TKELOfficeButton::Background, &TKELOfficeButton::SetBack);
+    published.add("Background", &TKELOfficeButton::Background, &TKELOfficeButton::SetBackground);
     published.add("About", &TKELOfficeButton::About);
     PublishControlProperties(published, {"Font", "Enabled", "ShowHint", "Visible", "OnClick", "OnDblClick",
                                          "OnMouseDown", "OnMouseMove", "OnMouseUp"});
@@ -61,14 +61,14 @@ void TKELOfficeButton::SetFont3D(TKELFont3D* Value) {
     Invalidate();
 }
 
-void TKELOfficeButton::SetBack(TKELBackground* Value) {
+void TKELOfficeButton::SetBackground(TKELBackground* Value) {
     FBackground.Set(Value);
     Invalidate();
 }
 
 void TKELOfficeButton::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
-    if (FBackground.Removed(AComponent, Operation)) SetBack(nullptr);
+    if (FBackground.Removed(AComponent, Operation)) SetBackground(nullptr);
 }
 
 TPoint TKELOfficeButton::LedPosition() const { return {7 + FPressOffset, (Height() - 10) / 2 + FPressOffset}; }

@@ -36,8 +36,7 @@ public:
     TKELFont3D* Font3D() const { return FFont3D.get(); }
     void SetFont3D(TKELFont3D* Value);
     TKELBackground* Background() const { return FBackground.Get(); }
-    void SetBack(TKELBackground* Value);
-    void SetBackground(TKELBackground* Value) { SetBack(Value); }
+    void SetBackground(TKELBackground* Value);
 
     bool Pressed() const { return FPressed; }
     bool MouseInside() const { return FMouseInside; }

@@ -8,13 +8,13 @@ TAMARIN_REGISTER_CLASS(TKELPanel) {
     PublishPanelProperties(published, {"Align"});
     published.add("About", &TKELPanel::About);
     published.add("Alignment", &TKELPanel::Alignment, &TKELPanel::SetAlignment).Default(taCenter);
-    published.add("Font3D", &TKELPanel::Font3D, &TKELPanel::Set3D);
+    published.add("Font3D", &TKELPanel::Font3D, &TKELPanel::SetFont3D);
     published.add("AutoSize", &TKELPanel::AutoSize, &TKELPanel::SetAutoSize).Default(false);
-    published.add("Background", &TKELPanel::Background, &TKELPanel::Setback);
-    published.add("DlgFrame", &TKELPanel::DlgFrame, &TKELPanel::Setfloat).Default(false);
-    published.add("FrameInner", &TKELPanel::FrameInner, &TKELPanel::SetInner);
-    published.add("FrameOuter", &TKELPanel::FrameOuter, &TKELPanel::SetOuter);
-    published.add("Borderwidth", &TKELPanel::Borderwidth, &TKELPanel::SetbSpace).Default(0);
+    published.add("Background", &TKELPanel::Background, &TKELPanel::SetBackground);
+    published.add("DlgFrame", &TKELPanel::DlgFrame, &TKELPanel::SetDlgFrame).Default(false);
+    published.add("FrameInner", &TKELPanel::FrameInner, &TKELPanel::SetFrameInner);
+    published.add("FrameOuter", &TKELPanel::FrameOuter, &TKELPanel::SetFrameOuter);
+    published.add("Borderwidth", &TKELPanel::Borderwidth, &TKELPanel::SetBorderwidth).Default(0);
     PublishPanelProperties(published, {"DragCursor", "DragMode", "Enabled", "Caption", "Ctl3D", "Font", "Locked",
                                        "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
                                        "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnDragDrop",
@@ -39,7 +39,7 @@ void TKELPanel::SetAlignment(TAlignment Value) {
     Invalidate();
 }
 
-void TKELPanel::Set3D(TKELFont3D* Value) {
+void TKELPanel::SetFont3D(TKELFont3D* Value) {
     if (Value && Value != FFont3D.get()) FFont3D->Assign(Value);
     RecreateWnd();
 }
@@ -49,27 +49,27 @@ void TKELPanel::SetAutoSize(bool Value) {
     Invalidate();
 }
 
-void TKELPanel::Setback(TKELBackground* Value) {
+void TKELPanel::SetBackground(TKELBackground* Value) {
     FBackground.Set(Value);
     Invalidate();
 }
 
-void TKELPanel::Setfloat(bool Value) {
+void TKELPanel::SetDlgFrame(bool Value) {
     FDlgFrame = Value;
     Invalidate();
 }
 
-void TKELPanel::SetInner(TKELFrame* Value) {
+void TKELPanel::SetFrameInner(TKELFrame* Value) {
     if (Value && Value != FFrameInner.get()) FFrameInner->Assign(Value);
     Invalidate();
 }
 
-void TKELPanel::SetOuter(TKELFrame* Value) {
+void TKELPanel::SetFrameOuter(TKELFrame* Value) {
     if (Value && Value != FFrameOuter.get()) FFrameOuter->Assign(Value);
     Invalidate();
 }
 
-void TKELPanel::SetbSpace(int Value) {
+void TKELPanel::SetBorderwidth(int Value) {
     if (Value >= 0 && Value != FBorderwidth) {
         FBorderwidth = Value;
         Realign();
@@ -89,7 +89,7 @@ void TKELPanel::Loaded() { inherited::Loaded(); }
 
 void TKELPanel::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
-    if (FBackground.Removed(AComponent, Operation)) Setback(nullptr);
+    if (FBackground.Removed(AComponent, Operation)) SetBackground(nullptr);
 }
 
 void TKELPanel::Paint() {

@@ -25,22 +25,22 @@ public:
     void SetAlignment(TAlignment Value);
     TKELFont3D* Font3D() const { return FFont3D.get(); }
     // Copies Value's settings into the owned painter and recreates the window.
-    void Set3D(TKELFont3D* Value);
+    void SetFont3D(TKELFont3D* Value);
     // Stored only; the panel never sizes itself.
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
     TKELBackground* Background() const { return FBackground.Get(); }
-    void Setback(TKELBackground* Value);
+    void SetBackground(TKELBackground* Value);
     // Three one-pixel rings like a dialog's frame outside the outer frame.
     bool DlgFrame() const { return FDlgFrame; }
-    void Setfloat(bool Value);
+    void SetDlgFrame(bool Value);
     TKELFrame* FrameInner() const { return FFrameInner.get(); }
-    void SetInner(TKELFrame* Value);
+    void SetFrameInner(TKELFrame* Value);
     TKELFrame* FrameOuter() const { return FFrameOuter.get(); }
-    void SetOuter(TKELFrame* Value);
+    void SetFrameOuter(TKELFrame* Value);
     // Space between the outer and the inner frame; negative values are ignored.
     int Borderwidth() const { return FBorderwidth; }
-    void SetbSpace(int Value);
+    void SetBorderwidth(int Value);
 
     void AlignControls(TControl* AControl, TRect& rect) override;
     void Loaded() override;

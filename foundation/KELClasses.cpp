@@ -25,14 +25,15 @@ void TKELComponent::Loaded() { inherited::Loaded(); }
 // ---- TKELExecComponent -------------------------------------------------------
 
 TAMARIN_REGISTER_CLASS(TKELExecComponent) {
-    published.add("DesignExecute", &TKELExecComponent::DesignExecute, &TKELExecComponent::DoExec).Stored(false);
+    published.add("DesignExecute", &TKELExecComponent::DesignExecute, &TKELExecComponent::SetDesignExecute)
+        .Stored(false);
 }
 
 TKELExecComponent::TKELExecComponent(TComponent* AOwner) : TKELComponent(AOwner), FDesignExecute(ExecuteText) {}
 
 bool TKELExecComponent::Execute() { return false; }
 
-void TKELExecComponent::DoExec(const std::string& Value) {
+void TKELExecComponent::SetDesignExecute(const std::string& Value) {
     // A form file is outside input: a value met while reading never runs
     // the action (it could delete files or end the session).
     bool reading = ComponentState().Contains(csReading) || ComponentState().Contains(csLoading);

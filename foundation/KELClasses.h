@@ -56,7 +56,7 @@ public:
 
     const std::string& DesignExecute() const { return FDesignExecute; }
     // "(Busy...)" runs Execute once; the value always returns to "(Execute)".
-    void DoExec(const std::string& Value);
+    void SetDesignExecute(const std::string& Value);
 
 private:
     std::string FDesignExecute;

@@ -61,10 +61,10 @@ void TKELCustomControl::Loaded() { inherited::Loaded(); }
 
 void TKELCustomControl::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
-    if (FBackground.Removed(AComponent, Operation)) SetBack(nullptr);
+    if (FBackground.Removed(AComponent, Operation)) SetBackground(nullptr);
 }
 
-void TKELCustomControl::SetBack(TKELBackground* Value) {
+void TKELCustomControl::SetBackground(TKELBackground* Value) {
     FBackground.Set(Value);
     Invalidate();
 }

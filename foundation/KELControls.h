@@ -69,13 +69,12 @@ public:
     void Loaded() override;
 
     // The background component painted behind the control (a reference to
-    // a component on the form, never owned). SetBack leaves the old one's
-    // client list (one entry), joins the new one's, asks it for a free
+    // a component on the form, never owned). SetBackground leaves the old
+    // one's client list (one entry), joins the new one's, asks it for a free
     // notification and invalidates; the control drops the reference when
     // the background is freed.
     TKELBackground* Background() const { return FBackground.Get(); }
-    void SetBack(TKELBackground* Value);
-    void SetBackground(TKELBackground* Value) { SetBack(Value); }
+    void SetBackground(TKELBackground* Value);
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;

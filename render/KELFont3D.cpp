@@ -19,7 +19,7 @@ TKELFont3D::~TKELFont3D() {
 
 void TKELFont3D::InvalidateOwner() { KELInvalidateOwner(FOwner); }
 
-void TKELFont3D::Set3d(bool Value) {
+void TKELFont3D::SetThreeDimensional(bool Value) {
     FThreeDimensional = Value;
     Changed();
 }
@@ -31,15 +31,15 @@ void TKELFont3D::SetShadow(TColor Value) {
     FShadow = Value;
     Changed();
 }
-void TKELFont3D::SetrepColor(TColor Value) {
+void TKELFont3D::SetRepetitionColor(TColor Value) {
     FRepetitionColor = Value;
     Changed();
 }
-void TKELFont3D::Setrep(TKELRepeat Value) {
+void TKELFont3D::SetRepetition(TKELRepeat Value) {
     FRepetition = Value;
     Changed();
 }
-void TKELFont3D::Setrepwidth(int Value) {
+void TKELFont3D::SetRepetitionwidth(int Value) {
     if (Value >= 0) FRepetitionwidth = Value;
     Changed();
 }
@@ -220,12 +220,12 @@ void TKELFont3D::WriteCopies(TFont* font, HDC dc, const TRect& rect, const std::
 }
 
 TAMARIN_REGISTER_CLASS(TKELFont3D) {
-    published.add("ThreeDimensional", &TKELFont3D::ThreeDimensional, &TKELFont3D::Set3d).Default(true);
+    published.add("ThreeDimensional", &TKELFont3D::ThreeDimensional, &TKELFont3D::SetThreeDimensional).Default(true);
     published.add("Highlight", &TKELFont3D::Highlight, &TKELFont3D::SetHighlight).Default(clBtnHighlight);
     published.add("Shadow", &TKELFont3D::Shadow, &TKELFont3D::SetShadow).Default(clBtnShadow);
-    published.add("RepetitionColor", &TKELFont3D::RepetitionColor, &TKELFont3D::SetrepColor).Default(clBlack);
-    published.add("Repetition", &TKELFont3D::Repetition, &TKELFont3D::Setrep).Default(repeatNone);
-    published.add("Repetitionwidth", &TKELFont3D::Repetitionwidth, &TKELFont3D::Setrepwidth).Default(0);
+    published.add("RepetitionColor", &TKELFont3D::RepetitionColor, &TKELFont3D::SetRepetitionColor).Default(clBlack);
+    published.add("Repetition", &TKELFont3D::Repetition, &TKELFont3D::SetRepetition).Default(repeatNone);
+    published.add("Repetitionwidth", &TKELFont3D::Repetitionwidth, &TKELFont3D::SetRepetitionwidth).Default(0);
     published.add("Offset", &TKELFont3D::Offset, &TKELFont3D::SetOffset).Default(1);
     published.add("Style3D", &TKELFont3D::Style3D, &TKELFont3D::SetStyle3D).Default(fontRaised);
 }

@@ -24,29 +24,23 @@ public:
     ~TKELFont3D() override;
 
     bool ThreeDimensional() const { return FThreeDimensional; }
-    void Set3d(bool Value);
+    void SetThreeDimensional(bool Value);
     TColor Highlight() const { return FHighlight; }
     void SetHighlight(TColor Value);
     TColor Shadow() const { return FShadow; }
     void SetShadow(TColor Value);
     TColor RepetitionColor() const { return FRepetitionColor; }
-    void SetrepColor(TColor Value);
+    void SetRepetitionColor(TColor Value);
     TKELRepeat Repetition() const { return FRepetition; }
-    void Setrep(TKELRepeat Value);
+    void SetRepetition(TKELRepeat Value);
     int Repetitionwidth() const { return FRepetitionwidth; }
     // Keeps only values of 0 or more; notifies in every case.
-    void Setrepwidth(int Value);
+    void SetRepetitionwidth(int Value);
     int Offset() const { return FOffset; }
     // Keeps only values of 1 or more; notifies in every case.
     void SetOffset(int Value);
     TKELStyle3D Style3D() const { return FStyle3D; }
     void SetStyle3D(TKELStyle3D Value);
-
-    // The same setters under the property names.
-    void SetThreeDimensional(bool Value) { Set3d(Value); }
-    void SetRepetitionColor(TColor Value) { SetrepColor(Value); }
-    void SetRepetition(TKELRepeat Value) { Setrep(Value); }
-    void SetRepetitionwidth(int Value) { Setrepwidth(Value); }
 
     TComponent* Owner() const { return FOwner; }
 

@@ -33,7 +33,8 @@ constexpr long double kThird = 1.0L / 3.0L;
 
 // The size of one colour pair's share of the area and where pair s starts.
 struct TSegment {
-    int sW = 0, sH = 0, oX = 0, oY = 0;
+    int Width = 0, Height = 0;
+    int OffsetX = 0, OffsetY = 0;
 };
 
 TSegment SegmentOf(TKELFillStyle style, int W, int H, int n, int s) {
@@ -57,10 +58,10 @@ TSegment SegmentOf(TKELFillStyle style, int W, int H, int n, int s) {
         return size * s + shift;
     };
     TSegment seg;
-    seg.sW = RoundEven(double(W) / n) + grow;
-    seg.sH = RoundEven(double(H) / n) + grow;
-    seg.oX = offset(seg.sW);
-    seg.oY = offset(seg.sH);
+    seg.Width = RoundEven(double(W) / n) + grow;
+    seg.Height = RoundEven(double(H) / n) + grow;
+    seg.OffsetX = offset(seg.Width);
+    seg.OffsetY = offset(seg.Height);
     return seg;
 }
 
@@ -85,81 +86,82 @@ public:
 };
 
 void PaintStep(TKELFillStyle style, TStepPainter& p, int i, int N, int W, int H, const TSegment& g) {
-    const int sW = g.sW, sH = g.sH, oX = g.oX, oY = g.oY;
+    const int segmentWidth = g.Width, segmentHeight = g.Height, offsetX = g.OffsetX, offsetY = g.OffsetY;
     switch (style) {
         case Circle:
         case Spectral: {
             bool spectral = style == Spectral;
-            int a1 = MulDiv(i, sW, N), a2 = MulDiv(i + 2, sW, N);
-            for (int x = a1; x <= a2; ++x) p.Line(oX + x, 0, W - x - oX, H, spectral && x % 2 == 0);
-            int b1 = MulDiv(i, sH, N), b2 = MulDiv(i + 2, sH, N);
-            for (int y = b1; y <= b2; ++y) p.Line(0, oY + y, W, H - y - oY, spectral && y % 2 == 0);
+            int a1 = MulDiv(i, segmentWidth, N), a2 = MulDiv(i + 2, segmentWidth, N);
+            for (int x = a1; x <= a2; ++x) p.Line(offsetX + x, 0, W - x - offsetX, H, spectral && x % 2 == 0);
+            int b1 = MulDiv(i, segmentHeight, N), b2 = MulDiv(i + 2, segmentHeight, N);
+            for (int y = b1; y <= b2; ++y) p.Line(0, offsetY + y, W, H - y - offsetY, spectral && y % 2 == 0);
             break;
         }
         case Horizontal: {
-            int t1 = MulDiv(i, sH, N), t2 = MulDiv(i + 2, sH, N);
-            p.FillRows(oY + t1, t2 - t1);
+            int t1 = MulDiv(i, segmentHeight, N), t2 = MulDiv(i + 2, segmentHeight, N);
+            p.FillRows(offsetY + t1, t2 - t1);
             break;
         }
         case Vertical: {
-            int t1 = MulDiv(i, sW, N), t2 = MulDiv(i + 2, sW, N);
-            p.FillColumns(oX + t1, t2 - t1);
+            int t1 = MulDiv(i, segmentWidth, N), t2 = MulDiv(i + 2, segmentWidth, N);
+            p.FillColumns(offsetX + t1, t2 - t1);
             break;
         }
         case LeftBottom: {
-            int dx = MulDiv(i, sW, N), dy = MulDiv(i, sH, N);
-            p.Fill(oX + dx, oY + dy, W - dx, H - dy);
+            int dx = MulDiv(i, segmentWidth, N), dy = MulDiv(i, segmentHeight, N);
+            p.Fill(offsetX + dx, offsetY + dy, W - dx, H - dy);
             break;
         }
         case RoundMiddle: {
-            int dx = MulDiv(i, RoundEven(sW * 0.5) + 1, N), dy = MulDiv(i, RoundEven(sH * 0.5) + 1, N);
-            p.Ellipse(oX + dx, oY + dy, W - dx - oX, H - dy - oY);
+            int dx = MulDiv(i, RoundEven(segmentWidth * 0.5) + 1, N);
+            int dy = MulDiv(i, RoundEven(segmentHeight * 0.5) + 1, N);
+            p.Ellipse(offsetX + dx, offsetY + dy, W - dx - offsetX, H - dy - offsetY);
             break;
         }
         case SquareMiddle: {
-            int dx = MulDiv(i, RoundEven(sW * 0.5), N), dy = MulDiv(i, RoundEven(sH * 0.5), N);
-            p.Fill(oX + dx, oY + dy, W - 2 * dx - 2 * oX, H - 2 * dy - 2 * oY);
+            int dx = MulDiv(i, RoundEven(segmentWidth * 0.5), N), dy = MulDiv(i, RoundEven(segmentHeight * 0.5), N);
+            p.Fill(offsetX + dx, offsetY + dy, W - 2 * dx - 2 * offsetX, H - 2 * dy - 2 * offsetY);
             break;
         }
         case DoppelFlash:
         case Singleflash: {
-            int dx = MulDiv(i, sW, N), dy = MulDiv(i, sH, N);
-            p.Ellipse(oX + dx, oY + dy, W, H);
-            if (style == DoppelFlash) p.Ellipse(W - dx - oX, H - dy - oY, 0, 0);
+            int dx = MulDiv(i, segmentWidth, N), dy = MulDiv(i, segmentHeight, N);
+            p.Ellipse(offsetX + dx, offsetY + dy, W, H);
+            if (style == DoppelFlash) p.Ellipse(W - dx - offsetX, H - dy - offsetY, 0, 0);
             break;
         }
         case MiddleHBar: {
-            int h1 = RoundEven(sH * 0.5) + 1, h0 = RoundEven(sH * 0.5);
+            int h1 = RoundEven(segmentHeight * 0.5) + 1, h0 = RoundEven(segmentHeight * 0.5);
             int y1 = H - MulDiv(i, h1, N), y2 = H - MulDiv(i + 2, h1, N);
             int t1 = MulDiv(i, h0, N), t2 = MulDiv(i + 2, h0, N);
-            p.FillRows(y1 - 1 - oY, y2 - y1);
-            p.FillRows(oY + t1, t2 - t1 + 1);
+            p.FillRows(y1 - 1 - offsetY, y2 - y1);
+            p.FillRows(offsetY + t1, t2 - t1 + 1);
             break;
         }
         case MiddleVBar: {
-            int w1 = RoundEven(sW * 0.5) + 1, w0 = RoundEven(sW * 0.5);
+            int w1 = RoundEven(segmentWidth * 0.5) + 1, w0 = RoundEven(segmentWidth * 0.5);
             int x1 = W - MulDiv(i, w1, N), x2 = W - MulDiv(i + 2, w1, N);
             int t1 = MulDiv(i, w0, N), t2 = MulDiv(i + 2, w0, N);
-            p.FillColumns(x1 - 1 - oX, x2 - x1);
-            p.FillColumns(oX + t1, t2 - t1 + 1);
+            p.FillColumns(x1 - 1 - offsetX, x2 - x1);
+            p.FillColumns(offsetX + t1, t2 - t1 + 1);
             break;
         }
         case VerticalDoppelBar: {
-            int w = RoundEven(sW * kThird) + 1;
+            int w = RoundEven(segmentWidth * kThird) + 1;
             int t1 = MulDiv(i, w, N), t2 = MulDiv(i + 1, w, N);
             int T = 2 * RoundEven(W * kThird);
-            p.FillColumns(oX + t1, t2 - t1);
-            p.FillColumns(T - t2 - oX, t2 - t1);
-            p.FillColumns(T + oX + t1, t2 - t1);
+            p.FillColumns(offsetX + t1, t2 - t1);
+            p.FillColumns(T - t2 - offsetX, t2 - t1);
+            p.FillColumns(T + offsetX + t1, t2 - t1);
             break;
         }
         case HorizontalDoppelBar: {
-            int h = RoundEven(sH * kThird) + 1;
+            int h = RoundEven(segmentHeight * kThird) + 1;
             int t1 = MulDiv(i, h, N), t2 = MulDiv(i + 1, h, N);
             int T = 2 * RoundEven(H * kThird);
-            p.FillRows(0 + oY + t1, t2 - t1);
-            p.FillRows(T - t2 - oY, t2 - t1);
-            p.FillRows(T + oY + t1, t2 - t1);
+            p.FillRows(0 + offsetY + t1, t2 - t1);
+            p.FillRows(T - t2 - offsetY, t2 - t1);
+            p.FillRows(T + offsetY + t1, t2 - t1);
             break;
         }
     }
@@ -237,16 +239,16 @@ public:
         MoveToEx(FDC, x0, y0, nullptr);
         LineTo(FDC, x1, y1);
     }
-    void SetSize(int w, int h) { FW = w; FH = h; }
+    void SetSize(int w, int h) { FWidth = w; FHeight = h; }
 
 private:
-    int Width() const { return FW; }
-    int Height() const { return FH; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
     HDC FDC;
     HGDIOBJ FOldPen, FOldBrush;
     TGdiHandle FPen, FMirrorPen, FBrush;
     bool FMirrored = false;
-    int FW = 0, FH = 0;
+    int FWidth = 0, FHeight = 0;
 };
 
 // The band patterns paint only full-width rows or full-height columns, so

@@ -1,5 +1,6 @@
 #include "render/KELIndicators.h"
 
+#include "host/core/Exceptions.h"
 #include "host/core/StrUtils.h"
 
 namespace tamarin {
@@ -71,6 +72,11 @@ void KELDrawDigital(TCanvas* Canvas, int X, int Y, int Value, TColor FirstColor,
             DrawDigit(Canvas, X - 9 + 9 * i, Y, digit, FirstColor, SecondColor);
         }
     }
+}
+
+void KELDrawDigit(TCanvas* Canvas, int X, int Y, int Digit, TColor FirstColor, TColor SecondColor) {
+    if (Digit < 0 || Digit > 9) throw ERangeError("Range check error: digit " + IntToStr(Digit));
+    DrawDigit(Canvas, X, Y, Digit, FirstColor, SecondColor);
 }
 
 void KELDrawLed(TCanvas* Canvas, int X, int Y, TColor Color) {

@@ -14,6 +14,12 @@ namespace tamarin {
 // EConvertError (its minus sign is no digit) before anything is drawn.
 void KELDrawDigital(TCanvas* Canvas, int X, int Y, int Value, TColor FirstColor, TColor SecondColor);
 
+// Writes one seven-segment digit (0 to 9) with its reference point at
+// (X, Y), in the two passes of KELDrawDigital but at every Y: no leading
+// zero is ever added. A value outside 0 to 9 raises ERangeError before
+// anything is drawn.
+void KELDrawDigit(TCanvas* Canvas, int X, int Y, int Digit, TColor FirstColor, TColor SecondColor);
+
 // Draws the LED in the 12 x 12 cell at (X, Y): an ellipse body in Color
 // (pen and brush, which the canvas keeps) within (X + 1, Y + 1, X + 11,
 // Y + 11), a clSilver upper-left rim and highlight and a clGray lower-right

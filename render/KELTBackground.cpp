@@ -16,12 +16,12 @@ constexpr COLORREF LetterMark = 0x008000;  // clGreen: the letters of the fill m
 }  // namespace
 
 TAMARIN_REGISTER_CLASS(TKELBackground) {
-    published.add("Texture", &TKELBackground::Texture, &TKELBackground::SetTile);
-    published.add("Gradient", &TKELBackground::Gradient, &TKELBackground::SetGrad);
-    published.add("BrushFill", &TKELBackground::BrushFill, &TKELBackground::SetBFill);
+    published.add("Texture", &TKELBackground::Texture, &TKELBackground::SetTexture);
+    published.add("Gradient", &TKELBackground::Gradient, &TKELBackground::SetGradient);
+    published.add("BrushFill", &TKELBackground::BrushFill, &TKELBackground::SetBrushFill);
     published.event("OnChanged", &TKELBackground::OnChanged);
-    published.add("SolidColor", &TKELBackground::SolidColor, &TKELBackground::SetSolid).Default(clBtnFace);
-    published.add("BackgroundStyle", &TKELBackground::BackgroundStyle, &TKELBackground::SetBstyle)
+    published.add("SolidColor", &TKELBackground::SolidColor, &TKELBackground::SetSolidColor).Default(clBtnFace);
+    published.add("BackgroundStyle", &TKELBackground::BackgroundStyle, &TKELBackground::SetBackgroundStyle)
         .Default(bGradient);
 }
 
@@ -61,24 +61,24 @@ void TKELBackground::ChangeOnce(F action) {
 
 // Copying a whole painter would notify through the painter's OnChange and
 // again here; the clients hear of it once.
-void TKELBackground::SetTile(TKELTexture* Value) {
+void TKELBackground::SetTexture(TKELTexture* Value) {
     ChangeOnce([&] { FTexture->Assign(Value); });
 }
 
-void TKELBackground::SetGrad(TKELGradient* Value) {
+void TKELBackground::SetGradient(TKELGradient* Value) {
     ChangeOnce([&] { FGradient->Assign(Value); });
 }
 
-void TKELBackground::SetBFill(TKELBrushFill* Value) {
+void TKELBackground::SetBrushFill(TKELBrushFill* Value) {
     ChangeOnce([&] { FBrushFill->Assign(Value); });
 }
 
-void TKELBackground::SetSolid(TColor Value) {
+void TKELBackground::SetSolidColor(TColor Value) {
     FSolidColor = Value;
     NotifyClients();
 }
 
-void TKELBackground::SetBstyle(TKELBackStyle Value) {
+void TKELBackground::SetBackgroundStyle(TKELBackStyle Value) {
     FBackgroundStyle = Value;
     NotifyClients();
 }

@@ -26,24 +26,17 @@ public:
 
     // The owned painters; the setters copy Value's settings into them.
     TKELTexture* Texture() const { return FTexture.get(); }
-    void SetTile(TKELTexture* Value);
+    void SetTexture(TKELTexture* Value);
     TKELGradient* Gradient() const { return FGradient.get(); }
-    void SetGrad(TKELGradient* Value);
+    void SetGradient(TKELGradient* Value);
     TKELBrushFill* BrushFill() const { return FBrushFill.get(); }
-    void SetBFill(TKELBrushFill* Value);
+    void SetBrushFill(TKELBrushFill* Value);
     // Solid fill; also the ground of the bBrushFillSolidColor pattern and
     // the colour of a monochrome centred texture's zero bits.
     TColor SolidColor() const { return FSolidColor; }
-    void SetSolid(TColor Value);
+    void SetSolidColor(TColor Value);
     TKELBackStyle BackgroundStyle() const { return FBackgroundStyle; }
-    void SetBstyle(TKELBackStyle Value);
-
-    // The same setters under the property names.
-    void SetTexture(TKELTexture* Value) { SetTile(Value); }
-    void SetGradient(TKELGradient* Value) { SetGrad(Value); }
-    void SetBrushFill(TKELBrushFill* Value) { SetBFill(Value); }
-    void SetSolidColor(TColor Value) { SetSolid(Value); }
-    void SetBackgroundStyle(TKELBackStyle Value) { SetBstyle(Value); }
+    void SetBackgroundStyle(TKELBackStyle Value);
 
     // Fired after every change, once the clients are invalidated.
     TNotifyEvent OnChanged;

@@ -7,7 +7,7 @@ namespace tamarin {
 
 TAMARIN_REGISTER_CLASS(TKELFillBackground) {
     published.add("AutoSize", &TKELFillBackground::AutoSize, &TKELFillBackground::SetAutoSize).Default(false);
-    published.add("Background", &TKELFillBackground::Background, &TKELFillBackground::SetBack);
+    published.add("Background", &TKELFillBackground::Background, &TKELFillBackground::SetBackground);
     PublishControlProperties(published, {"Align", "DragCursor", "DragMode", "Enabled", "ParentShowHint", "PopupMenu",
                                          "ShowHint", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
                                          "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
@@ -28,14 +28,14 @@ void TKELFillBackground::SetAutoSize(bool Value) {
     Invalidate();
 }
 
-void TKELFillBackground::SetBack(TKELBackground* Value) {
+void TKELFillBackground::SetBackground(TKELBackground* Value) {
     FBackground.Set(Value);
     Invalidate();
 }
 
 void TKELFillBackground::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
-    if (FBackground.Removed(AComponent, Operation)) SetBack(nullptr);
+    if (FBackground.Removed(AComponent, Operation)) SetBackground(nullptr);
 }
 
 void TKELFillBackground::Paint() {

@@ -17,8 +17,7 @@ public:
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
     TKELBackground* Background() const { return FBackground.Get(); }
-    void SetBack(TKELBackground* Value);
-    void SetBackground(TKELBackground* Value) { SetBack(Value); }
+    void SetBackground(TKELBackground* Value);
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;

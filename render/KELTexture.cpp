@@ -6,9 +6,10 @@ namespace tamarin {
 
 TAMARIN_REGISTER_CLASS(TKELTexture) {
     published.add("Image", &TKELTexture::Image, &TKELTexture::SetImage);
-    published.add("ImageStyle", &TKELTexture::ImageStyle, &TKELTexture::SetIs).Default(isTile);
-    published.add("TransparentColor", &TKELTexture::TransparentColor, &TKELTexture::SetTrans).Default(clNone);
-    published.add("TransparentBackground", &TKELTexture::TransparentBackground, &TKELTexture::SetftBack)
+    published.add("ImageStyle", &TKELTexture::ImageStyle, &TKELTexture::SetImageStyle).Default(isTile);
+    published.add("TransparentColor", &TKELTexture::TransparentColor, &TKELTexture::SetTransparentColor)
+        .Default(clNone);
+    published.add("TransparentBackground", &TKELTexture::TransparentBackground, &TKELTexture::SetTransparentBackground)
         .Default(clBtnFace);
 }
 
@@ -33,17 +34,17 @@ void TKELTexture::SetImage(TBitmap* Value) {
     Changed();
 }
 
-void TKELTexture::SetIs(TKELImageStyle Value) {
+void TKELTexture::SetImageStyle(TKELImageStyle Value) {
     FImageStyle = Value;
     Changed();
 }
 
-void TKELTexture::SetTrans(TColor Value) {
+void TKELTexture::SetTransparentColor(TColor Value) {
     FTransparentColor = Value;
     Changed();
 }
 
-void TKELTexture::SetftBack(TColor Value) {
+void TKELTexture::SetTransparentBackground(TColor Value) {
     FTransparentBackground = Value;
     Changed();
 }
@@ -102,16 +103,16 @@ void TKELTexture::Draw(HDC DC, int W, int H, TColor Background) {
 // ---- TKELBrushFill -----------------------------------------------------------
 
 TAMARIN_REGISTER_CLASS(TKELBrushFill) {
-    published.add("BrushStyle", &TKELBrushFill::BrushStyle, &TKELBrushFill::SetBStyle).Default(bsSolid);
-    published.add("BrushColor", &TKELBrushFill::BrushColor, &TKELBrushFill::SetBColor).Default(clBtnFace);
+    published.add("BrushStyle", &TKELBrushFill::BrushStyle, &TKELBrushFill::SetBrushStyle).Default(bsSolid);
+    published.add("BrushColor", &TKELBrushFill::BrushColor, &TKELBrushFill::SetBrushColor).Default(clBtnFace);
 }
 
-void TKELBrushFill::SetBStyle(TBrushStyle Value) {
+void TKELBrushFill::SetBrushStyle(TBrushStyle Value) {
     FBrushStyle = Value;
     Changed();
 }
 
-void TKELBrushFill::SetBColor(TColor Value) {
+void TKELBrushFill::SetBrushColor(TColor Value) {
     FBrushColor = Value;
     Changed();
 }

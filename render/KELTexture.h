@@ -22,18 +22,13 @@ public:
     // the owned one. Value may be Image() itself.
     void SetImage(TBitmap* Value);
     TKELImageStyle ImageStyle() const { return FImageStyle; }
-    void SetIs(TKELImageStyle Value);
+    void SetImageStyle(TKELImageStyle Value);
     // The picture colour drawn as TransparentBackground; clNone keeps every
     // colour.
     TColor TransparentColor() const { return FTransparentColor; }
-    void SetTrans(TColor Value);
+    void SetTransparentColor(TColor Value);
     TColor TransparentBackground() const { return FTransparentBackground; }
-    void SetftBack(TColor Value);
-
-    // The same setters under the property names.
-    void SetImageStyle(TKELImageStyle Value) { SetIs(Value); }
-    void SetTransparentColor(TColor Value) { SetTrans(Value); }
-    void SetTransparentBackground(TColor Value) { SetftBack(Value); }
+    void SetTransparentBackground(TColor Value);
 
     // Paints the picture into (0, 0)-(W, H) of DC by ImageStyle: tiles from
     // the top-left corner (the last ones running past the edges), one copy
@@ -64,13 +59,9 @@ public:
     TKELBrushFill() = default;
 
     TBrushStyle BrushStyle() const { return FBrushStyle; }
-    void SetBStyle(TBrushStyle Value);
+    void SetBrushStyle(TBrushStyle Value);
     TColor BrushColor() const { return FBrushColor; }
-    void SetBColor(TColor Value);
-
-    // The same setters under the property names.
-    void SetBrushStyle(TBrushStyle Value) { SetBStyle(Value); }
-    void SetBrushColor(TColor Value) { SetBColor(Value); }
+    void SetBrushColor(TColor Value);
 
     // Copies both settings of another brush fill and notifies once.
     void Assign(TPersistent* Source) override;

@@ -38,7 +38,7 @@ void TKELThread::DoTimer() {
 TAMARIN_REGISTER_CLASS(TKELTimer32) {
     published.add("Enabled", &TKELTimer32::Enabled, &TKELTimer32::SetEnabled).Default(true);
     published.add("Interval", &TKELTimer32::Interval, &TKELTimer32::SetInterval).Default(std::uint16_t(1000));
-    published.add("Priority", &TKELTimer32::Priority, &TKELTimer32::SetThreadPriority).Default(tpTimeCritical);
+    published.add("Priority", &TKELTimer32::Priority, &TKELTimer32::SetPriority).Default(tpTimeCritical);
     published.event("OnTimer", &TKELTimer32::OnTimer);
 }
 
@@ -80,7 +80,7 @@ void TKELTimer32::SetInterval(std::uint16_t Value) {
     UpdateTimer();
 }
 
-void TKELTimer32::SetThreadPriority(TThreadPriority Value) {
+void TKELTimer32::SetPriority(TThreadPriority Value) {
     if (Value != Priority()) FPriority = Value;
     UpdateTimer();
 }

@@ -46,7 +46,7 @@ public:
     void SetInterval(std::uint16_t Value);
     TThreadPriority Priority() const { return FPriority.load(); }
     // Given to the worker when it first runs.
-    void SetThreadPriority(TThreadPriority Value);
+    void SetPriority(TThreadPriority Value);
 
     // Sender is the timer. Assigning it does not start the timer: a setter
     // call (or loading from a form file) does.

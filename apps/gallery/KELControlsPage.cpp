@@ -28,7 +28,7 @@ void FillTile(TBitmap& tile) {
 
 TKELBackground* Background(TForm& form, TKELBackStyle style) {
     auto* back = new TKELBackground(&form);
-    back->SetBstyle(style);
+    back->SetBackgroundStyle(style);
     return back;
 }
 
@@ -45,9 +45,9 @@ void BuildControls1(TForm& form) {
     FillTile(tile);
     texture->Texture()->SetImage(&tile);
     auto* brush = Background(form, bBrushFillSolidColor);
-    brush->SetSolid(clSilver);
-    brush->BrushFill()->SetBStyle(bsDiagCross);
-    brush->BrushFill()->SetBColor(clMaroon);
+    brush->SetSolidColor(clSilver);
+    brush->BrushFill()->SetBrushStyle(bsDiagCross);
+    brush->BrushFill()->SetBrushColor(clMaroon);
 
     Note(form, 10, 8, "TKELLabel: plain, framed, gradient letters, on a texture");
     Captioned<TKELLabel>(form, 10, 26, 140, 30, "Raised text");
@@ -57,19 +57,19 @@ void BuildControls1(TForm& form) {
     l2->Font3D()->SetStyle3D(fontInset);
     auto* l3 = Captioned<TKELLabel>(form, 310, 26, 140, 30, "Gradient");
     l3->Font()->SetSize(16);
-    l3->SetBack(gradient);
+    l3->SetFontBackground(gradient);
     auto* l4 = Captioned<TKELLabel>(form, 460, 26, 150, 30, "On texture");
-    l4->SetBack2(texture);
+    l4->SetBackground(texture);
 
     Note(form, 10, 66, "TKELPanel: default, border 4 with lowered inner frame, dialog frame, on a brush fill");
     Captioned<TKELPanel>(form, 10, 84, 140, 60, "Panel");
     auto* p2 = Captioned<TKELPanel>(form, 160, 84, 140, 60, "Border 4");
-    p2->SetbSpace(4);
+    p2->SetBorderwidth(4);
     p2->FrameInner()->SetFrameStyle(frameLowered);
     auto* p3 = Captioned<TKELPanel>(form, 310, 84, 140, 60, "Dialog frame");
-    p3->Setfloat(true);
+    p3->SetDlgFrame(true);
     auto* p4 = Captioned<TKELPanel>(form, 460, 84, 150, 60, "Brush fill");
-    p4->Setback(brush);
+    p4->SetBackground(brush);
 
     Note(form, 10, 154, "TKELButton (up, pressed, disabled, on gradient) and TKELOfficeButton");
     Captioned<TKELButton>(form, 10, 172, 110, 30, "Up");
@@ -78,9 +78,9 @@ void BuildControls1(TForm& form) {
     auto* b3 = Captioned<TKELButton>(form, 250, 172, 110, 30, "Disabled");
     b3->SetEnabled(false);
     auto* b4 = Captioned<TKELButton>(form, 370, 172, 110, 30, "Gradient");
-    b4->SetBack(gradient);
+    b4->SetBackground(gradient);
     auto* o1 = Captioned<TKELOfficeButton>(form, 490, 172, 120, 30, "Office");
-    o1->SetBack(texture);
+    o1->SetBackground(texture);
 
     Note(form, 10, 212, "TKELGauge at 0, 35, 100 and 60/20 %; TKELFillBackground");
     const int percents[] = {0, 35, 100};
@@ -97,7 +97,7 @@ void BuildControls1(TForm& form) {
     v2->SetSegmentColor(clGreen);
     v2->SetBackground(gradient);
     auto* fill = Put<TKELFillBackground>(form, 300, 230, 80, 126);
-    fill->SetBack(gradient);
+    fill->SetBackground(gradient);
 
     Note(form, 390, 212, "TKELClock: time and date");
     auto* c1 = Put<TKELClock>(form, 390, 230, 220, 60);

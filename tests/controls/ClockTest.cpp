@@ -28,15 +28,17 @@ protected:
     bool ShowsPairs(const std::array<std::string, 3>& pairs) {
         return RunUntil(FClock, 10, [&] { return FClockControl->ShownPairs() == pairs; });
     }
-    // The six digits of a 185 x 41 clock start at (60, 16), in pairs 24 apart.
-    void ExpectDigits(const std::string& six) {
+    // The six digits start at origin, 8 pixels apart in pairs 24 apart; the
+    // origin of a 185 x 41 clock is (60, 16).
+    void ExpectDigits(const std::string& six, TPoint origin = {60, 16}) {
         TSurface s = CaptureWindowPixels(FClockControl->Handle(), false);
-        const int xs[6] = {60, 68, 84, 92, 108, 116};
+        const int offsets[6] = {0, 8, 24, 32, 48, 56};
         for (int i = 0; i < 6; ++i) {
             const int d = six[std::size_t(i)] - '0';
             for (int seg = 0; seg < 7; ++seg) {
                 const bool lit = kLit[d][seg] == '1';
-                EXPECT_EQ(s.At(xs[i] + kBase[seg].x, 16 + kBase[seg].y), Rgb(lit ? clBlack : clTeal))
+                EXPECT_EQ(s.At(origin.x + offsets[i] + kBase[seg].x, origin.y + kBase[seg].y),
+                          Rgb(lit ? clBlack : clTeal))
                     << "digit " << i << " (" << d << ") segment " << seg;
             }
         }
@@ -80,6 +82,25 @@ TEST_F(ClockTest, ShowsTheTimeAndFollowsTheClock) {
     // The ring between the outer bevel and the display shows the panel's face.
     EXPECT_EQ(Cx(2, 20), Rgb(clBtnFace));
     EXPECT_EQ(Cx(5, 20), Rgb(clBtnShadow));  // the lowered display bevel
+}
+
+// The digits sit in the middle of the clock, whatever its height; at 50
+// and 51 pixels their row is 20, where the number routine would add
+// leading zeros.
+TEST_F(ClockTest, PairsStayTwoDigitsAtEveryHeight) {
+    struct TCase {
+        int Height;
+        TPoint Origin;
+    } cases[] = {{41, {60, 16}}, {50, {60, 20}}, {51, {60, 20}}, {60, {60, 25}}};
+    ShowForm();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE("height " + std::to_string(c.Height));
+        FClock.SetNow(EncodeDateTime(2024, 2, 3, 9, 5, 7, 500));
+        FClockControl->SetHeight(c.Height);
+        Pump();
+        ASSERT_TRUE(ShowsPairs({"09", "05", "07"}));
+        ExpectDigits("090507", c.Origin);
+    }
 }
 
 TEST_F(ClockTest, AClickSwitchesBetweenTimeAndDate) {

@@ -1,5 +1,8 @@
 #include "controls/KELTGauge.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "foundation/KELOwner.h"
 #include "host/gdi/Text.h"
 #include "tests/controls/IndicatorFixture.h"
@@ -39,24 +42,55 @@ protected:
         }
         return -1;
     }
-    // The bar as it must look: the segment columns up to lastFilled, inside
-    // colour after them, the text over it.
-    std::unique_ptr<TBitmap> ExpectedBar(int lastFilled, const std::string& text) {
-        auto b = std::make_unique<TBitmap>();
-        b->AssignSurface(TSurface(FGauge->Width(), FGauge->Height(), White()));
-        const TRect bar = FGauge->BarRect();
-        for (int x = bar.Left; x < bar.Right; ++x)
-            for (int y = bar.Top; y < bar.Bottom; ++y)
-                if (x <= lastFilled && x % 10 <= 8) b->Canvas()->SetPixels(x, y, clNavy);
-        TKELFont3D font3D(nullptr);
-        font3D.Write(FGauge->Font(), b->Canvas()->Handle(), bar, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        return b;
+    // The gauge's pixels as the screen shows them now, in gauge coordinates.
+    struct TShot {
+        TSurface Form;
+        TPoint Origin;
+        std::uint32_t At(int x, int y) const { return Form.At(Origin.x + x, Origin.y + y); }
+    };
+    TShot Shot() const {
+        return {CaptureWindowPixels(FForm->Handle(), false), TPoint{FGauge->Left(), FGauge->Top()}};
     }
-    void ExpectBarLike(TBitmap& expected) {
+    // The bounding box of the pixels in colour inside the bar (empty: none).
+    TRect InkBox(const TShot& shot, std::uint32_t colour) const {
         const TRect bar = FGauge->BarRect();
+        TRect box{bar.Right, bar.Bottom, bar.Left, bar.Top};
         for (int y = bar.Top; y < bar.Bottom; ++y)
             for (int x = bar.Left; x < bar.Right; ++x)
-                ASSERT_EQ(Px(x, y), Rgb(expected.Canvas()->Pixels(x, y))) << "at " << x << "," << y;
+                if (shot.At(x, y) == colour) box = {std::min(box.Left, x), std::min(box.Top, y),
+                                                    std::max(box.Right, x + 1), std::max(box.Bottom, y + 1)};
+        return box;
+    }
+    // The text sits in the middle of the bar (its ink centred within a
+    // pixel, as large as the font makes it), and every bar pixel away from
+    // it and its raised copies shows the segment pattern filled up to
+    // lastFilled. Returns the ink box.
+    TRect ExpectTextCentredOnTheBar(const std::string& text, int lastFilled) {
+        const TShot shot = Shot();
+        const TRect bar = FGauge->BarRect();
+        const TRect ink = InkBox(shot, Rgb(clRed));
+        EXPECT_FALSE(IsRectEmpty(ink)) << "no text in the bar";
+        if (IsRectEmpty(ink)) return ink;
+        EXPECT_LE(std::abs((ink.Left + ink.Right) - (bar.Left + bar.Right)), 2) << "horizontal centre";
+        EXPECT_LE(std::abs((ink.Top + ink.Bottom) - (bar.Top + bar.Bottom)), 2) << "vertical centre";
+        TBitmap measure(1, 1);
+        measure.Canvas()->Font()->Assign(FGauge->Font());
+        const TSize extent = measure.Canvas()->TextExtent(text);
+        EXPECT_LE(ink.Right - ink.Left, extent.cx);
+        EXPECT_GE(ink.Right - ink.Left, extent.cx * 3 / 4);
+        EXPECT_LE(ink.Bottom - ink.Top, extent.cy);
+        EXPECT_GE(ink.Bottom - ink.Top, extent.cy / 2);
+        TRect nearText = ink;
+        InflateRect(nearText, 2, 2);
+        int wrong = 0;
+        for (int y = bar.Top; y < bar.Bottom; ++y)
+            for (int x = bar.Left; x < bar.Right; ++x) {
+                if (PtInRect(nearText, TPoint{x, y})) continue;
+                const std::uint32_t want = x <= lastFilled && x % 10 <= 8 ? Navy() : White();
+                if (shot.At(x, y) != want && wrong++ == 0) ADD_FAILURE() << "first wrong pixel at " << x << "," << y;
+            }
+        EXPECT_EQ(wrong, 0) << "bar pixels away from the text";
+        return ink;
     }
 };
 
@@ -143,20 +177,17 @@ TEST_F(GaugeTest, GapsOfZeroOrOneGiveOneBlock) {
 }
 
 TEST_F(GaugeTest, PercentageIsClampedAndWrittenOverTheBar) {
+    FGauge->Font()->SetColor(clRed);
     ShowForm();
     FGauge->SetPercentage(-5);
     EXPECT_EQ(FGauge->Percentage(), 0);
-    auto empty = ExpectedBar(-1, "0 %");
-    ExpectBarLike(*empty);
+    ExpectTextCentredOnTheBar("0 %", -1);
     FGauge->SetPercentage(150);
     EXPECT_EQ(FGauge->Percentage(), 100);
-    auto full = ExpectedBar(131, "100 %");
-    ExpectBarLike(*full);
-    // The text really is there: the empty bar is not plain white.
-    int marked = 0;
-    for (int x = 7; x < 132; ++x)
-        for (int y = 7; y < 28; ++y) marked += Rgb(empty->Canvas()->Pixels(x, y)) != White();
-    EXPECT_GT(marked, 20);
+    const TRect hundred = ExpectTextCentredOnTheBar("100 %", 131);
+    FGauge->SetPercentage(5);
+    const TRect five = ExpectTextCentredOnTheBar("5 %", 7 + 6 - 1);
+    EXPECT_GT(hundred.Right - hundred.Left, five.Right - five.Left) << "the text follows the percentage";
 }
 
 TEST_F(GaugeTest, ANewPercentageShowsAtOnceOnlyWhenTheGaugeCanDraw) {

@@ -132,7 +132,7 @@ TEST_F(KELButtonTest, CaptionGetsItsThreeDimensionalCopiesAndMovesWhenPushed) {
     InjectRelease(FButton, 50, 15);
     Pump();
 
-    FButton->Font3D()->Set3d(false);  // the painter repaints its button
+    FButton->Font3D()->SetThreeDimensional(false);  // the painter repaints its button
     Pump();
     EXPECT_NE(PixelAt(FButton, first.x - 1, first.y - 1), RGBOf(clBtnHighlight));
     EXPECT_EQ(FirstAndLast(clWindowText).first, first);
@@ -167,7 +167,7 @@ TEST_F(KELButtonTest, DisabledCaptionAndGlyphAreEmbossedAndALeftPressIsIgnored) 
 TEST_F(KELButtonTest, WordWrapBreaksTheCaptionOverLinesWithoutAnEllipsis) {
     FButton->SetBounds(20, 20, 44, 60);  // one word a line
     FButton->SetCaption("Alpha Beta Gamma");
-    FButton->Font3D()->Set3d(false);
+    FButton->Font3D()->SetThreeDimensional(false);
     EXPECT_EQ(FButton->TextFormat(), 0x8025u);
     ShowForm();
     const TRect single = BoundsOf(FButton, clWindowText, 2);
@@ -297,8 +297,8 @@ protected:
         KELButtonTest::SetUp();
         FBack = new TKELBackground(FForm);
         FBack->SetName("Back1");
-        FBack->SetBstyle(bSolidcolor);
-        FBack->SetSolid(clYellow);
+        FBack->SetBackgroundStyle(bSolidcolor);
+        FBack->SetSolidColor(clYellow);
         FBack->OnChanged = [this](TObject*) { FRepaints.push_back("OnChanged"); };
         KELInvalidateObserver = [this](TComponent* c) { FRepaints.push_back(c->Name()); };
     }
@@ -311,8 +311,8 @@ protected:
 TEST_F(KELButtonBackgroundTest, ButtonsShareOneBackgroundAndFollowItsChanges) {
     auto* b2 = Put<TKELButton>("Button2", 20, 60, 100, 30);
     auto* b3 = Put<TKELButton>("Button3", 20, 100, 100, 30);
-    for (TKELButton* b : {FButton, b2, b3}) b->SetBack(FBack);
-    b2->SetBack(FBack);  // again: still one entry
+    for (TKELButton* b : {FButton, b2, b3}) b->SetBackground(FBack);
+    b2->SetBackground(FBack);  // again: still one entry
     EXPECT_EQ(FBack->Clients(), (std::vector<TComponent*>{FButton, b3, b2}));
     ShowForm();
     for (TKELButton* b : {FButton, b2, b3}) {
@@ -321,7 +321,7 @@ TEST_F(KELButtonBackgroundTest, ButtonsShareOneBackgroundAndFollowItsChanges) {
     }
 
     // A painter's change reaches every client in list order, then OnChanged.
-    FBack->SetBstyle(bGradient);
+    FBack->SetBackgroundStyle(bGradient);
     FBack->Gradient()->SetEndColor(clBlue);
     FRepaints.clear();
     FBack->Gradient()->SetBeginColor(clBlue);
@@ -333,7 +333,7 @@ TEST_F(KELButtonBackgroundTest, ButtonsShareOneBackgroundAndFollowItsChanges) {
     for (TKELButton* b : {FButton, b2, b3}) EXPECT_EQ(PixelAt(b, 50, 15), blue) << b->Name();
 
     // Cleared: out of the list and back to the button face.
-    b3->SetBack(nullptr);
+    b3->SetBackground(nullptr);
     EXPECT_EQ(FBack->Clients(), (std::vector<TComponent*>{FButton, b2}));
     Pump();
     EXPECT_EQ(PixelAt(b3, 50, 15), RGBOf(clBtnFace));
@@ -342,7 +342,7 @@ TEST_F(KELButtonBackgroundTest, ButtonsShareOneBackgroundAndFollowItsChanges) {
     delete b2;
     EXPECT_EQ(FBack->Clients(), (std::vector<TComponent*>{FButton}));
     FRepaints.clear();
-    FBack->SetSolid(clRed);
+    FBack->SetSolidColor(clRed);
     EXPECT_EQ(FRepaints, (Strings{"Button1", "OnChanged"}));
 
     // The background freed: the button forgets it and paints the face.
@@ -353,11 +353,11 @@ TEST_F(KELButtonBackgroundTest, ButtonsShareOneBackgroundAndFollowItsChanges) {
 }
 
 TEST_F(KELButtonBackgroundTest, TheBasePaintsTheBackgroundOverTheWholeClientAreaInItsNormalOrder) {
-    FBack->SetBstyle(bGradient);
+    FBack->SetBackgroundStyle(bGradient);
     FBack->Gradient()->SetBeginColor(clRed);
     FBack->Gradient()->SetEndColor(clBlue);
     auto* base = Put<TKELCustomControl>("Base1", 130, 20, 64, 40);
-    base->SetBack(FBack);
+    base->SetBackground(FBack);
     ShowForm();
     TBitmap expected(64, 40);
     FBack->Draw(expected.Canvas()->Handle(), 64, 40, true);
@@ -369,7 +369,7 @@ TEST_F(KELButtonBackgroundTest, TheBasePaintsTheBackgroundOverTheWholeClientArea
     EXPECT_EQ(differing, 0);
     EXPECT_NE(expected.Surface().At(32, 0), expected.Surface().At(32, 39));  // a real gradient
 
-    base->SetBack(nullptr);
+    base->SetBackground(nullptr);
     EXPECT_TRUE(FBack->Clients().empty());
     Pump();
     EXPECT_EQ(PixelAt(base, 0, 0), RGBOf(clBtnFace));

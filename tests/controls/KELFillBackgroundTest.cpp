@@ -20,8 +20,8 @@ TEST_F(KELFillBackgroundTest, PaintsItsBackgroundOverItsWholeAreaOrNothing) {
     auto* back = new TKELBackground(FForm);
     back->Gradient()->SetBeginColor(clRed);
     back->Gradient()->SetEndColor(clBlue);
-    fill->SetBack(back);
-    fill->SetBack(back);
+    fill->SetBackground(back);
+    fill->SetBackground(back);
     EXPECT_EQ(back->Clients(), (std::vector<TComponent*>{fill}));
     Pump();
     TBitmap expected(60, 50);
@@ -33,8 +33,8 @@ TEST_F(KELFillBackgroundTest, PaintsItsBackgroundOverItsWholeAreaOrNothing) {
         for (int x = 0; x < 60; ++x) differing += (shown.At(40 + x, 30 + y) & 0xFFFFFF) != expected.Surface().At(x, y);
     EXPECT_EQ(differing, 0);
 
-    back->SetBstyle(bSolidcolor);  // the background repaints its clients
-    back->SetSolid(clYellow);
+    back->SetBackgroundStyle(bSolidcolor);  // the background repaints its clients
+    back->SetSolidColor(clYellow);
     Pump();
     EXPECT_EQ(BoundsOf(fill, clYellow), Rect(0, 0, 60, 50));
 
@@ -45,7 +45,7 @@ TEST_F(KELFillBackgroundTest, PaintsItsBackgroundOverItsWholeAreaOrNothing) {
     EXPECT_EQ(BoundsOf(fill, clLime), Rect(0, 0, 60, 50));
 
     auto* other = new TKELBackground(FForm);
-    fill->SetBack(other);
+    fill->SetBackground(other);
     delete fill;
     EXPECT_TRUE(other->Clients().empty());
 }

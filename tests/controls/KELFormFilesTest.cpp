@@ -80,7 +80,7 @@ TEST_F(KELFormFilesTest, AButtonOnASharedBackgroundRoundTripsThroughAFile) {
     back->Gradient()->SetFillStyle(Vertical);
     auto* button = Put<TKELButton>("Button1", 10, 10, 120, 32);
     button->SetCaption("Go on");
-    button->SetBack(back);
+    button->SetBackground(back);
     button->SetBitmap(RedGlyph(6, 5).get());
     button->Font3D()->SetStyle3D(fontInset);
     button->SetWordWrap(true);
@@ -91,12 +91,12 @@ TEST_F(KELFormFilesTest, AButtonOnASharedBackgroundRoundTripsThroughAFile) {
     office->SetRoundSize(15);
     office->SetLedNormal(clRed);
     office->SetBorderColor(clBlack);
-    office->SetBack(back);
+    office->SetBackground(back);
     auto* fill = Put<TKELFillBackground>("Fill1", 0, 100, 300, 100);
     fill->SetAlign(alBottom);
     fill->SetAutoSize(true);
     fill->SetDragMode(dmAutomatic);
-    fill->SetBack(back);
+    fill->SetBackground(back);
 
     const std::string file = FilePath("styled.tfm");
     SaveFormFile(file, *FForm);

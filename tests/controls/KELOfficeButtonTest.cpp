@@ -137,7 +137,7 @@ TEST_F(KELOfficeButtonTest, BackgroundFillsTheFaceAndRunsBackwardsWhilePressed) 
     back->SetName("Back1");
     back->Gradient()->SetBeginColor(clRed);
     back->Gradient()->SetEndColor(clBlue);
-    FButton->SetBack(back);
+    FButton->SetBackground(back);
     EXPECT_EQ(back->Clients(), (std::vector<TComponent*>{FButton}));
     ShowForm();
     const TColor forward = BackgroundPixel(back, 100, 25, 25, 5, true);

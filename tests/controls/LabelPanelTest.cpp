@@ -16,8 +16,8 @@ protected:
     TKELBackground* SolidBackground(const std::string& name, TColor colour) {
         auto* back = new TKELBackground(FForm);
         back->SetName(name);
-        back->SetBstyle(bSolidcolor);
-        back->SetSolid(colour);
+        back->SetBackgroundStyle(bSolidcolor);
+        back->SetSolidColor(colour);
         return back;
     }
     static TRect Shifted(TRect r, int dx, int dy) {
@@ -60,7 +60,7 @@ TEST_F(LabelPanelTest, LabelBackgroundsBehindAndInsideTheText) {
     label->SetCaption("WWW");
     auto* behind = SolidBackground("Behind", clYellow);
     auto* letters = SolidBackground("Letters", clRed);
-    label->SetBack2(behind);
+    label->SetBackground(behind);
     ShowForm();
     EXPECT_EQ(PixelAt(label, 110, 35), clYellow);
     label->SetTransparent(true);
@@ -68,7 +68,7 @@ TEST_F(LabelPanelTest, LabelBackgroundsBehindAndInsideTheText) {
     EXPECT_EQ(PixelAt(label, 110, 35), clLime) << "a transparent label paints no background";
     label->SetTransparent(false);
 
-    label->SetBack(letters);
+    label->SetFontBackground(letters);
     Pump();
     const TRect inside = BoundsOf(label, clRed);
     ASSERT_FALSE(IsRectEmpty(inside)) << "the letters are filled from the font background";
@@ -86,7 +86,7 @@ TEST_F(LabelPanelTest, LabelBackgroundsBehindAndInsideTheText) {
 
 TEST_F(LabelPanelTest, PanelFramesBorderAndChildInsets) {
     auto* panel = Put<TKELPanel>("Panel1", 10, 10, 100, 60);
-    panel->SetbSpace(2);
+    panel->SetBorderwidth(2);
     auto* child = Put<TKELPanel>("Child", 0, 0, 10, 10);
     child->SetParent(panel);
     child->SetAlign(alClient);
@@ -98,12 +98,12 @@ TEST_F(LabelPanelTest, PanelFramesBorderAndChildInsets) {
     EXPECT_EQ(PixelAt(panel, 4, 30), RGBOf(clBtnHighlight));
     EXPECT_EQ(PixelAt(panel, 99, 30), RGBOf(clBtnShadow));
 
-    panel->SetbSpace(5);
+    panel->SetBorderwidth(5);
     EXPECT_EQ(child->Left(), 8);
-    panel->SetbSpace(0);
+    panel->SetBorderwidth(0);
     EXPECT_EQ(panel->Borderwidth(), 0) << "0, the first value, can be set again";
     EXPECT_EQ(child->Left(), 3);
-    panel->SetbSpace(-1);
+    panel->SetBorderwidth(-1);
     EXPECT_EQ(panel->Borderwidth(), 0);
 
     panel->FrameInner()->SetFrameStyle(frameNone);
@@ -113,7 +113,7 @@ TEST_F(LabelPanelTest, PanelFramesBorderAndChildInsets) {
 
 TEST_F(LabelPanelTest, PanelDialogFrameRingsThenOuterFrame) {
     auto* panel = Put<TKELPanel>("Panel1", 10, 10, 100, 60);
-    panel->Setfloat(true);
+    panel->SetDlgFrame(true);
     ShowForm();
     const TColor expected[] = {RGBOf(clBtnHighlight), RGBOf(clBtnFace), RGBOf(clBtnFace), RGBOf(clBtnHighlight)};
     for (int x = 0; x < 4; ++x) EXPECT_EQ(PixelAt(panel, x, 30), expected[x]) << x;
@@ -135,7 +135,7 @@ TEST_F(LabelPanelTest, PanelCaptionAndBackground) {
     EXPECT_EQ(BoundsOf(panel, RGBOf(clWindowText)).Top, text.Top) << "one caption, no plain one left behind";
 
     auto* back = SolidBackground("Back", clYellow);
-    panel->Setback(back);
+    panel->SetBackground(back);
     Pump();
     EXPECT_EQ(PixelAt(panel, 100, 20), clYellow);
     EXPECT_EQ(PixelAt(panel, 0, 20), RGBOf(clBtnHighlight)) << "the frames are drawn over the background";
@@ -150,14 +150,14 @@ TEST_F(LabelPanelTest, FormFilesKeepPaintersReferencesAndFonts) {
     label->Frame()->SetFrameStyle(frameRaised);
     label->Font3D()->SetStyle3D(fontInset);
     label->Font()->SetStyle({});
-    label->SetBack(back);
-    label->SetBack2(back);
+    label->SetFontBackground(back);
+    label->SetBackground(back);
     auto* panel = Put<TKELPanel>("Panel1", 10, 60, 120, 60);
-    panel->SetbSpace(3);
-    panel->Setfloat(true);
+    panel->SetBorderwidth(3);
+    panel->SetDlgFrame(true);
     panel->SetAlignment(taRightJustify);
     panel->FrameOuter()->SetFrameStyle(frameLowered);
-    panel->Setback(back);
+    panel->SetBackground(back);
 
     const std::string text = WriteComponentText(*FForm);
     std::unique_ptr<TComponent> read(ReadComponentText(text, nullptr));

@@ -14,32 +14,11 @@
 #include "host/core/DateUtils.h"
 #include "host/core/Exceptions.h"
 #include "host/core/FileUtils.h"
+#include "support/EnvironmentScope.h"
 
 using namespace tamarin;
 
 namespace {
-
-// Sets an environment variable for the lifetime of the object.
-class TEnvScope {
-public:
-    TEnvScope(const char* name, const char* value) : FName(name) {
-        if (const char* old = std::getenv(name)) FOld = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~TEnvScope() { Restore(); }
-    void Restore() {
-        if (FRestored) return;
-        FRestored = true;
-        if (FOld) setenv(FName, FOld->c_str(), 1);
-        else unsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    std::optional<std::string> FOld;
-    bool FRestored = false;
-};
 
 // Sets the time zone for the lifetime of the object.
 class TZoneScope {

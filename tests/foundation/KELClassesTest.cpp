@@ -54,7 +54,7 @@ TEST(KELExecComponent, DesignExecuteRunsOnlyOnBusyAndAlwaysReturnsToExecute) {
     TCountingAction action(nullptr);
     EXPECT_EQ(action.DesignExecute(), "(Execute)");
     for (const char* value : {"(Execute)", "", "busy", "(Busy...) "}) {
-        action.DoExec(value);
+        action.SetDesignExecute(value);
         EXPECT_EQ(action.DesignExecute(), "(Execute)");
     }
     EXPECT_EQ(action.Runs, 0);

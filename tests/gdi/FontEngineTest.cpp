@@ -194,10 +194,33 @@ TEST(FontEngine, DrawingStaysInsideTheClip) {
             inside += in && clipped.At(x, y) == Black;
         }
     EXPECT_GT(inside, 0);
-    // Text drawn partly or wholly off the surface touches nothing outside it.
-    face->DrawText(clipped, -50, -20, "WWWW", Black, Everything);
-    face->DrawText(clipped, 70, 35, "WWWW", Black, Everything);
-    EXPECT_EQ(clipped.Pixels.size(), 80u * 40u);
+}
+
+// Text running off an edge of the surface keeps the part that is on it,
+// each pixel where it belongs (none wrapped into another row); text wholly
+// off it draws nothing.
+TEST(FontEngine, TextOffTheSurfaceKeepsOnlyItsVisiblePart) {
+    auto face = ResolveFont(Request("Arial", -30, FW_BOLD));
+    TSurface whole(300, 160);
+    const int wholeX = 100, wholeY = 60;
+    face->DrawText(whole, wholeX, wholeY, "WWWW", Black, Everything);
+    for (TPoint at : {TPoint{-50, -20}, TPoint{70, 25}, TPoint{-60, 20}}) {
+        TSurface small(80, 40);
+        face->DrawText(small, at.x, at.y, "WWWW", Black, Everything);
+        int visible = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 80; ++x) {
+                const std::uint32_t want = whole.At(x - at.x + wholeX, y - at.y + wholeY);
+                ASSERT_EQ(small.At(x, y), want) << "text at " << at.x << "," << at.y << ", pixel " << x << "," << y;
+                visible += want == Black;
+            }
+        EXPECT_GT(visible, 0) << "text at " << at.x << "," << at.y << " shows partly";
+    }
+    for (TPoint at : {TPoint{-400, 5}, TPoint{90, 5}, TPoint{5, -100}, TPoint{5, 45}}) {
+        TSurface small(80, 40);
+        face->DrawText(small, at.x, at.y, "WWWW", Black, Everything);
+        EXPECT_EQ(small.Pixels, TSurface(80, 40).Pixels) << "text at " << at.x << "," << at.y;
+    }
 }
 
 TEST(FontEngine, UnderlineAndStrikeOutRows) {

@@ -25,11 +25,11 @@ class TBackClient : public TComponent {
 public:
     explicit TBackClient(TComponent* AOwner) : TComponent(AOwner) {}
     ~TBackClient() override {
-        SetBack(nullptr);
+        SetBackground(nullptr);
         BeginDestroy();
     }
     TKELBackground* Background() const { return FBackground; }
-    void SetBack(TKELBackground* Value) {
+    void SetBackground(TKELBackground* Value) {
         if (FBackground) FBackground->RemoveItem(this);
         if (Value) Value->AddItem(this);
         FBackground = Value;
@@ -41,7 +41,7 @@ public:
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override {
         inherited::Notification(AComponent, Operation);
-        if (Operation == opRemove && AComponent == FBackground) SetBack(nullptr);
+        if (Operation == opRemove && AComponent == FBackground) SetBackground(nullptr);
     }
 
 private:
@@ -51,7 +51,7 @@ private:
 }  // namespace
 
 TAMARIN_REGISTER_CLASS(TBackClient) {
-    published.add("Background", &TBackClient::Background, &TBackClient::SetBack);
+    published.add("Background", &TBackClient::Background, &TBackClient::SetBackground);
 }
 
 namespace {
@@ -97,23 +97,23 @@ TEST_F(BackgroundClients, EveryChangeInvalidatesEachEntryInOrderThenFiresOnChang
     ASSERT_EQ(back->Clients(), (std::vector<TComponent*>{a, b, a}));
 
     TKELTexture texture;
-    texture.SetIs(isCenter);
+    texture.SetImageStyle(isCenter);
     TKELGradient gradient;
     gradient.SetBeginColor(clRed);
     TKELBrushFill fill;
-    fill.SetBStyle(bsCross);
+    fill.SetBrushStyle(bsCross);
     const std::pair<const char*, std::function<void()>> changes[] = {
-        {"SolidColor", [&] { back->SetSolid(clRed); }},
-        {"SolidColor unchanged", [&] { back->SetSolid(clRed); }},
-        {"BackgroundStyle", [&] { back->SetBstyle(bTexture); }},
+        {"SolidColor", [&] { back->SetSolidColor(clRed); }},
+        {"SolidColor unchanged", [&] { back->SetSolidColor(clRed); }},
+        {"BackgroundStyle", [&] { back->SetBackgroundStyle(bTexture); }},
         {"Gradient.BeginColor", [&] { back->Gradient()->SetBeginColor(clLime); }},
         {"Gradient.ColorsInbetween", [&] { back->Gradient()->ColorsInbetween()->Add("clNavy"); }},
-        {"Texture.ImageStyle", [&] { back->Texture()->SetIs(isStretched); }},
+        {"Texture.ImageStyle", [&] { back->Texture()->SetImageStyle(isStretched); }},
         {"Texture.Image", [&] { back->Texture()->Image()->SetSize(4, 4); }},
-        {"BrushFill.BrushColor", [&] { back->BrushFill()->SetBColor(clBlue); }},
-        {"Texture", [&] { back->SetTile(&texture); }},
-        {"Gradient", [&] { back->SetGrad(&gradient); }},
-        {"BrushFill", [&] { back->SetBFill(&fill); }},
+        {"BrushFill.BrushColor", [&] { back->BrushFill()->SetBrushColor(clBlue); }},
+        {"Texture", [&] { back->SetTexture(&texture); }},
+        {"Gradient", [&] { back->SetGradient(&gradient); }},
+        {"BrushFill", [&] { back->SetBrushFill(&fill); }},
     };
     for (const auto& [name, change] : changes) {
         log.clear();
@@ -129,7 +129,7 @@ TEST_F(BackgroundClients, EveryChangeInvalidatesEachEntryInOrderThenFiresOnChang
     // Without an OnChanged handler only the clients hear of it.
     back->OnChanged = nullptr;
     log.clear();
-    back->SetBstyle(bGradient);
+    back->SetBackgroundStyle(bGradient);
     EXPECT_EQ(log, (TLog{"A", "B", "A"}));
 }
 
@@ -145,7 +145,7 @@ TEST_F(BackgroundClients, RemoveItemTakesOutTheFirstEntryOnly) {
     back->RemoveItem(nullptr);
     EXPECT_EQ(back->Clients(), (std::vector<TComponent*>{b, a}));
     log.clear();
-    back->SetSolid(clRed);
+    back->SetSolidColor(clRed);
     EXPECT_EQ(log, (TLog{"B", "A", "OnChanged"}));
 }
 
@@ -167,15 +167,15 @@ TEST_F(BackgroundClients, ClientsJoinAndLeaveThroughTheirReference) {
     one->SetName("One");
     auto* two = new TBackClient(&form);
     two->SetName("Two");
-    one->SetBack(back);
-    two->SetBack(back);
+    one->SetBackground(back);
+    two->SetBackground(back);
     TKELBackground other(nullptr);
-    two->SetBack(&other);
+    two->SetBackground(&other);
     EXPECT_EQ(back->Clients(), (std::vector<TComponent*>{one}));
     EXPECT_EQ(other.Clients(), (std::vector<TComponent*>{two}));
     delete one;  // leaves on its own
     EXPECT_TRUE(back->Clients().empty());
-    two->SetBack(nullptr);
+    two->SetBackground(nullptr);
     EXPECT_TRUE(other.Clients().empty());
 }
 
@@ -184,8 +184,8 @@ TEST_F(BackgroundClients, FreeingTheBackgroundClearsTheClientsReferencesAndTouch
     one->SetName("One");
     auto* two = new TBackClient(&form);
     two->SetName("Two");
-    one->SetBack(back);
-    two->SetBack(back);
+    one->SetBackground(back);
+    two->SetBackground(back);
     back->AddItem(one);
     log.clear();
     delete back;
@@ -247,10 +247,10 @@ TEST(KELBackground, BrushFillsPaintThePatternOnWhiteOrOnTheSolidColour) {
     };
     for (const TCase& c : cases) {
         TKELBackground back(nullptr);
-        back.SetBstyle(c.style);
-        back.BrushFill()->SetBStyle(c.brush);
-        back.BrushFill()->SetBColor(c.color);
-        back.SetSolid(c.solid);
+        back.SetBackgroundStyle(c.style);
+        back.BrushFill()->SetBrushStyle(c.brush);
+        back.BrushFill()->SetBrushColor(c.color);
+        back.SetSolidColor(c.solid);
         PixelPaper paper(24, 14);
         back.Draw(paper.DC(), 20, 12, true);
         for (int y = 0; y < 14; ++y)
@@ -264,8 +264,8 @@ TEST(KELBackground, BrushFillsPaintThePatternOnWhiteOrOnTheSolidColour) {
 
 TEST(KELBackground, SolidGradientAndTextureStylesPaintTheirFill) {
     TKELBackground back(nullptr);
-    back.SetSolid(clBtnShadow);
-    back.SetBstyle(bSolidcolor);
+    back.SetSolidColor(clBtnShadow);
+    back.SetBackgroundStyle(bSolidcolor);
     PixelPaper solid(12, 8);
     back.Draw(solid.DC(), 10, 6, true);
     EXPECT_EQ(solid.At(0, 0), ColorToRGB(clBtnShadow));
@@ -274,7 +274,7 @@ TEST(KELBackground, SolidGradientAndTextureStylesPaintTheirFill) {
     EXPECT_EQ(solid.At(0, 6), PixelPaper::Paper);
 
     // The gradient with its own in-between colours, both ways round.
-    back.SetBstyle(bGradient);
+    back.SetBackgroundStyle(bGradient);
     back.Gradient()->SetBeginColor(clRed);
     back.Gradient()->SetEndColor(clBlue);
     back.Gradient()->SetNoOfColors(4);
@@ -289,7 +289,7 @@ TEST(KELBackground, SolidGradientAndTextureStylesPaintTheirFill) {
         EXPECT_EQ(GetRValue(first) > GetBValue(first), forward) << std::hex << first;
     }
 
-    back.SetBstyle(bTexture);
+    back.SetBackgroundStyle(bTexture);
     SetMarkedImage(back.Texture(), 8, 8);
     PixelPaper tiled(20, 10);
     back.Draw(tiled.DC(), 20, 10, true);
@@ -314,8 +314,8 @@ TEST(KELBackground, DrawTransPutsTheBackgroundBehindTheTransparentColour) {
     };
     for (const TCase& c : cases) {
         TKELBackground back(nullptr);
-        back.SetBstyle(bSolidcolor);
-        back.SetSolid(clYellow);
+        back.SetBackgroundStyle(bSolidcolor);
+        back.SetSolidColor(clYellow);
         TBitmap canvas(12, 8);
         for (auto& p : canvas.MutableSurface().Pixels) p = ColorToRGB(clBtnFace);
         for (int y = 2; y < 4; ++y)
@@ -387,10 +387,10 @@ TEST(KELBackground, WriteFillsOnlyTheLettersWithTheBackgroundAnchoredAtTheCanvas
     };
     for (const TCase& c : cases) {
         TKELBackground back(nullptr);
-        back.SetBstyle(bTexture);
+        back.SetBackgroundStyle(bTexture);
         SetMarkedImage(back.Texture(), 32, 32);
         TKELFont3D flat(nullptr);
-        flat.Set3d(false);
+        flat.SetThreeDimensional(false);
         auto font = LetterFont();
         auto canvas = PaperCanvas(W, H);
         back.Write(c.painter ? &flat : nullptr, font.get(), canvas->Canvas(), c.rect, text, Centred);
@@ -413,8 +413,8 @@ TEST(KELBackground, WriteDrawsTheThreeDimensionalCopiesThenTheFilledLetters) {
     const std::string text = "Ab";
     const TRect rect{20, 10, 140, 44};
     TKELBackground back(nullptr);
-    back.SetBstyle(bSolidcolor);
-    back.SetSolid(clLime);
+    back.SetBackgroundStyle(bSolidcolor);
+    back.SetSolidColor(clLime);
     TKELFont3D raised(nullptr);
     raised.SetOffset(2);
     raised.SetHighlight(clRed);
@@ -505,17 +505,17 @@ TEST_F(BackgroundForms, RoundTripWithPaintersPictureAndClients) {
     back->Gradient()->SetBeginColor(clRed);
     back->Gradient()->ColorsInbetween()->Add("clLime");
     SetMarkedImage(back->Texture(), 5, 3);
-    back->Texture()->SetIs(isCenter);
-    back->Texture()->SetTrans(clWhite);
-    back->BrushFill()->SetBStyle(bsDiagCross);
-    back->BrushFill()->SetBColor(clRed);
-    back->SetSolid(clYellow);
-    back->SetBstyle(bBrushFillSolidColor);
+    back->Texture()->SetImageStyle(isCenter);
+    back->Texture()->SetTransparentColor(clWhite);
+    back->BrushFill()->SetBrushStyle(bsDiagCross);
+    back->BrushFill()->SetBrushColor(clRed);
+    back->SetSolidColor(clYellow);
+    back->SetBackgroundStyle(bBrushFillSolidColor);
     back->SetEventHandlerName("OnChanged", "Back1Changed");
     back->OnChanged = [](TObject*) {};
     auto* client = new TBackClient(&form);
     client->SetName("Client1");
-    client->SetBack(back);
+    client->SetBackground(back);
 
     const std::string file = (dir / "back.tfm").string();
     SaveFormFile(file, form);
@@ -563,7 +563,7 @@ TEST_F(BackgroundForms, RoundTripWithPaintersPictureAndClients) {
     EXPECT_EQ(WriteComponentText(*loaded), written);
 
     changed = 0;
-    copy->SetSolid(clRed);
+    copy->SetSolidColor(clRed);
     EXPECT_EQ(changed, 1);
 }
 

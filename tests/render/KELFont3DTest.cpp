@@ -75,7 +75,7 @@ TEST(KELFont3D, WriteDrawsEachPassAtItsOffsetInItsColour) {
         unsigned format;
         std::vector<TPass> passes;
     } cases[] = {
-        {"plain", [](TKELFont3D& f) { f.Set3d(false); }, centred, {{R, TextColor}}},
+        {"plain", [](TKELFont3D& f) { f.SetThreeDimensional(false); }, centred, {{R, TextColor}}},
         {"defaults", [](TKELFont3D&) {}, centred,
          {{Moved(R, -1, -1), clBtnHighlight}, {Moved(R, 1, 1), clBtnShadow}, {R, TextColor}}},
         {"raised 3", [](TKELFont3D& f) { f.SetOffset(3); }, centred,
@@ -88,21 +88,23 @@ TEST(KELFont3D, WriteDrawsEachPassAtItsOffsetInItsColour) {
          {{Moved(R, -2, -2), Hi}, {R, TextColor}}},
         {"outline ignores offset", [](TKELFont3D& f) { f.SetStyle3D(fontOutLineShadow); f.SetOffset(5); }, centred,
          {{Moved(R, -1, -1), Sh}, {Moved(R, 1, -1), Sh}, {Moved(R, 1, 1), Sh}, {Moved(R, -1, 1), Sh}, {R, TextColor}}},
-        {"extruded on the shadow side", [](TKELFont3D& f) { f.Setrep(repeatOnShadow); f.Setrepwidth(3); }, DT_LEFT,
+        {"extruded on the shadow side",
+         [](TKELFont3D& f) { f.SetRepetition(repeatOnShadow); f.SetRepetitionwidth(3); }, DT_LEFT,
          {{{4, 4, 98, 18}, Rep}, {{3, 3, 97, 17}, Rep}, {{2, 2, 96, 16}, Rep},
           {{0, 0, 94, 14}, Hi}, {{2, 2, 96, 16}, Sh}, {{1, 1, 95, 15}, TextColor}}},
         {"extruded on the highlight side",
-         [](TKELFont3D& f) { f.Setrep(repeatOnHighLight); f.Setrepwidth(2); f.SetOffset(2); }, DT_LEFT,
+         [](TKELFont3D& f) { f.SetRepetition(repeatOnHighLight); f.SetRepetitionwidth(2); f.SetOffset(2); }, DT_LEFT,
          {{{0, 0, 96, 16}, Rep}, {{1, 1, 97, 17}, Rep},
           {{0, 0, 96, 16}, Hi}, {{4, 4, 100, 20}, Sh}, {{2, 2, 98, 18}, TextColor}}},
-        {"no copies still moves the text", [](TKELFont3D& f) { f.Setrep(repeatOnShadow); f.SetOffset(4); }, DT_LEFT,
+        {"no copies still moves the text",
+         [](TKELFont3D& f) { f.SetRepetition(repeatOnShadow); f.SetOffset(4); }, DT_LEFT,
          {{{0, 0, 100, 20}, Hi}, {{8, 8, 108, 28}, Sh}, {{4, 4, 104, 24}, TextColor}}},
     };
     for (const TCase& c : cases) {
         TKELFont3D painter(nullptr);
         painter.SetHighlight(Hi);
         painter.SetShadow(Sh);
-        painter.SetrepColor(Rep);
+        painter.SetRepetitionColor(Rep);
         if (std::string(c.name) == "defaults") painter.Assign(std::make_unique<TKELFont3D>(nullptr).get());
         c.setup(painter);
         auto font = MakeFont();
@@ -219,16 +221,16 @@ TEST(KELFont3D, SettersNotifyEveryTimeAndRefuseOutOfRangeValues) {
     painter.OnChange = [&](TObject*) { ++changes; };
     painter.SetOffset(0);
     EXPECT_EQ(painter.Offset(), 1);
-    painter.Setrepwidth(-1);
+    painter.SetRepetitionwidth(-1);
     EXPECT_EQ(painter.Repetitionwidth(), 0);
     EXPECT_EQ(changes, 2);
     painter.SetOffset(4);
-    painter.Setrepwidth(2);
-    painter.Set3d(false);
+    painter.SetRepetitionwidth(2);
+    painter.SetThreeDimensional(false);
     painter.SetHighlight(clYellow);
     painter.SetShadow(clGray);
-    painter.SetrepColor(clMaroon);
-    painter.Setrep(repeatOnHighLight);
+    painter.SetRepetitionColor(clMaroon);
+    painter.SetRepetition(repeatOnHighLight);
     painter.SetStyle3D(fontOutLineShadow);
     EXPECT_EQ(changes, 10);
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/PixelPaper.h"
+
 using namespace tamarin;
 
 namespace {
@@ -41,6 +43,29 @@ void PaintDigit(TSurface& s, int x, int y, int digit, TColor first = First, TCol
 }
 
 }  // namespace
+
+// 18 at (1, 1): each segment two pixels, the first colour's copy one pixel
+// left of and below the second colour's, digits nine pixels apart.
+TEST(KELDrawDigital, DigitsAsSevenSegmentPictures) {
+    PixelPaper paper(18, 10);
+    TCanvas canvas;
+    canvas.SetHandle(paper.DC());
+    KELDrawDigital(&canvas, 1, 1, 18, clRed, clBlue);
+    canvas.SetHandle(nullptr);
+    EXPECT_EQ(paper.Picture({{'.', PixelPaper::Paper}, {'R', 0x0000FF}, {'B', 0xFF0000}}),
+              (std::vector<std::string>{
+                  "............BB....",
+                  ".......B..BRR...B.",
+                  "......RB.RB....RB.",
+                  "......R..R.....R..",
+                  "............BB....",
+                  ".......B..BRR...B.",
+                  "......RB.RB....RB.",
+                  "......R..R.....R..",
+                  "............BB....",
+                  "...........RR.....",
+              }));
+}
 
 TEST(KELDrawDigital, EveryDigitLightsItsSegmentsInBothPasses) {
     for (int d = 0; d <= 9; ++d) {
@@ -80,6 +105,24 @@ TEST(KELDrawDigital, NumbersLeadingZeroAndSpacing) {
     }
 }
 
+// The single digit has no leading-zero rule: at row 20 too it is the digit
+// alone, where KELDrawDigital would put a zero before it.
+TEST(KELDrawDigit, OneDigitAtAnyRow) {
+    for (int y : {5, 20}) {
+        for (int d = 0; d <= 9; ++d) {
+            auto board = Board();
+            KELDrawDigit(board->Canvas(), 10, y, d, First, Second);
+            TSurface expected(120, 40, Ground);
+            PaintDigit(expected, 10, y, d);
+            EXPECT_EQ(board->Surface().Pixels, expected.Pixels) << d << " at y " << y;
+        }
+    }
+    auto board = Board();
+    EXPECT_THROW(KELDrawDigit(board->Canvas(), 10, 10, 10, First, Second), ERangeError);
+    EXPECT_THROW(KELDrawDigit(board->Canvas(), 10, 10, -1, First, Second), ERangeError);
+    EXPECT_EQ(board->Surface().Pixels, TSurface(120, 40, Ground).Pixels);
+}
+
 TEST(KELDrawDigital, DrawingInTheBackgroundColourErasesTheNumber) {
     auto board = Board();
     board->Canvas()->Pen()->SetWidth(1);
@@ -107,42 +150,33 @@ TEST(KELDrawDigital, DigitsAtTheEdgeArePartlyDrawn) {
     EXPECT_EQ(board->Surface().Pixels, expected.Pixels);
 }
 
-TEST(KELDrawLed, BodyRimAndHighlight) {
-    const int x = 4, y = 3;
-    auto board = Board(20, 20);
-    KELDrawLed(board->Canvas(), x, y, clRed);
-    const TSurface& s = board->Surface();
-    const std::uint32_t silver = ColorToRGB(clSilver), gray = ColorToRGB(clGray), red = ColorToRGB(clRed);
-    const std::pair<int, int> upper[] = {{4, 1}, {5, 1}, {6, 1}, {7, 1}, {3, 2}, {8, 2},
-                                         {2, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {2, 8}};
-    const std::pair<int, int> lower[] = {{9, 3},  {10, 4}, {10, 5}, {10, 6}, {10, 7}, {9, 8},
-                                         {8, 9},  {3, 9},  {4, 10}, {5, 10}, {6, 10}, {7, 10}};
-    const std::pair<int, int> highlight[] = {{4, 3}, {3, 4}, {4, 4}, {5, 4}, {4, 5}};
-    for (auto [dx, dy] : upper) EXPECT_EQ(s.At(x + dx, y + dy), silver) << dx << "," << dy;
-    for (auto [dx, dy] : lower) EXPECT_EQ(s.At(x + dx, y + dy), gray) << dx << "," << dy;
-    for (auto [dx, dy] : highlight) EXPECT_EQ(s.At(x + dx, y + dy), silver) << dx << "," << dy;
-
-    // The rest of the body is the ellipse in the given colour.
-    auto body = Board(20, 20);
-    body->Canvas()->Pen()->SetColor(clRed);
-    body->Canvas()->Brush()->SetColor(clRed);
-    body->Canvas()->Ellipse(x + 1, y + 1, x + 11, y + 11);
-    int bodyPixels = 0;
-    for (int py = 0; py < 20; ++py)
-        for (int px = 0; px < 20; ++px) {
-            std::uint32_t p = s.At(px, py);
-            if (p == silver || p == gray) continue;
-            EXPECT_EQ(p, body->Surface().At(px, py)) << px << "," << py;
-            bodyPixels += p == red;
-        }
-    EXPECT_GT(bodyPixels, 40);
-    // Row y, column x, column x + 11 and row y + 11 stay untouched.
-    for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(s.At(x + i, y), Ground);
-        EXPECT_EQ(s.At(x, y + i), Ground);
-        EXPECT_EQ(s.At(x + 11, y + i), Ground);
-        EXPECT_EQ(s.At(x + i, y + 11), Ground);
-    }
-    EXPECT_EQ(board->Canvas()->Pen()->Color(), clRed);
-    EXPECT_EQ(board->Canvas()->Brush()->Color(), clRed);
+// The LED in its 12 x 12 cell at (2, 1): a round body ten pixels across,
+// its outline lit from the upper left (silver on the upper-left half, gray
+// on the lower-right half, split along the other diagonal) and a small
+// silver cross as the shine, up and left of the middle.
+TEST(KELDrawLed, RoundBodyLitRimAndShine) {
+    PixelPaper paper(15, 14);
+    TCanvas canvas;
+    canvas.SetHandle(paper.DC());
+    KELDrawLed(&canvas, 2, 1, clRed);
+    EXPECT_EQ(canvas.Pen()->Color(), clRed);
+    EXPECT_EQ(canvas.Brush()->Color(), clRed);
+    canvas.SetHandle(nullptr);
+    EXPECT_EQ(paper.Picture({{'.', PixelPaper::Paper}, {'R', 0x0000FF}, {'s', 0xC0C0C0}, {'g', 0x808080}}),
+              (std::vector<std::string>{
+                  "...............",
+                  "...............",
+                  "......ssss.....",
+                  ".....sRRRRs....",
+                  "....sRsRRRRg...",
+                  "...sRsssRRRRg..",
+                  "...sRRsRRRRRg..",
+                  "...sRRRRRRRRg..",
+                  "...sRRRRRRRRg..",
+                  "....sRRRRRRg...",
+                  ".....gRRRRg....",
+                  "......gggg.....",
+                  "...............",
+                  "...............",
+              }));
 }

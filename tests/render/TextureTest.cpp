@@ -51,7 +51,7 @@ TEST(KELTexture, TilesFromTheCornerWithTheLastTilesRunningPastTheEdges) {
 TEST(KELTexture, StretchesOneCopyOverTheArea) {
     TKELTexture texture;
     texture.SetImage(MarkedPicture(2, 2).get());
-    texture.SetIs(isStretched);
+    texture.SetImageStyle(isStretched);
     PixelPaper paper(12, 8);
     texture.Draw(paper.DC(), 10, 6, clBlack);
     EXPECT_EQ(paper.At(0, 0), Marked(0, 0));
@@ -66,7 +66,7 @@ TEST(KELTexture, StretchesOneCopyOverTheArea) {
 TEST(KELTexture, CentresASmallerPictureAndLeavesTheRestAlone) {
     TKELTexture texture;
     texture.SetImage(MarkedPicture(10, 6).get());
-    texture.SetIs(isCenter);
+    texture.SetImageStyle(isCenter);
     PixelPaper paper(31, 20);
     texture.Draw(paper.DC(), 31, 20, clBlack);
     // x = (31 - 10) div 2 = 10, y = (20 - 6) div 2 = 7.
@@ -80,7 +80,7 @@ TEST(KELTexture, CentresASmallerPictureAndLeavesTheRestAlone) {
 TEST(KELTexture, CentresALargerPictureAtTheOriginCutAtTheFarEdges) {
     TKELTexture texture;
     texture.SetImage(MarkedPicture(30, 25).get());
-    texture.SetIs(isCenter);
+    texture.SetImageStyle(isCenter);
     PixelPaper paper(20, 12);
     texture.Draw(paper.DC(), 20, 12, clBlack);
     for (int y = 0; y < 12; ++y)
@@ -103,7 +103,7 @@ TEST(KELTexture, CentredMonochromePictureTakesTheBackgroundColour) {
     mono.SetMonochrome(true);
     TKELTexture texture;
     texture.SetImage(&mono);
-    texture.SetIs(isCenter);
+    texture.SetImageStyle(isCenter);
     PixelPaper paper(8, 8);
     texture.Draw(paper.DC(), 8, 8, clYellow);
     EXPECT_EQ(paper.At(2, 2), 0x00FFFF);  // set bits: the colour given (a system colour would be resolved)
@@ -127,7 +127,7 @@ TEST(KELTexture, TransparentColourIsReplacedOnlyWhenSet) {
     for (const TCase& c : cases) {
         TKELTexture texture;
         texture.SetImage(&picture);
-        texture.SetTrans(c.transparent);
+        texture.SetTransparentColor(c.transparent);
         PixelPaper paper(3, 1);
         texture.Draw(paper.DC(), 3, 1, clBlack);
         EXPECT_EQ(paper.At(0, 0), c.white) << c.transparent;
@@ -143,8 +143,8 @@ TEST(KELTexture, PicturesWithoutPixelsPaintNothingInEveryStyle) {
         for (auto [w, h] : {std::pair{0, 0}, std::pair{0, 8}, std::pair{8, 0}}) {
             TKELTexture texture;
             texture.Image()->SetSize(w, h);
-            texture.SetIs(style);
-            texture.SetTrans(clWhite);
+            texture.SetImageStyle(style);
+            texture.SetTransparentColor(clWhite);
             PixelPaper paper(16, 16);
             texture.Draw(paper.DC(), 16, 16, clBlack);
             for (std::uint32_t p : paper.Pixels()) ASSERT_EQ(p, PixelPaper::Paper) << style << " " << w << "x" << h;
@@ -177,9 +177,9 @@ TEST(KELTexture, SetImageCopiesAnyPictureIncludingItsOwn) {
 
 TEST(KELTexture, SettersAndAssignNotifyOnceEach) {
     TCountedTexture t;
-    t.texture.SetIs(isStretched);
-    t.texture.SetTrans(clRed);
-    t.texture.SetftBack(clLime);
+    t.texture.SetImageStyle(isStretched);
+    t.texture.SetTransparentColor(clRed);
+    t.texture.SetTransparentBackground(clLime);
     EXPECT_EQ(t.changes, 3);
     t.texture.SetImage(MarkedPicture(2, 2).get());
 
@@ -206,9 +206,9 @@ TEST(KELBrushFill, SettersAndAssignNotifyOnceEach) {
     copy.OnChange = [&](TObject*) { ++copyChanges; };
     EXPECT_EQ(fill.BrushStyle(), bsSolid);
     EXPECT_EQ(fill.BrushColor(), clBtnFace);
-    fill.SetBStyle(bsDiagCross);
-    fill.SetBColor(clRed);
-    fill.SetBColor(clRed);
+    fill.SetBrushStyle(bsDiagCross);
+    fill.SetBrushColor(clRed);
+    fill.SetBrushColor(clRed);
     EXPECT_EQ(changes, 3);
     copy.Assign(&fill);
     EXPECT_EQ(copyChanges, 1);

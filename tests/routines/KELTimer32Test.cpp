@@ -102,11 +102,11 @@ TEST_F(KELTimer32Test, EachConditionStopsTheTicksAndRestoringItRestarts) {
         {"OnTimer cleared, then a setter",
          [](TKELTimer32& t) {
              t.OnTimer = nullptr;
-             t.SetThreadPriority(tpNormal);
+             t.SetPriority(tpNormal);
          },
          [this](TKELTimer32& t) {
              t.OnTimer = Recorder();
-             t.SetThreadPriority(tpNormal);
+             t.SetPriority(tpNormal);
          }},
     };
     for (auto& c : cases) {
@@ -176,7 +176,7 @@ TEST_F(KELTimer32Test, StoredDefaultsAreTheInitialValues) {
     changed->SetName("Changed");
     changed->SetEnabled(false);
     changed->SetInterval(65535);
-    changed->SetThreadPriority(tpNormal);
+    changed->SetPriority(tpNormal);
     std::string text = WriteComponentText(root);
     EXPECT_EQ(text,
               "object Root: TDataModule\n"

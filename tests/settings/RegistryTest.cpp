@@ -2,17 +2,75 @@
 
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "host/core/StrUtils.h"
+#include "host/settings/ConfigFolder.h"
 #include "host/settings/Registry.h"
+#include "support/EnvironmentScope.h"
 
 using namespace tamarin;
 
 using namespace std::string_literals;
-using Registry = SettingsTest;
 
 namespace {
+
+constexpr const char* kEnvironmentUser = "Environment User";
+
+// The user name the owner falls back on is set too, so that an account
+// without a passwd entry sees a known owner.
+class Registry : public SettingsTest {
+    TEnvScope FUser{"USER", kEnvironmentUser};
+    TEnvScope FLogName{"LOGNAME", nullptr};
+};
+
+// The owner the passwd database gives the account uid: the full name up to
+// the first comma, else the login name; empty without an entry.
+std::string PasswdOwner(uid_t uid) {
+    const passwd* pw = ::getpwuid(uid);
+    if (!pw) return "";
+    std::string name = pw->pw_gecos ? pw->pw_gecos : "";
+    name = name.substr(0, name.find(','));
+    return name.empty() && pw->pw_name ? pw->pw_name : name;
+}
+
+// The user's full name as an account without a passwd entry sees it: in
+// this process when its own account has none, else in a child process
+// switched to an unused uid, which only root may do (nullopt otherwise).
+// A child that could not tell gives a text no case expects.
+std::optional<std::string> FullNameWithoutPasswdEntry() {
+    if (!::getpwuid(::getuid())) return settings::UserFullName();
+    if (::geteuid() != 0) return std::nullopt;
+    uid_t unused = 60000;
+    while (::getpwuid(unused) && unused < 61000) ++unused;
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return "(no pipe to a child)";
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return "(no child process)";
+    }
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        if (::setuid(unused) != 0 || ::getpwuid(::getuid())) ::_exit(1);
+        const std::string name = settings::UserFullName();
+        const bool written = ::write(pipeEnds[1], name.data(), name.size()) == ssize_t(name.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string name;
+    char chunk[256];
+    for (ssize_t n; (n = ::read(pipeEnds[0], chunk, sizeof chunk)) > 0;) name.append(chunk, std::size_t(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "(the child failed)";
+    return name;
+}
 
 std::vector<std::string> Names(const TStrings& s) { return s.ToVector(); }
 
@@ -298,15 +356,11 @@ TEST_F(Registry, FailedWritesRaise) {
 }
 
 TEST_F(Registry, MachineStoreIsSeededWithTheOwner) {
-    std::string owner;
-    if (const passwd* pw = ::getpwuid(::getuid())) {
-        owner = std::string(pw->pw_gecos ? pw->pw_gecos : "");
-        owner = owner.substr(0, owner.find(','));
-        if (owner.empty()) owner = pw->pw_name;
-    }
+    const std::string passwdOwner = PasswdOwner(::getuid());
+    const std::string owner = passwdOwner.empty() ? kEnvironmentUser : passwdOwner;
     {
         TRegIniFile info("\\SOFTWARE\\Microsoft\\Windows", HKEY_LOCAL_MACHINE);
-        EXPECT_EQ(info.ReadString("CurrentVersion", "RegisteredOwner", "Failure"), owner.empty() ? "Failure" : owner);
+        EXPECT_EQ(info.ReadString("CurrentVersion", "RegisteredOwner", "Failure"), owner);
         EXPECT_EQ(info.ReadString("CurrentVersion", "RegisteredOrganization", "Failure"), "");
         EXPECT_EQ(info.ReadString("CurrentVersion", "ProgramFilesDir", "Failure"), "/usr/bin");
         EXPECT_EQ(info.ReadString("CurrentVersion", "SystemRoot", "Failure"), "/");
@@ -333,6 +387,31 @@ TEST_F(Registry, MachineStoreIsSeededWithTheOwner) {
     TRegIniFile info("\\SOFTWARE\\Microsoft\\Windows", HKEY_LOCAL_MACHINE);
     EXPECT_EQ(info.ReadString("CurrentVersion", "RegisteredOwner", "Failure"), "Ada");
     EXPECT_EQ(info.ReadString("CurrentVersion", "ProgramFilesDir", "Failure"), "Failure");
+}
+
+// The owner's name comes from the passwd entry; without one from USER,
+// then LOGNAME, then a fixed name.
+TEST_F(Registry, OwnerNameFallsBackOnTheEnvironmentThenAFixedName) {
+    if (const std::string passwdOwner = PasswdOwner(::getuid()); !passwdOwner.empty())
+        EXPECT_EQ(settings::UserFullName(), passwdOwner) << "the passwd entry comes before USER";
+    struct TCase {
+        const char* User;
+        const char* LogName;
+        const char* Expected;
+    } cases[] = {
+        {"Ada", "ada-login", "Ada"},
+        {"", "ada-login", "ada-login"},
+        {nullptr, "ada-login", "ada-login"},
+        {"", "", "User"},
+        {nullptr, nullptr, "User"},
+    };
+    for (const TCase& c : cases) {
+        TEnvScope user("USER", c.User), logName("LOGNAME", c.LogName);
+        const std::optional<std::string> name = FullNameWithoutPasswdEntry();
+        if (!name) GTEST_SKIP() << "the account has a passwd entry and may not switch to one without";
+        EXPECT_EQ(*name, c.Expected) << "USER " << (c.User ? c.User : "(unset)") << ", LOGNAME "
+                                     << (c.LogName ? c.LogName : "(unset)");
+    }
 }
 
 TEST_F(Registry, RegIniFileMapsSectionsToSubkeys) {

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "UserFixture.h"
+#include "support/ThreadTesting.h"
 
 namespace tamarin::testing {
 namespace {
@@ -118,8 +119,10 @@ TEST_F(MessageQueueTest, TimerProceduresAndThreadTimers) {
     TIMERPROC proc = [](HWND, UINT m, UINT_PTR id, DWORD) { gTimerCalls.push_back(id); };
     UINT_PTR id = SetTimer(nullptr, 0, 20, proc);
     ASSERT_NE(id, 0u);
-    EXPECT_NE(SetTimer(nullptr, 0, 20, proc), id) << "each thread timer has its own id";
-    KillTimer(nullptr, id + 1);
+    const UINT_PTR second = SetTimer(nullptr, 0, 20, proc);
+    ASSERT_NE(second, 0u);
+    EXPECT_NE(second, id) << "each thread timer has its own id";
+    EXPECT_TRUE(KillTimer(nullptr, second));
     FClock.Advance(20);
     Pump();
     EXPECT_EQ(gTimerCalls, (std::vector<UINT_PTR>{id}));
@@ -165,7 +168,7 @@ TEST_F(MessageQueueTest, QuitComesAfterPostedMessages) {
     EXPECT_EQ(GetMessageA(&m, nullptr, 0, 0), 0);
     EXPECT_EQ(m.message, UINT(WM_QUIT));
     EXPECT_EQ(m.wParam, 3u);
-    EXPECT_EQ(GetMessageA(&m, nullptr, 0, 0), 1);
+    ASSERT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) << "the paint is still due after the quit";
     EXPECT_EQ(m.message, UINT(WM_PAINT));
 }
 
@@ -175,9 +178,13 @@ TEST_F(MessageQueueTest, WaitHookGetsTheTimeToTheNextTimer) {
     SetTimer(h, 1, 250, nullptr);
     FClock.Advance(50);
     std::vector<DWORD> waits;
+    // Each hook delivers on its first call; a second call means that wait
+    // brought nothing, and the hook quits so that the test fails instead of
+    // waiting forever.
     SetMessageWaitHook([&](DWORD timeout) {
         waits.push_back(timeout);
-        FClock.Advance(timeout);  // the backend slept that long
+        if (waits.size() > 1) PostQuitMessage(1);
+        else FClock.Advance(timeout);  // the backend slept that long
     });
     MSG m;
     EXPECT_EQ(GetMessageA(&m, nullptr, 0, 0), 1);
@@ -188,7 +195,8 @@ TEST_F(MessageQueueTest, WaitHookGetsTheTimeToTheNextTimer) {
     SetFocus(nullptr);
     SetMessageWaitHook([&](DWORD timeout) {
         waits.push_back(timeout);
-        InjectKeyDown(VK_SPACE);
+        if (waits.size() > 1) PostQuitMessage(1);
+        else InjectKeyDown(VK_SPACE);
     });
     EXPECT_EQ(GetMessageA(&m, nullptr, 0, 0), 1);
     EXPECT_EQ(m.message, UINT(WM_SYSKEYDOWN)) << "no focus: the active window gets a system key";
@@ -198,6 +206,7 @@ TEST_F(MessageQueueTest, WaitHookGetsTheTimeToTheNextTimer) {
 TEST_F(MessageQueueTest, PostFromAnotherThreadWakesTheLoop) {
     HWND h = Popup(0, 0, 10, 10);
     Pump();
+    TWatchdog dog("GetMessageA waiting for a post from another thread");
     std::thread poster([h] { PostMessageA(h, WM_USER, 42, 0); });
     MSG m;
     EXPECT_EQ(GetMessageA(&m, nullptr, 0, 0), 1);  // blocks until the post arrives
