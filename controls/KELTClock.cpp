@@ -115,7 +115,7 @@ void TKELClock::SetBorderwidth(int Value) {
 }
 
 void TKELClock::AlignControls(TControl* AControl, TRect& rect) {
-    rect = {rect.Left + FBorderwidth, rect.Top + FBorderwidth, rect.Right - FBorderwidth, rect.Bottom - FBorderwidth};
+    rect = RectInset(rect, FBorderwidth);
     inherited::AlignControls(AControl, rect);
 }
 

@@ -78,10 +78,10 @@ void TKELPanel::SetbSpace(int Value) {
 }
 
 void TKELPanel::AlignControls(TControl* AControl, TRect& rect) {
-    int inset = FBorderwidth;
+    std::int64_t inset = FBorderwidth;
     if (FFrameOuter->FrameStyle() != frameNone) inset += FFrameOuter->FrameWidth();
     if (FFrameInner->FrameStyle() != frameNone) inset += FFrameInner->FrameWidth();
-    InflateRect(rect, -inset, -inset);
+    rect = RectInset(rect, inset);
     inherited::AlignControls(AControl, rect);
 }
 

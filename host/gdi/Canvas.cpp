@@ -1,5 +1,9 @@
 #include "host/gdi/Canvas.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "host/gdi/Bitmap.h"
 #include "host/gdi/Raster.h"
 
@@ -288,7 +292,10 @@ void Frame3D(TCanvas* canvas, TRect& rect, TColor topColor, TColor bottomColor, 
     canvas->Pen()->SetWidth(1);
     --rect.Bottom;
     --rect.Right;
-    for (; width > 0; --width) {
+    // Rings stop where the rectangle is used up: the rest of a wider frame
+    // has nothing to draw, so a width from a file costs no more than the
+    // rectangle. It still shrinks the rectangle.
+    for (; width > 0 && rect.Left <= rect.Right && rect.Top <= rect.Bottom; --width) {
         TPoint topRight{rect.Right, rect.Top}, bottomLeft{rect.Left, rect.Bottom};
         canvas->Pen()->SetColor(topColor);
         canvas->Polyline({bottomLeft, rect.TopLeft(), topRight});
@@ -299,6 +306,13 @@ void Frame3D(TCanvas* canvas, TRect& rect, TColor topColor, TColor bottomColor, 
     }
     ++rect.Bottom;
     ++rect.Right;
+    if (width > 0) {
+        const auto shrunk = [](std::int64_t v) {
+            return int(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        };
+        rect = {shrunk(std::int64_t(rect.Left) + width), shrunk(std::int64_t(rect.Top) + width),
+                shrunk(std::int64_t(rect.Right) - width), shrunk(std::int64_t(rect.Bottom) - width)};
+    }
 }
 
 }  // namespace tamarin

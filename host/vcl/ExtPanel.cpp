@@ -67,10 +67,10 @@ void TCustomPanel::CreateParams(TCreateParams& Params) {
 }
 
 void TCustomPanel::AdjustClientRect(TRect& rect) {
-    int inset = FBorderWidth;
+    std::int64_t inset = FBorderWidth;
     if (FBevelOuter != bvNone) inset += FBevelWidth;
     if (FBevelInner != bvNone) inset += FBevelWidth;
-    InflateRect(rect, -inset, -inset);
+    rect = RectInset(rect, inset);
 }
 
 void TCustomPanel::AlignControls(TControl* AControl, TRect& rect) {

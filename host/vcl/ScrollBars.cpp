@@ -198,9 +198,9 @@ void TScrollBarPart::ChangeTo(int position) {
     if (OnScroll) OnScroll(FPosition);
 }
 
-bool TScrollBarPart::ScrollBy(int amount) {
+bool TScrollBarPart::ScrollBy(std::int64_t amount) {
     const int old = FPosition;
-    ChangeTo(FPosition + amount);
+    ChangeTo(int(std::clamp<std::int64_t>(FPosition + amount, 0, Max())));
     return FPosition != old;
 }
 
@@ -290,7 +290,7 @@ void TScrollBarPart::Timer() {
 bool TScrollBarPart::Wheel(int delta) {
     if (!Enabled()) return false;
     const int lines = -delta * WheelLines / WHEEL_DELTA;
-    return lines != 0 && ScrollBy(lines * FLineSize);
+    return lines != 0 && ScrollBy(std::int64_t(lines) * FLineSize);
 }
 
 // ---- TScrollBarPair ---------------------------------------------------------
