@@ -109,7 +109,7 @@ void TKELClock::SetBevelOuter(TKELFrame* Value) {
 
 void TKELClock::SetBorderwidth(int Value) {
     if (Value < 0) return;
-    FBorderwidth = Value;
+    FBorderwidth = ClampSize(Value);
     Realign();
     Invalidate();
 }

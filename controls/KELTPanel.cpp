@@ -70,8 +70,8 @@ void TKELPanel::SetOuter(TKELFrame* Value) {
 }
 
 void TKELPanel::SetbSpace(int Value) {
-    if (Value >= 0 && Value != FBorderwidth) {
-        FBorderwidth = Value;
+    if (Value >= 0 && ClampSize(Value) != FBorderwidth) {
+        FBorderwidth = ClampSize(Value);
         Realign();
     }
     Invalidate();

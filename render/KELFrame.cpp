@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/KELOwner.h"
+#include "host/user/Geometry.h"
 
 namespace tamarin {
 
@@ -29,20 +30,6 @@ struct TRingPaths {
 TRingPaths RingPaths(const TRect& r) {
     return {{TPoint{r.Left, r.Bottom}, TPoint{r.Left, r.Top}, TPoint{r.Right, r.Top}},
             {TPoint{r.Right, r.Top}, TPoint{r.Right, r.Bottom}, TPoint{r.Left - 1, r.Bottom}}};
-}
-
-// Walks rings from the outside in: calls ring(index, inclusive rect) for
-// each, and leaves rect shrunk by rings on every side.
-template <class F>
-void WalkRings(TRect& rect, int rings, F&& ring) {
-    --rect.Bottom;
-    --rect.Right;
-    for (int k = 0; k < rings; ++k) {
-        ring(k, rect);
-        InflateRect(rect, -1, -1);
-    }
-    ++rect.Bottom;
-    ++rect.Right;
 }
 
 }  // namespace
@@ -77,7 +64,7 @@ void TKELFrame::SetShadow(TColor Value) {
 
 void TKELFrame::SetOffset(int Value) {
     if (Value < 0) return;
-    FOffset = Value;
+    FOffset = ClampSize(Value);
     Calcwidth();
     Changed();
 }
@@ -89,7 +76,7 @@ void TKELFrame::SetSolid(TColor Value) {
 
 void TKELFrame::SetFrameWidth(int Value) {
     if (Value < 1) return;
-    FFrameWidth = Value;
+    FFrameWidth = ClampSize(Value);
     Calcwidth();
     Changed();
 }

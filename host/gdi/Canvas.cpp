@@ -1,9 +1,5 @@
 #include "host/gdi/Canvas.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "host/gdi/Bitmap.h"
 #include "host/gdi/Raster.h"
 
@@ -290,29 +286,14 @@ TAMARIN_REGISTER_CLASS(TCanvas) {}
 void Frame3D(TCanvas* canvas, TRect& rect, TColor topColor, TColor bottomColor, int width) {
     if (!canvas) return;
     canvas->Pen()->SetWidth(1);
-    --rect.Bottom;
-    --rect.Right;
-    // Rings stop where the rectangle is used up: the rest of a wider frame
-    // has nothing to draw, so a width from a file costs no more than the
-    // rectangle. It still shrinks the rectangle.
-    for (; width > 0 && rect.Left <= rect.Right && rect.Top <= rect.Bottom; --width) {
-        TPoint topRight{rect.Right, rect.Top}, bottomLeft{rect.Left, rect.Bottom};
+    WalkRings(rect, width, [&](int, const TRect& r) {
+        TPoint topRight{r.Right, r.Top}, bottomLeft{r.Left, r.Bottom};
         canvas->Pen()->SetColor(topColor);
-        canvas->Polyline({bottomLeft, rect.TopLeft(), topRight});
+        canvas->Polyline({bottomLeft, r.TopLeft(), topRight});
         canvas->Pen()->SetColor(bottomColor);
         --bottomLeft.x;
-        canvas->Polyline({topRight, rect.BottomRight(), bottomLeft});
-        InflateRect(rect, -1, -1);
-    }
-    ++rect.Bottom;
-    ++rect.Right;
-    if (width > 0) {
-        const auto shrunk = [](std::int64_t v) {
-            return int(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-        };
-        rect = {shrunk(std::int64_t(rect.Left) + width), shrunk(std::int64_t(rect.Top) + width),
-                shrunk(std::int64_t(rect.Right) - width), shrunk(std::int64_t(rect.Bottom) - width)};
-    }
+        canvas->Polyline({topRight, r.BottomRight(), bottomLeft});
+    });
 }
 
 }  // namespace tamarin

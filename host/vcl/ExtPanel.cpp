@@ -37,7 +37,7 @@ void TCustomPanel::SetBevelOuter(TPanelBevel value) {
 }
 
 void TCustomPanel::SetBevelWidth(int value) {
-    value = std::max(1, value);
+    value = std::clamp(value, 1, kMaxCoord);
     if (value == FBevelWidth) return;
     FBevelWidth = value;
     Realign();
@@ -45,7 +45,7 @@ void TCustomPanel::SetBevelWidth(int value) {
 }
 
 void TCustomPanel::SetBorderWidth(int value) {
-    value = std::max(0, value);
+    value = ClampSize(value);
     if (value == FBorderWidth) return;
     FBorderWidth = value;
     Realign();

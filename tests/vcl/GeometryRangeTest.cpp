@@ -86,9 +86,10 @@ TEST_F(GeometryRangeTest, FormsWithOutlandishBoundsLoadClampedAndRender) {
          }},
         {"panel insets past the range",
          "object F: TForm\n  BorderStyle = bsNone\n  ClientWidth = 100\n  ClientHeight = 100\n"
-         "  object P: TPanel\n    Align = alClient\n    BevelOuter = bvNone\n    BorderWidth = 2147483647\n"
+         "  object P: TPanel\n    Align = alClient\n    BevelWidth = 2147483647\n    BorderWidth = 2147483647\n"
          "    object Inner: TPanel\n      Align = alClient\n    end\n  end\nend\n",
          [](TCustomForm* f) {
+             EXPECT_EQ(Part<TPanel>(f, "P")->BorderWidth(), kMaxCoord);
              auto* inner = Part<TPanel>(f, "Inner");
              ASSERT_TRUE(inner);
              EXPECT_EQ(inner->Width(), 0);
