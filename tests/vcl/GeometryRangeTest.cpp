@@ -1,6 +1,7 @@
 // Form files with positions and sizes no screen holds: they load, their
 // values land clamped to the window layer's range, and the form renders a
 // picture of a sane size.
+#include <climits>
 #include <functional>
 
 #include "host/core/FormFiles.h"
@@ -143,6 +144,63 @@ TEST_F(GeometryRangeTest, ScrollValuesPastTheRangeScrollWithinIt) {
     InjectMouseWheel(WHEEL_DELTA, p.x, p.y);
     Pump();
     EXPECT_EQ(bar->Position(), 0);
+    delete form;
+}
+
+TEST_F(GeometryRangeTest, ItemCellAndPanelSizesPastTheRangeAddUpWithinIt) {
+    TCustomForm* form = Load(
+        "object F: TForm\n  BorderStyle = bsNone\n  ClientWidth = 300\n  ClientHeight = 200\n"
+        "  object List: TListBox\n    Style = lbOwnerDrawFixed\n    ItemHeight = 2147483647\n"
+        "    Items.Strings = (\n      'a'\n      'b'\n      'c')\n  end\n"
+        "  object Grid: TStringGrid\n    Top = 60\n    DefaultColWidth = 2147483647\n"
+        "    DefaultRowHeight = 2147483647\n    GridLineWidth = 2147483647\n    ColCount = 40\n  end\n"
+        "  object Bar: TStatusBar\n    Panels = <\n      item\n        Width = 2147483647\n      end\n"
+        "      item\n        Width = 2147483647\n      end\n      item\n        Width = 2147483647\n      end>\n  end\n"
+        "  object Speed: TSpeedButton\n    Left = 200\n    Margin = 2147483647\n    Spacing = -2147483648\n"
+        "    Caption = 'x'\n  end\n"
+        "  object Combo: TComboBox\n    Left = 200\n    Top = 40\n    Style = csOwnerDrawFixed\n"
+        "    ItemHeight = 2147483647\n    DropDownCount = 2147483647\n"
+        "    Items.Strings = (\n      'one'\n      'two')\n  end\nend\n");
+    ASSERT_TRUE(form);
+    form->Show();
+    Pump();
+    auto* list = Part<TListBox>(form, "List");
+    auto* grid = Part<TStringGrid>(form, "Grid");
+    auto* bar = Part<TStatusBar>(form, "Bar");
+    auto* speed = Part<TSpeedButton>(form, "Speed");
+    auto* combo = Part<TComboBox>(form, "Combo");
+    ASSERT_TRUE(list && grid && bar && speed && combo);
+
+    EXPECT_EQ(list->ItemHeight(), kMaxCoord);
+    list->SetTopIndex(2);
+    EXPECT_EQ(list->ItemRect(0).Top, list->ItemRect(2).Top - 2 * kMaxCoord);
+    EXPECT_EQ(grid->DefaultColWidth(), kMaxCoord);
+    EXPECT_EQ(grid->GridLineWidth(), kMaxCoord);
+    EXPECT_EQ(bar->Panels()->Items(0)->Width(), kMaxCoord);
+    // Panels past the screen-range saturate instead of wrapping round.
+    int left = INT_MIN;
+    for (int i = 0; i < 3; ++i) {
+        const TRect r = bar->PanelRect(i);
+        EXPECT_GE(r.Left, left) << i;
+        EXPECT_LE(r.Left, kMaxScreenCoord) << i;
+        left = r.Left;
+    }
+    EXPECT_EQ(speed->Margin(), kMaxCoord);
+    EXPECT_EQ(speed->Spacing(), -kMaxCoord);
+
+    combo->SetDroppedDown(true);
+    Pump();
+    ASSERT_TRUE(combo->DroppedDown());
+    // Two rows of the clamped height and the border: clamped once more.
+    std::vector<int> heights;
+    EnumWindows([&](HWND h) {
+        if (h != form->Handle() && IsWindowVisible(h)) heights.push_back(WindowRect(h).Height());
+        return true;
+    });
+    EXPECT_EQ(heights, std::vector<int>{kMaxCoord});
+    combo->SetDroppedDown(false);
+    const TSurface picture = CaptureWindowPixels(form->Handle(), false);
+    EXPECT_EQ(picture.Width, 300);
     delete form;
 }
 
