@@ -83,8 +83,8 @@ TWindow* FirstPending(TWindow* w) {
 // ---- pixels ----------------------------------------------------------------
 
 // A back buffer covers at most this much of its window along each side, so
-// that it is never larger than the largest bitmap (MaxBitmapPixels); drawing
-// beyond it is clipped away.
+// that a window of any size costs at most 8192 x 8192 pixels; drawing beyond
+// that is clipped away, and a capture ends there.
 constexpr int kMaxBufferSide = 1 << 13;
 
 TSurface* EnsureSurface(TWindow* top) {
