@@ -11,6 +11,7 @@
 #include "host/backend/sdl/SdlDisplay.h"
 #include "host/core/Exceptions.h"
 #include "host/core/FormFiles.h"
+#include "host/gdi/ImageCodecs.h"
 #include "host/vcl/Forms.h"
 #include "apps/cli/ClassList.h"
 #include "apps/gallery/Gallery.h"
@@ -132,7 +133,14 @@ int Render(const std::vector<std::string>& args) {
     std::unique_ptr<TCustomForm> form = LoadForm(file);
     form->Show();
     backend.RunClock(gallery::kRenderRunMs);
-    backend.SaveFormPng(form.get(), out, frame);
+    const TSurface picture = backend.CaptureForm(form.get(), frame);
+    if (picture.Width <= 0 || picture.Height <= 0) {
+        const TSize area = frame ? TSize{form->Width(), form->Height()} : TSize{form->ClientWidth(), form->ClientHeight()};
+        std::cerr << "tamarin: " << file << ": the form's " << (frame ? "window" : "client area") << " is empty ("
+                  << area.cx << " x " << area.cy << "), nothing to render\n";
+        return 1;
+    }
+    SavePngFile(out, picture);
     return 0;
 }
 

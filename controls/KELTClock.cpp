@@ -109,13 +109,13 @@ void TKELClock::SetBevelOuter(TKELFrame* Value) {
 
 void TKELClock::SetBorderwidth(int Value) {
     if (Value < 0) return;
-    FBorderwidth = Value;
+    FBorderwidth = ClampSize(Value);
     Realign();
     Invalidate();
 }
 
 void TKELClock::AlignControls(TControl* AControl, TRect& rect) {
-    rect = {rect.Left + FBorderwidth, rect.Top + FBorderwidth, rect.Right - FBorderwidth, rect.Bottom - FBorderwidth};
+    rect = RectInset(rect, FBorderwidth);
     inherited::AlignControls(AControl, rect);
 }
 

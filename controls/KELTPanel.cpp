@@ -70,18 +70,18 @@ void TKELPanel::SetFrameOuter(TKELFrame* Value) {
 }
 
 void TKELPanel::SetBorderwidth(int Value) {
-    if (Value >= 0 && Value != FBorderwidth) {
-        FBorderwidth = Value;
+    if (Value >= 0 && ClampSize(Value) != FBorderwidth) {
+        FBorderwidth = ClampSize(Value);
         Realign();
     }
     Invalidate();
 }
 
 void TKELPanel::AlignControls(TControl* AControl, TRect& rect) {
-    int inset = FBorderwidth;
+    std::int64_t inset = FBorderwidth;
     if (FFrameOuter->FrameStyle() != frameNone) inset += FFrameOuter->FrameWidth();
     if (FFrameInner->FrameStyle() != frameNone) inset += FFrameInner->FrameWidth();
-    InflateRect(rect, -inset, -inset);
+    rect = RectInset(rect, inset);
     inherited::AlignControls(AControl, rect);
 }
 

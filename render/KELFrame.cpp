@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "foundation/KELOwner.h"
+#include "host/user/Geometry.h"
 
 namespace tamarin {
 
@@ -97,7 +98,7 @@ void TKELFrame::SetShadow(TColor Value) {
 
 void TKELFrame::SetOffset(int Value) {
     if (Value < 0) return;
-    FOffset = Value;
+    FOffset = ClampSize(Value);
     Calcwidth();
     Changed();
 }
@@ -109,7 +110,7 @@ void TKELFrame::SetSolid(TColor Value) {
 
 void TKELFrame::SetFrameWidth(int Value) {
     if (Value < 1) return;
-    FFrameWidth = Value;
+    FFrameWidth = ClampSize(Value);
     Calcwidth();
     Changed();
 }

@@ -132,12 +132,17 @@ private:
             ++FPos;
             std::size_t digits = FPos;
             while (FPos < FText.size() && IsHex(FText[FPos])) ++FPos;
+            const std::string text(FText.substr(start, FPos - start));
             std::uint64_t v = 0;
             auto r = std::from_chars(FText.data() + digits, FText.data() + FPos, v, 16);
-            if (digits == FPos || r.ec != std::errc()) Fail(t.Line, "Invalid integer " + std::string(FText.substr(start, FPos - start)));
+            if (digits == FPos) Fail(t.Line, "Invalid integer " + text);
+            // The magnitude of INT64_MIN is one more than INT64_MAX.
+            constexpr std::uint64_t kMaxMagnitude = std::uint64_t(INT64_MAX);
+            if (r.ec != std::errc() || v > kMaxMagnitude + (negative ? 1 : 0)) Fail(t.Line, "Integer out of range: " + text);
             t.Kind = TTok::Integer;
             t.Hex = true;
-            t.Int = negative ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
+            if (!negative) t.Int = std::int64_t(v);
+            else t.Int = v > kMaxMagnitude ? INT64_MIN : -std::int64_t(v);
         } else {
             while (FPos < FText.size() && IsDigit(FText[FPos])) ++FPos;
             bool isFloat = false;
@@ -162,6 +167,7 @@ private:
             if (isFloat) {
                 t.Kind = TTok::Float;
                 auto r = std::from_chars(digits.data(), digits.data() + digits.size(), t.Float);
+                if (r.ec == std::errc::result_out_of_range) Fail(t.Line, "Number out of range: " + std::string(num));
                 if (r.ec != std::errc()) Fail(t.Line, "Invalid number " + std::string(num));
             } else {
                 t.Kind = TTok::Integer;

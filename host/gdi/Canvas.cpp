@@ -286,19 +286,14 @@ TAMARIN_REGISTER_CLASS(TCanvas) {}
 void Frame3D(TCanvas* canvas, TRect& rect, TColor topColor, TColor bottomColor, int width) {
     if (!canvas) return;
     canvas->Pen()->SetWidth(1);
-    --rect.Bottom;
-    --rect.Right;
-    for (; width > 0; --width) {
-        TPoint topRight{rect.Right, rect.Top}, bottomLeft{rect.Left, rect.Bottom};
+    WalkRings(rect, width, [&](int, const TRect& r) {
+        TPoint topRight{r.Right, r.Top}, bottomLeft{r.Left, r.Bottom};
         canvas->Pen()->SetColor(topColor);
-        canvas->Polyline({bottomLeft, rect.TopLeft(), topRight});
+        canvas->Polyline({bottomLeft, r.TopLeft(), topRight});
         canvas->Pen()->SetColor(bottomColor);
         --bottomLeft.x;
-        canvas->Polyline({topRight, rect.BottomRight(), bottomLeft});
-        InflateRect(rect, -1, -1);
-    }
-    ++rect.Bottom;
-    ++rect.Right;
+        canvas->Polyline({topRight, r.BottomRight(), bottomLeft});
+    });
 }
 
 }  // namespace tamarin

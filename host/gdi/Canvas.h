@@ -1,7 +1,10 @@
 #pragma once
 // TCanvas: the class-library face of a device context, with its own pen,
 // brush and font that it selects into the DC before each drawing call.
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -111,6 +114,31 @@ private:
     std::recursive_mutex FLock;
     std::atomic<int> FLockCount{0};
 };
+
+// Walks the rings of a frame from the outside in, calling ring(k, r) for
+// ring k on inclusive coordinates r (Right and Bottom its last pixels); rect
+// comes back shrunk by rings on every side. The walk stops where the
+// rectangle is used up: the rest of a wider frame has nothing to draw, so a
+// width from a file costs no more than the rectangle.
+template <class F>
+void WalkRings(TRect& rect, int rings, F&& ring) {
+    --rect.Bottom;
+    --rect.Right;
+    int k = 0;
+    for (; k < rings && rect.Left <= rect.Right && rect.Top <= rect.Bottom; ++k) {
+        ring(k, static_cast<const TRect&>(rect));
+        ++rect.Left, ++rect.Top, --rect.Right, --rect.Bottom;
+    }
+    ++rect.Bottom;
+    ++rect.Right;
+    if (k < rings) {
+        const std::int64_t rest = std::int64_t(rings) - k;
+        const auto at = [](std::int64_t v) {
+            return int(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        };
+        rect = {at(rect.Left + rest), at(rect.Top + rest), at(rect.Right - rest), at(rect.Bottom - rest)};
+    }
+}
 
 // Draws width rings of a three-dimensional frame with the canvas's pen
 // (its width set to 1): in each ring the left edge from bottom to top and

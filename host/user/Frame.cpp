@@ -79,10 +79,9 @@ TFrameInsets FrameInsets(DWORD style, DWORD exStyle) {
 BOOL AdjustWindowRectEx(TRect* rect, DWORD style, BOOL menu, DWORD exStyle) {
     if (!rect) return FALSE;
     TFrameInsets f = FrameInsets(style, exStyle);
-    rect->Left -= f.Left;
-    rect->Top -= f.Top + (menu ? GetSystemMetrics(SM_CYMENU) : 0);
-    rect->Right += f.Right;
-    rect->Bottom += f.Bottom;
+    const TRect r = ClampRect(*rect);
+    *rect = {r.Left - f.Left, r.Top - f.Top - (menu ? GetSystemMetrics(SM_CYMENU) : 0), r.Right + f.Right,
+             r.Bottom + f.Bottom};
     return TRUE;
 }
 

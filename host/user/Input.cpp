@@ -303,6 +303,8 @@ bool Matches(const MSG& m, HWND filter, UINT min, UINT max) {
 // ---- injection -----------------------------------------------------------
 
 void InjectMouseMove(int x, int y) {
+    x = ClampScreen(x);
+    y = ClampScreen(y);
     TInputState& in = In();
     in.Cursor = {x, y};
     // Moves not yet turned into messages are coalesced into the latest.
@@ -319,6 +321,8 @@ void InjectMouseMove(int x, int y) {
 }
 
 static void InjectButton(TInputButton b, int x, int y, bool down) {
+    x = ClampScreen(x);
+    y = ClampScreen(y);
     TInputState& in = In();
     in.Cursor = {x, y};
     ApplyKey(in.Async, ButtonVk(b), down, false);
@@ -334,6 +338,8 @@ void InjectMouseDown(TInputButton button, int x, int y) { InjectButton(button, x
 void InjectMouseUp(TInputButton button, int x, int y) { InjectButton(button, x, y, false); }
 
 void InjectMouseWheel(int delta, int x, int y) {
+    x = ClampScreen(x);
+    y = ClampScreen(y);
     In().Cursor = {x, y};
     TInputEvent e;
     e.Kind = TEventKind::Wheel;
@@ -555,6 +561,8 @@ BOOL GetCursorPos(TPoint* point) {
 }
 
 BOOL SetCursorPos(int x, int y) {
+    x = ClampScreen(x);
+    y = ClampScreen(y);
     InjectMouseMove(x, y);
     if (State().Observer) State().Observer->CursorPosSet({x, y});
     return TRUE;

@@ -602,8 +602,9 @@ void TrackSystemMenu(HWND hwnd) {
 BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND hwnd, const TPMPARAMS* params) {
     if (!FindMenu(menu) || !Find(hwnd) || gTracking) return FALSE;
     bool started = false;
+    const TRect exclude = params ? ClampRect(params->rcExclude) : TRect{};
     const UINT chosen = Track(hwnd, flags, [&](TTracker& t) {
-        return started = t.StartPopup(menu, {x, y}, params ? &params->rcExclude : nullptr);
+        return started = t.StartPopup(menu, ClampPoint({x, y}), params ? &exclude : nullptr);
     });
     if (flags & TPM_RETURNCMD) return BOOL(chosen);
     return started ? TRUE : FALSE;

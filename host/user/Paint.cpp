@@ -82,8 +82,14 @@ TWindow* FirstPending(TWindow* w) {
 
 // ---- pixels ----------------------------------------------------------------
 
+// A back buffer covers at most this much of its window along each side, so
+// that a window of any size costs at most 8192 x 8192 pixels; drawing beyond
+// that is clipped away, and a capture ends there.
+constexpr int kMaxBufferSide = 1 << 13;
+
 TSurface* EnsureSurface(TWindow* top) {
-    const int w = std::max(0, top->Rect.Width()), h = std::max(0, top->Rect.Height());
+    const int w = std::clamp(top->Rect.Width(), 0, kMaxBufferSide);
+    const int h = std::clamp(top->Rect.Height(), 0, kMaxBufferSide);
     if (!top->Surface) {
         top->Surface = std::make_shared<TSurface>(w, h, 0xFFFFFF);
     } else if (top->Surface->Width != w || top->Surface->Height != h) {
@@ -315,7 +321,7 @@ TSurface CaptureWindowPixels(HWND hwnd, bool withFrame) {
     if (!top) return {};
     const TSurface& src = *EnsureSurface(top);
     const TRect r = InTopLevel(w, top, !withFrame);
-    TSurface out(r.Width(), r.Height(), 0xFFFFFF);
+    TSurface out(std::min(r.Width(), kMaxBufferSide), std::min(r.Height(), kMaxBufferSide), 0xFFFFFF);
     for (int y = 0; y < out.Height; ++y)
         for (int x = 0; x < out.Width; ++x)
             if (src.Contains(r.Left + x, r.Top + y)) out.At(x, y) = src.At(r.Left + x, r.Top + y);
@@ -335,7 +341,9 @@ void ComposeScreen() {
         TWindow* t = *it;
         if (!(t->Style & WS_VISIBLE) || (t->Style & WS_MINIMIZE)) continue;
         const TSurface& src = *EnsureSurface(t);
-        const TRect r = ScreenRect(t);
+        TRect r = ScreenRect(t);
+        r.Right = std::min(r.Right, r.Left + src.Width);
+        r.Bottom = std::min(r.Bottom, r.Top + src.Height);
         const int x0 = std::max(0, r.Left), x1 = std::min(screen->Width, r.Right);
         for (int y = std::max(0, r.Top); y < std::min(screen->Height, r.Bottom); ++y)
             if (x1 > x0) std::copy_n(src.Row(y - r.Top) + (x0 - r.Left), x1 - x0, screen->Row(y) + x0);

@@ -33,11 +33,12 @@ void TrackSizeMove(TWindow* w, UINT command, TPoint start) {
     const bool bottom = edge == WMSZ_BOTTOM || edge == WMSZ_BOTTOMLEFT || edge == WMSZ_BOTTOMRIGHT;
 
     // A child follows the pointer only as far as its parent's client area.
-    TRect limit{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
+    TRect limit{-kMaxScreenCoord, -kMaxScreenCoord, kMaxScreenCoord, kMaxScreenCoord};
     if (w->IsChild() && w->Parent) {
         const TPoint o = ClientOrigin(w->Parent);
         limit = RectOffset({0, 0, w->Parent->Client.Width(), w->Parent->Client.Height()}, o.x, o.y);
     }
+    start = ClampPoint(start);
     TPoint at = start;  // where the drag stands: the pointer, or moved by the arrow keys
     auto follow = [&](TPoint p) {
         p.x = std::clamp(p.x, limit.Left, std::max(limit.Left, limit.Right - 1));

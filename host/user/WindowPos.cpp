@@ -111,7 +111,7 @@ MINMAXINFO QueryMinMaxInfo(TWindow* w) {
 BOOL SetWindowPosOf(TWindow* w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
     TUserState& s = State();
     const HWND h = w->Handle;
-    WINDOWPOS pos{h, insertAfter, x, y, std::max(0, cx), std::max(0, cy), flags};
+    WINDOWPOS pos{h, insertAfter, ClampCoord(x), ClampCoord(y), ClampSize(cx), ClampSize(cy), flags};
     if (flags & SWP_NOMOVE) pos.x = w->Rect.Left, pos.y = w->Rect.Top;
     if (flags & SWP_NOSIZE) pos.cx = w->Rect.Width(), pos.cy = w->Rect.Height();
     if (!(flags & SWP_NOSENDCHANGING)) {
@@ -121,11 +121,13 @@ BOOL SetWindowPosOf(TWindow* w, HWND insertAfter, int x, int y, int cx, int cy, 
     flags = pos.flags;
     const TRect oldRect = w->Rect;
     const TRect oldClient = RectOffset(w->Client, oldRect.Left, oldRect.Top);  // parent coordinates
+    // The handler of WM_WINDOWPOSCHANGING may have put anything there.
+    const TRect placed = BoundsInRange(pos.x, pos.y, pos.cx, pos.cy);
     TRect newRect = oldRect;
-    if (!(flags & SWP_NOMOVE)) newRect = RectOffset(newRect, pos.x - oldRect.Left, pos.y - oldRect.Top);
+    if (!(flags & SWP_NOMOVE)) newRect = RectOffset(newRect, placed.Left - oldRect.Left, placed.Top - oldRect.Top);
     if (!(flags & SWP_NOSIZE)) {
-        newRect.Right = newRect.Left + std::max(0, pos.cx);
-        newRect.Bottom = newRect.Top + std::max(0, pos.cy);
+        newRect.Right = newRect.Left + placed.Width();
+        newRect.Bottom = newRect.Top + placed.Height();
     }
     const bool moved = newRect.TopLeft() != oldRect.TopLeft();
     const bool sized = newRect.Width() != oldRect.Width() || newRect.Height() != oldRect.Height();
@@ -254,8 +256,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
         if (want == TState::Max) {
             MINMAXINFO mmi = QueryMinMaxInfo(w);
             if (!(w = Find(hwnd))) return wasVisible;
-            target = {mmi.ptMaxPosition.x, mmi.ptMaxPosition.y, mmi.ptMaxPosition.x + mmi.ptMaxSize.x,
-                      mmi.ptMaxPosition.y + mmi.ptMaxSize.y};
+            target = BoundsInRange(mmi.ptMaxPosition.x, mmi.ptMaxPosition.y, mmi.ptMaxSize.x, mmi.ptMaxSize.y);
         }
         flags &= ~(SWP_NOMOVE | SWP_NOSIZE);
         flags |= SWP_FRAMECHANGED;
@@ -342,8 +343,7 @@ BOOL ClientToScreen(HWND hwnd, TPoint* point) {
     TWindow* w = Find(hwnd);
     if (!w || !point) return FALSE;
     TPoint o = ClientOrigin(w);
-    point->x += o.x;
-    point->y += o.y;
+    *point = {ClampScreen(std::int64_t(point->x) + o.x), ClampScreen(std::int64_t(point->y) + o.y)};
     return TRUE;
 }
 
@@ -351,8 +351,7 @@ BOOL ScreenToClient(HWND hwnd, TPoint* point) {
     TWindow* w = Find(hwnd);
     if (!w || !point) return FALSE;
     TPoint o = ClientOrigin(w);
-    point->x -= o.x;
-    point->y -= o.y;
+    *point = {ClampScreen(std::int64_t(point->x) - o.x), ClampScreen(std::int64_t(point->y) - o.y)};
     return TRUE;
 }
 
@@ -362,10 +361,8 @@ int MapWindowPoints(HWND from, HWND to, TPoint* points, UINT count) {
     if (!a || !b) return 0;
     TPoint oa = ClientOrigin(a), ob = ClientOrigin(b);
     const int dx = oa.x - ob.x, dy = oa.y - ob.y;
-    for (UINT i = 0; points && i < count; ++i) {
-        points[i].x += dx;
-        points[i].y += dy;
-    }
+    for (UINT i = 0; points && i < count; ++i)
+        points[i] = {ClampScreen(std::int64_t(points[i].x) + dx), ClampScreen(std::int64_t(points[i].y) + dy)};
     return int(MAKELPARAM(dx, dy));
 }
 

@@ -189,12 +189,12 @@ bool IsEnabledChain(const TWindow* w) {
 TPoint ScreenOrigin(const TWindow* w) {
     if (!w->Parent) return w->Rect.TopLeft();
     TPoint p = ClientOrigin(w->Parent);
-    return {p.x + w->Rect.Left, p.y + w->Rect.Top};
+    return {ClampScreen(std::int64_t(p.x) + w->Rect.Left), ClampScreen(std::int64_t(p.y) + w->Rect.Top)};
 }
 
 TPoint ClientOrigin(const TWindow* w) {
     TPoint p = ScreenOrigin(w);
-    return {p.x + w->Client.Left, p.y + w->Client.Top};
+    return {ClampScreen(std::int64_t(p.x) + w->Client.Left), ClampScreen(std::int64_t(p.y) + w->Client.Top)};
 }
 
 TRect ScreenRect(const TWindow* w) {
@@ -388,8 +388,12 @@ HWND CreateWindowFromParams(const TCreateWindowParams& params) {
         cx = std::clamp(cx, std::min(mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x), mmi.ptMaxTrackSize.x);
         cy = std::clamp(cy, std::min(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y), mmi.ptMaxTrackSize.y);
     }
-    w->Rect = {x, y, x + cx, y + cy};
+    w->Rect = BoundsInRange(x, y, cx, cy);
     w->NormalRect = w->Rect;
+    x = w->Rect.Left;
+    y = w->Rect.Top;
+    cx = w->Rect.Width();
+    cy = w->Rect.Height();
     // The hMenu argument of a window that is not a child is its menu bar.
     if (TMenu* bar = child ? nullptr : FindMenu(reinterpret_cast<HMENU>(params.Id))) {
         w->Menu = bar->Handle;
@@ -730,8 +734,8 @@ HWND FindWindowA(const char* className, const char* windowName) {
 
 void SetDesktopSize(int width, int height) {
     TUserState& s = State();
-    s.ScreenWidth = std::max(1, width);
-    s.ScreenHeight = std::max(1, height);
+    s.ScreenWidth = std::max(1, ClampSize(width));
+    s.ScreenHeight = std::max(1, ClampSize(height));
     s.Desktop->Rect = s.Desktop->Client = {0, 0, s.ScreenWidth, s.ScreenHeight};
     SetScreenSize(s.ScreenWidth, s.ScreenHeight);
 }

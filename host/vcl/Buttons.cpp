@@ -55,12 +55,12 @@ void TGlyphFace::SetLayout(TButtonLayout value) {
 }
 
 void TGlyphFace::SetMargin(int value) {
-    FMargin = std::max(value, -1);
+    FMargin = std::clamp(value, -1, kMaxCoord);
     Changed();
 }
 
 void TGlyphFace::SetSpacing(int value) {
-    FSpacing = value;
+    FSpacing = ClampCoord(value);
     Changed();
 }
 

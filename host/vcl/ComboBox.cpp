@@ -300,13 +300,14 @@ void TCustomComboBox::SetDroppedDown(bool value) {
     if (Destroying()) return;
     SyncList();
     const int count = std::max(1, std::min(Items()->Count(), FDropDownCount));
-    int height = 2;
+    std::int64_t rows = 0;
     if (FStyle == csOwnerDrawVariable) {
-        for (int i = 0; i < count && i < Items()->Count(); ++i) height += FList->ItemRect(i).Bottom - FList->ItemRect(i).Top;
-        if (Items()->Count() == 0) height += ItemHeight();
+        for (int i = 0; i < count && i < Items()->Count(); ++i) rows += FList->ItemRect(i).Bottom - FList->ItemRect(i).Top;
+        if (Items()->Count() == 0) rows += ItemHeight();
     } else {
-        height += count * ItemHeight();
+        rows += std::int64_t(count) * ItemHeight();
     }
+    const int height = ClampSize(rows + 2);
     TPoint below = ClientToScreen({0, Height()});
     if (below.y + height > GetSystemMetrics(SM_CYSCREEN)) below = ClientToScreen({0, -height});
     HWND h = FList->Handle();

@@ -207,17 +207,17 @@ TRect TControl::ClientRect() const { return {0, 0, FWidth, FHeight}; }
 TPoint TControl::ClientOrigin() const {
     if (!FParent) return {FLeft, FTop};
     TPoint p = FParent->ClientOrigin();
-    return {p.x + FLeft, p.y + FTop};
+    return {ClampScreen(std::int64_t(p.x) + FLeft), ClampScreen(std::int64_t(p.y) + FTop)};
 }
 
 TPoint TControl::ClientToScreen(TPoint p) const {
     TPoint o = ClientOrigin();
-    return {p.x + o.x, p.y + o.y};
+    return {ClampScreen(std::int64_t(p.x) + o.x), ClampScreen(std::int64_t(p.y) + o.y)};
 }
 
 TPoint TControl::ScreenToClient(TPoint p) const {
     TPoint o = ClientOrigin();
-    return {p.x - o.x, p.y - o.y};
+    return {ClampScreen(std::int64_t(p.x) - o.x), ClampScreen(std::int64_t(p.y) - o.y)};
 }
 
 void TControl::SetClientSize(int width, int height) { SetBounds(FLeft, FTop, width, height); }
@@ -247,10 +247,18 @@ void TControl::UpdateBoundsFields(int ALeft, int ATop, int AWidth, int AHeight) 
     if (sized) Perform(WM_SIZE, SIZE_RESTORED, MAKELPARAM(FWidth, FHeight));
 }
 
-void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+void TControl::KeepBoundsInRange(int& ALeft, int& ATop, int& AWidth, int& AHeight) {
+    ALeft = ClampCoord(ALeft);
+    ATop = ClampCoord(ATop);
+    AWidth = ClampSize(AWidth);
+    AHeight = ClampSize(AHeight);
     ConstrainBounds(AWidth, AHeight);
-    AWidth = std::max(0, AWidth);
-    AHeight = std::max(0, AHeight);
+    AWidth = ClampSize(AWidth);
+    AHeight = ClampSize(AHeight);
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    KeepBoundsInRange(ALeft, ATop, AWidth, AHeight);
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
     const bool sized = AWidth != FWidth || AHeight != FHeight;
     InvalidateControlArea();

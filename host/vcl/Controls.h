@@ -18,6 +18,7 @@
 #include "host/core/Classes.h"
 #include "host/gdi/Colors.h"
 #include "host/gdi/GraphicsObjects.h"
+#include "host/user/Geometry.h"
 #include "host/vcl/ControlMessages.h"
 
 namespace tamarin {
@@ -97,7 +98,9 @@ public:
     // WM_SIZE (when sized) directly. Then the parent realigns and Resize runs.
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
     TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
-    void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
+    void SetBoundsRect(const TRect& r) {
+        SetBounds(r.Left, r.Top, ClampSize(std::int64_t(r.Right) - r.Left), ClampSize(std::int64_t(r.Bottom) - r.Top));
+    }
     virtual TRect ClientRect() const;
     int ClientWidth() const { return ClientRect().Right; }
     int ClientHeight() const { return ClientRect().Bottom; }
@@ -232,6 +235,9 @@ protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
     // Called with the new bounds before they are stored; may adjust them.
     virtual void ConstrainBounds(int& /*width*/, int& /*height*/) {}
+    // What SetBounds stores: the position and size clamped to the window
+    // layer's range (host/user/Geometry.h), the size through ConstrainBounds.
+    void KeepBoundsInRange(int& ALeft, int& ATop, int& AWidth, int& AHeight);
     // Stores new bounds and tells the control about them (the windowless path
     // of SetBounds; windowed controls store what their window reports).
     void UpdateBoundsFields(int ALeft, int ATop, int AWidth, int AHeight);

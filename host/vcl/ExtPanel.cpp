@@ -37,7 +37,7 @@ void TCustomPanel::SetBevelOuter(TPanelBevel value) {
 }
 
 void TCustomPanel::SetBevelWidth(int value) {
-    value = std::max(1, value);
+    value = std::clamp(value, 1, kMaxCoord);
     if (value == FBevelWidth) return;
     FBevelWidth = value;
     Realign();
@@ -45,7 +45,7 @@ void TCustomPanel::SetBevelWidth(int value) {
 }
 
 void TCustomPanel::SetBorderWidth(int value) {
-    value = std::max(0, value);
+    value = ClampSize(value);
     if (value == FBorderWidth) return;
     FBorderWidth = value;
     Realign();
@@ -67,10 +67,10 @@ void TCustomPanel::CreateParams(TCreateParams& Params) {
 }
 
 void TCustomPanel::AdjustClientRect(TRect& rect) {
-    int inset = FBorderWidth;
+    std::int64_t inset = FBorderWidth;
     if (FBevelOuter != bvNone) inset += FBevelWidth;
     if (FBevelInner != bvNone) inset += FBevelWidth;
-    InflateRect(rect, -inset, -inset);
+    rect = RectInset(rect, inset);
 }
 
 void TCustomPanel::AlignControls(TControl* AControl, TRect& rect) {

@@ -190,11 +190,6 @@ TPoint TCustomForm::ClientOrigin() const {
     return {Left() + in.Left, Top() + in.Top + MenuBarHeight()};
 }
 
-void TCustomForm::SetClientSize(int width, int height) {
-    const TRect client = ClientRect();
-    SetBounds(Left(), Top(), Width() - client.Right + width, Height() - client.Bottom + height);
-}
-
 void TCustomForm::SetClientWidthValue(int value) {
     if (Loading()) FLoadClientWidth = value;
     SetClientWidth(value);

@@ -121,7 +121,6 @@ protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void PaintWindow(HDC dc) override;
     void VisibleChanged() override;
-    void SetClientSize(int width, int height) override;
     virtual void Paint();
     virtual void DoShow();
     virtual void DoHide();

@@ -42,7 +42,8 @@ void MoveItem(std::vector<T>& v, int from, int to) {
 
 // Sizes of the cells along one direction, the fixed ones first, then the
 // scrolling ones from First, laid out from Start to End in client
-// coordinates.
+// coordinates. Sizes and the line are within the window layer's range;
+// sums over cells are wide and places saturate (ClampScreen).
 struct TCustomGrid::TAxis {
     const std::vector<int>& Sizes;
     int Line;   // the grid line after every cell
@@ -53,26 +54,27 @@ struct TCustomGrid::TAxis {
     int Count() const { return int(Sizes.size()); }
     int Extent(int i) const { return Sizes[size_t(i)] + Line; }
     int FixedExtent() const {
-        int sum = 0;
+        std::int64_t sum = 0;
         for (int i = 0; i < Fixed; ++i) sum += Extent(i);
-        return sum;
+        return ClampScreen(sum);
     }
     // Where cell i starts, or nothing when it is scrolled out before First.
     std::optional<int> Pos(int i) const {
         if (i < 0 || i >= Count()) return std::nullopt;
-        int x = Start;
+        std::int64_t x = Start;
         if (i < Fixed) {
             for (int k = 0; k < i; ++k) x += Extent(k);
-            return x;
+            return ClampScreen(x);
         }
         if (i < First) return std::nullopt;
         x += FixedExtent();
         for (int k = First; k < i; ++k) x += Extent(k);
-        return x;
+        return ClampScreen(x);
     }
     // Scrolling cells wholly in view from first.
     int VisibleFrom(int first) const {
-        int x = Start + FixedExtent(), n = 0;
+        std::int64_t x = std::int64_t(Start) + FixedExtent();
+        int n = 0;
         for (int i = first; i < Count(); ++i) {
             if (x + Sizes[size_t(i)] > End) break;
             x += Extent(i);
@@ -82,8 +84,9 @@ struct TCustomGrid::TAxis {
     }
     // The last First that still fills the view: the end shows the last cell.
     int MaxFirst() const {
-        const int room = End - Start - FixedExtent();
-        int used = 0, first = Count();
+        const std::int64_t room = std::int64_t(End) - Start - FixedExtent();
+        std::int64_t used = 0;
+        int first = Count();
         while (first > Fixed && used + Sizes[size_t(first - 1)] <= room) used += Extent(--first);
         if (first == Count()) first = Count() - 1;  // one cell larger than the view
         return std::max(first, Fixed);
@@ -99,7 +102,7 @@ struct TCustomGrid::TAxis {
     // The cell at p, or -1.
     int Hit(int p) const {
         if (p < Start || p >= End) return -1;
-        int x = Start;
+        std::int64_t x = Start;
         for (int i = 0; i < Fixed && i < Count(); ++i) {
             if (p < x + Extent(i)) return i;
             x += Extent(i);
@@ -191,14 +194,14 @@ void TCustomGrid::SetFixedRows(int value) {
 }
 
 void TCustomGrid::SetDefaultColWidth(int value) {
-    value = std::max(0, value);
+    value = ClampSize(value);
     FDefaultColWidth = value;
     std::fill(FColWidths.begin(), FColWidths.end(), value);
     LayoutChanged();
 }
 
 void TCustomGrid::SetDefaultRowHeight(int value) {
-    value = std::max(0, value);
+    value = ClampSize(value);
     FDefaultRowHeight = value;
     std::fill(FRowHeights.begin(), FRowHeights.end(), value);
     LayoutChanged();
@@ -211,7 +214,7 @@ int TCustomGrid::ColWidths(int index) const {
 
 void TCustomGrid::SetColWidths(int index, int value) {
     if (index < 0 || index >= ColCount()) RangeError();
-    value = std::max(0, value);
+    value = ClampSize(value);
     if (FColWidths[size_t(index)] == value) return;
     FColWidths[size_t(index)] = value;
     LayoutChanged();
@@ -254,14 +257,14 @@ int TCustomGrid::RowHeights(int index) const {
 
 void TCustomGrid::SetRowHeights(int index, int value) {
     if (index < 0 || index >= RowCount()) RangeError();
-    value = std::max(0, value);
+    value = ClampSize(value);
     if (FRowHeights[size_t(index)] == value) return;
     FRowHeights[size_t(index)] = value;
     LayoutChanged();
 }
 
 void TCustomGrid::SetGridLineWidth(int value) {
-    value = std::max(0, value);
+    value = ClampSize(value);
     if (value == FGridLineWidth) return;
     FGridLineWidth = value;
     LayoutChanged();

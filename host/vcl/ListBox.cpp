@@ -167,14 +167,16 @@ int TCustomListBox::FontHeight() const {
 int TCustomListBox::ItemHeight() const { return FStyle == lbStandard ? FontHeight() : FItemHeight; }
 
 void TCustomListBox::SetItemHeight(int value) {
-    if (value <= 0 || value == FItemHeight) return;
+    if (value <= 0) return;
+    value = ClampSize(value);
+    if (value == FItemHeight) return;
     FItemHeight = value;
     ItemsChanged();
 }
 
 int TCustomListBox::HeightOf(int index) const {
     if (FStyle == lbOwnerDrawVariable && index >= 0 && index < int(FItems.size()))
-        return std::max(1, FItems[size_t(index)].Height);
+        return std::clamp(FItems[size_t(index)].Height, 1, kMaxCoord);
     return ItemHeight();
 }
 
@@ -216,7 +218,7 @@ void TCustomListBox::SetBorderStyle(TBorderStyle value) {
 }
 
 void TCustomListBox::SetScrollWidth(int value) {
-    value = std::max(0, value);
+    value = ClampSize(value);
     if (value == FScrollWidth) return;
     FScrollWidth = value;
     UpdateScrollBars();
@@ -436,11 +438,12 @@ void TCustomListBox::Resize() {
 TRect TCustomListBox::ItemRect(int index) const {
     if (index < 0 || index >= int(FItems.size())) return {};
     const TRect area = ItemsArea();
-    int y = area.Top;
+    std::int64_t top = area.Top;
     if (index >= FTopIndex)
-        for (int i = FTopIndex; i < index; ++i) y += HeightOf(i);
+        for (int i = FTopIndex; i < index; ++i) top += HeightOf(i);
     else
-        for (int i = index; i < FTopIndex; ++i) y -= HeightOf(i);
+        for (int i = index; i < FTopIndex; ++i) top -= HeightOf(i);
+    const int y = ClampScreen(top);
     const int width = std::max(area.Right - area.Left, FScrollWidth);
     const int left = area.Left - FHorzOffset;
     return {left, y, left + width, y + HeightOf(index)};

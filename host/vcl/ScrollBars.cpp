@@ -157,8 +157,12 @@ void TScrollBarPart::PaintTrack(TCanvas* canvas, const TRect& r, bool pressed) c
     canvas->FillRect(r);
     const COLORREF dot = ColorToRGB(pressed ? cl3DDkShadow : clBtnHighlight);
     HDC dc = canvas->Handle();
-    for (int y = r.Top; y < r.Bottom; ++y)
-        for (int x = r.Left + ((r.Left + y) & 1); x < r.Right; x += 2) SetPixelV(dc, x, y, dot);
+    // Dots only where they can show: a track may be far longer than the view.
+    TRect clip;
+    if (GetClipBox(dc, &clip) == NULLREGION) return;
+    const TRect dots = RectIntersection(r, clip);
+    for (int y = dots.Top; y < dots.Bottom; ++y)
+        for (int x = dots.Left + ((dots.Left + y) & 1); x < dots.Right; x += 2) SetPixelV(dc, x, y, dot);
 }
 
 void TScrollBarPart::Paint(TCanvas* canvas) const {
@@ -198,9 +202,9 @@ void TScrollBarPart::ChangeTo(int position) {
     if (OnScroll) OnScroll(FPosition);
 }
 
-bool TScrollBarPart::ScrollBy(int amount) {
+bool TScrollBarPart::ScrollBy(std::int64_t amount) {
     const int old = FPosition;
-    ChangeTo(FPosition + amount);
+    ChangeTo(int(std::clamp<std::int64_t>(FPosition + amount, 0, Max())));
     return FPosition != old;
 }
 
@@ -290,7 +294,7 @@ void TScrollBarPart::Timer() {
 bool TScrollBarPart::Wheel(int delta) {
     if (!Enabled()) return false;
     const int lines = -delta * WheelLines / WHEEL_DELTA;
-    return lines != 0 && ScrollBy(lines * FLineSize);
+    return lines != 0 && ScrollBy(std::int64_t(lines) * FLineSize);
 }
 
 // ---- TScrollBarPair ---------------------------------------------------------

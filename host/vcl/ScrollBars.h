@@ -14,6 +14,7 @@
 // the press, both repeating while the button is held (after 400 ms, then
 // every 50 ms, through a window timer of the holder); a press on the thumb
 // drags it. The wheel scrolls three lines per notch.
+#include <cstdint>
 #include <functional>
 
 #include "host/gdi/Canvas.h"
@@ -77,7 +78,7 @@ public:
     // the user); true when the position changed.
     bool Wheel(int delta);
     // Scrolls by n lines or pages as the user would; true when it moved.
-    bool ScrollBy(int amount);
+    bool ScrollBy(std::int64_t amount);
 
     std::function<void(int position)> OnScroll;
     // Asks the holder to repaint the bar (pressed states change).

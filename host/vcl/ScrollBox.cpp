@@ -31,12 +31,12 @@ TControlScrollBar::TControlScrollBar(TScrollingWinControl* control, TScrollBarKi
 }
 
 void TControlScrollBar::SetIncrement(int value) {
-    FIncrement = std::max(1, value);
+    FIncrement = std::clamp(value, 1, kMaxCoord);
     FPart.SetLineSize(FIncrement);
 }
 
 void TControlScrollBar::SetMargin(int value) {
-    value = std::max(0, value);
+    value = ClampSize(value);
     if (value == FMargin) return;
     FMargin = value;
     FControl->UpdateScrollBars();
@@ -57,7 +57,7 @@ int TControlScrollBar::MaxPosition() const { return FShowing ? std::max(0, FRang
 void TControlScrollBar::SetPosition(int value) {
     if (FControl->Loading()) {
         // The children were stored where this position had put them.
-        FPosition = std::max(0, value);
+        FPosition = ClampSize(value);
         return;
     }
     value = std::clamp(value, 0, MaxPosition());
@@ -72,7 +72,7 @@ void TControlScrollBar::SetPosition(int value) {
 
 void TControlScrollBar::SetRange(int value) {
     FControl->FAutoScroll = false;
-    FRange = std::max(0, value);
+    FRange = ClampSize(value);
     FControl->UpdateScrollBars();
 }
 
@@ -133,8 +133,9 @@ TRect TScrollingWinControl::BarsArea() const {
 }
 
 void TScrollingWinControl::CalcAutoRange() {
-    const int hpos = FHorzScrollBar->FPosition, vpos = FVertScrollBar->FPosition;
-    int right = 0, bottom = 0, alignedRight = 0, alignedBottom = 0;
+    // Wide sums: the aligned children add up, one size per child.
+    const std::int64_t hpos = FHorzScrollBar->FPosition, vpos = FVertScrollBar->FPosition;
+    std::int64_t right = 0, bottom = 0, alignedRight = 0, alignedBottom = 0;
     for (int i = 0; i < ControlCount(); ++i) {
         TControl* c = Controls(i);
         if (!c->Visible()) continue;
@@ -144,8 +145,8 @@ void TScrollingWinControl::CalcAutoRange() {
         if (a == alNone || a == alTop) bottom = std::max(bottom, vpos + c->Top() + c->Height());
         else if (a == alBottom) alignedBottom += c->Height();
     }
-    FHorzScrollBar->FRange = right + alignedRight + FHorzScrollBar->FMargin;
-    FVertScrollBar->FRange = bottom + alignedBottom + FVertScrollBar->FMargin;
+    FHorzScrollBar->FRange = ClampSize(right + alignedRight + FHorzScrollBar->FMargin);
+    FVertScrollBar->FRange = ClampSize(bottom + alignedBottom + FVertScrollBar->FMargin);
 }
 
 void TScrollingWinControl::UpdateScrollBars() {

@@ -47,7 +47,7 @@ void TStatusPanel::SetText(const std::string& value) {
 }
 
 void TStatusPanel::SetWidth(int value) {
-    value = std::max(0, value);
+    value = ClampSize(value);
     if (value == FWidth) return;
     FWidth = value;
     Changed(true);
@@ -142,8 +142,9 @@ TRect TStatusBar::SimpleRect() {
 
 TRect TStatusBar::PanelRect(int index) {
     if (FSimplePanel || index < 0 || index >= FPanels->Count()) return {};
-    int x = 0;
-    for (int i = 0; i < index; ++i) x += FPanels->Items(i)->Width() + kPanelGap;
+    std::int64_t left = 0;
+    for (int i = 0; i < index; ++i) left += FPanels->Items(i)->Width() + kPanelGap;
+    const int x = ClampScreen(left);
     const TRect client = ClientRect();
     int right = x + FPanels->Items(index)->Width();
     if (index == FPanels->Count() - 1) {

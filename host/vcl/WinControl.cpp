@@ -366,9 +366,7 @@ TPoint TWinControl::ClientOrigin() const {
 }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    ConstrainBounds(AWidth, AHeight);
-    AWidth = std::max(0, AWidth);
-    AHeight = std::max(0, AHeight);
+    KeepBoundsInRange(ALeft, ATop, AWidth, AHeight);
     if (ALeft == Left() && ATop == Top() && AWidth == Width() && AHeight == Height()) return;
     if (FHandle) {
         // The window reports its new place: WM_WINDOWPOSCHANGED (bounds
@@ -392,8 +390,10 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 }
 
 void TWinControl::SetClientSize(int width, int height) {
+    // The frame is what the window has beyond its client area.
     const TRect client = ClientRect();
-    SetBounds(Left(), Top(), Width() - client.Right + width, Height() - client.Bottom + height);
+    SetBounds(Left(), Top(), ClampSize(std::int64_t(Width()) - client.Right + width),
+              ClampSize(std::int64_t(Height()) - client.Bottom + height));
 }
 
 void TWinControl::UpdateBounds() {
@@ -405,10 +405,11 @@ void TWinControl::UpdateBounds() {
         r = {pts[0].x, pts[0].y, pts[1].x, pts[1].y};
     }
     if (IsIconic(FHandle)) return;  // a minimised window keeps its restored bounds
+    r = BoundsInRange(r.Left, r.Top, std::int64_t(r.Right) - r.Left, std::int64_t(r.Bottom) - r.Top);
     FLeft = r.Left;
     FTop = r.Top;
-    FWidth = r.Right - r.Left;
-    FHeight = r.Bottom - r.Top;
+    FWidth = r.Width();
+    FHeight = r.Height();
 }
 
 void TWinControl::EnableAlign() {
@@ -460,19 +461,19 @@ void TWinControl::AlignControls(TControl* AControl, TRect& rect) {
             switch (align) {
                 case alTop:
                     c->SetBounds(rect.Left, rect.Top, rect.Right - rect.Left, h);
-                    rect.Top += c->Height();
+                    rect.Top = ClampScreen(std::int64_t(rect.Top) + c->Height());
                     break;
                 case alBottom:
                     c->SetBounds(rect.Left, rect.Bottom - h, rect.Right - rect.Left, h);
-                    rect.Bottom -= c->Height();
+                    rect.Bottom = ClampScreen(std::int64_t(rect.Bottom) - c->Height());
                     break;
                 case alLeft:
                     c->SetBounds(rect.Left, rect.Top, w, rect.Bottom - rect.Top);
-                    rect.Left += c->Width();
+                    rect.Left = ClampScreen(std::int64_t(rect.Left) + c->Width());
                     break;
                 case alRight:
                     c->SetBounds(rect.Right - w, rect.Top, w, rect.Bottom - rect.Top);
-                    rect.Right -= c->Width();
+                    rect.Right = ClampScreen(std::int64_t(rect.Right) - c->Width());
                     break;
                 case alClient:
                     c->SetBounds(rect.Left, rect.Top, std::max(0, rect.Right - rect.Left), std::max(0, rect.Bottom - rect.Top));

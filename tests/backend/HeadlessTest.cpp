@@ -297,6 +297,46 @@ TEST_F(HeadlessTest, RenderingTheExampleFormGivesTheSameBytesEveryRun) {
     EXPECT_FALSE(fs::exists(FDir / "x.png"));
 }
 
+// Form files with values past any screen: the command renders a picture of a
+// sane size, or says clearly why it cannot.
+TEST_F(HeadlessTest, RenderingOutlandishFormsGivesASanePictureOrAClearError) {
+    const fs::path tamarin = fs::canonical("/proc/self/exe").parent_path().parent_path() / "apps" / "tamarin";
+    ASSERT_TRUE(fs::exists(tamarin)) << tamarin;
+    struct {
+        const char* body;
+        int width, height;      // of the picture, when one is made
+        const char* complaint;  // otherwise, in what the command says
+    } cases[] = {
+        {"  Left = 2147483647\n  Top = 2147483647\n  ClientWidth = 200\n  ClientHeight = 100\n", 200, 100, nullptr},
+        {"  ClientWidth = 150\n  ClientHeight = 90\n  object B: TButton\n    Width = 2147483647\n  end\n", 150, 90,
+         nullptr},
+        {"  BorderStyle = bsNone\n  ClientWidth = 2147483647\n  ClientHeight = 20\n", 8192, 20, nullptr},
+        {"  BorderStyle = bsNone\n  ClientWidth = -2147483648\n", 0, 0, "client area is empty (0 x "},
+        {"  Tag = -$8000000000000000\n", 0, 0, "Line 2: Value -9223372036854775808 out of range for Tag"},
+    };
+    int n = 0;
+    for (auto& c : cases) {
+        const fs::path form = FDir / ("outlandish" + std::to_string(n) + ".tfm");
+        const fs::path out = FDir / ("outlandish" + std::to_string(n) + ".png");
+        const fs::path said = FDir / ("outlandish" + std::to_string(n++) + ".txt");
+        std::ofstream(form) << "object F: TForm\n" << c.body << "end\n";
+        const std::string command = "'" + tamarin.string() + "' render '" + form.string() + "' -o '" + out.string() +
+                                    "' 2>'" + said.string() + "'";
+        const int status = std::system(command.c_str());
+        if (c.complaint) {
+            EXPECT_NE(status, 0) << c.body;
+            EXPECT_NE(ReadBytes(said).find(c.complaint), std::string::npos) << ReadBytes(said);
+            EXPECT_FALSE(fs::exists(out));
+            continue;
+        }
+        ASSERT_EQ(status, 0) << c.body << ReadBytes(said);
+        const std::string png = ReadBytes(out);
+        const TSurface picture = DecodePng({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}).Surface;
+        EXPECT_EQ(picture.Width, c.width) << c.body;
+        EXPECT_EQ(picture.Height, c.height) << c.body;
+    }
+}
+
 // ---- the SDL backend ----------------------------------------------------------
 
 class SdlBackendTest : public SdlDisplayTest {

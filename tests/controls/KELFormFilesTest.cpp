@@ -2,10 +2,12 @@
 #include <sstream>
 
 #include "controls/KELTButton.h"
+#include "controls/KELTClock.h"
 #include "controls/KELTLabel.h"
 #include "controls/KELTOfficeButton.h"
 #include "controls/KELTPanel.h"
 #include "host/core/FormFiles.h"
+#include "host/user/Geometry.h"
 #include "render/KELTFillBackground.h"
 #include "tests/controls/ControlsFixture.h"
 
@@ -71,6 +73,38 @@ TEST_F(KELFormFilesTest, PublishedInTheirOrder) {
     EXPECT_EQ(office.RoundSize(), 20);
     EXPECT_EQ(std::get<std::int64_t>(*Prop(TKELOfficeButton::StaticClass(), "RoundSize")->Default), 20);
     EXPECT_EQ(WriteComponentText(office), "object O: TKELOfficeButton\n  Left = 0\n  Top = 0\n  Width = 100\n  Height = 25\nend\n");
+}
+
+TEST_F(KELFormFilesTest, FrameAndBorderWidthsPastAnyControlPaintAsFarAsTheControlGoes) {
+    // Wide: a frame far wider than the panel; Filled: one that just fills it
+    // (20 rings meet in the middle of 40 pixels).
+    ReadComponentTextInto("object Form1: TForm\n"
+                          "  object Wide: TKELPanel\n    Width = 60\n    Height = 40\n"
+                          "    FrameOuter.FrameWidth = 2147483647\n  end\n"
+                          "  object Filled: TKELPanel\n    Left = 100\n    Width = 60\n    Height = 40\n"
+                          "    FrameOuter.FrameWidth = 20\n  end\n"
+                          "  object Bordered: TKELPanel\n    Top = 50\n    Width = 60\n    Height = 40\n"
+                          "    Borderwidth = 2147483647\n    FrameOuter.Offset = 2147483647\n"
+                          "    object Inside: TKELPanel\n      Align = alClient\n    end\n  end\n"
+                          "  object Clock: TKELClock\n    Left = 100\n    Top = 50\n    Borderwidth = 2147483647\n  end\n"
+                          "end\n",
+                          FForm);
+    auto* wide = dynamic_cast<TKELPanel*>(FForm->FindComponent("Wide"));
+    auto* bordered = dynamic_cast<TKELPanel*>(FForm->FindComponent("Bordered"));
+    auto* inside = dynamic_cast<TKELPanel*>(FForm->FindComponent("Inside"));
+    auto* clock = dynamic_cast<TKELClock*>(FForm->FindComponent("Clock"));
+    ASSERT_TRUE(wide && bordered && inside && clock);
+    EXPECT_EQ(wide->FrameOuter()->FrameWidth(), kMaxCoord);
+    EXPECT_EQ(bordered->Borderwidth(), kMaxCoord);
+    EXPECT_EQ(bordered->FrameOuter()->Offset(), kMaxCoord);
+    EXPECT_EQ(clock->Borderwidth(), kMaxCoord);
+    EXPECT_EQ(inside->Width(), 0);
+    EXPECT_EQ(inside->Height(), 0);
+    FForm->Show();
+    Pump();
+    const TSurface pixels = CaptureWindowPixels(FForm->Handle(), false);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) ASSERT_EQ(pixels.At(x, y), pixels.At(100 + x, y)) << x << "," << y;
 }
 
 TEST_F(KELFormFilesTest, AButtonOnASharedBackgroundRoundTripsThroughAFile) {

@@ -75,6 +75,8 @@ public:
     void SetCount(int v) { FCount = v; }
     std::uint8_t Level() const { return FLevel; }
     void SetLevel(std::uint8_t v) { FLevel = v; }
+    std::int64_t Serial() const { return FSerial; }
+    void SetSerial(std::int64_t v) { FSerial = v; }
     bool Active() const { return FActive; }
     void SetActive(bool v) { FActive = v; }
     TTestShape Shape() const { return FShape; }
@@ -123,6 +125,7 @@ protected:
 private:
     int FCount = 3;
     std::uint8_t FLevel = 0;
+    std::int64_t FSerial = 0;
     bool FActive = true;
     TTestShape FShape = tsCircle;
     TTestOptions FOptions{toBold};
@@ -152,6 +155,7 @@ TAMARIN_REGISTER_CLASS(TTestItem) {
 TAMARIN_REGISTER_CLASS(TTestWidget) {
     published.add("Count", &TTestWidget::Count, &TTestWidget::SetCount).Default(3);
     published.add("Level", &TTestWidget::Level, &TTestWidget::SetLevel).Default(0);
+    published.add("Serial", &TTestWidget::Serial, &TTestWidget::SetSerial).Default(std::int64_t(0));
     published.add("Active", &TTestWidget::Active, &TTestWidget::SetActive).Default(true);
     published.add("Shape", &TTestWidget::Shape, &TTestWidget::SetShape).Default(tsCircle);
     published.add("Options", &TTestWidget::Options, &TTestWidget::SetOptions).Default(TTestOptions{toBold});
@@ -351,6 +355,17 @@ TEST(FormFiles, MalformedInputRaisesReadErrorWithTheLine) {
         {"object A: TTestWidget\n  Caption = 'x' +\nend\n", 3, "String expected after '+'"},
         {"object A: TTestWidget\nend\ntrailing\n", 3, "Text after the final 'end'"},
         {"\x89PNG\r\n\x1a\n\x00\x00", 1, "Invalid character"},
+        // Numbers past what a property, or 64 bits, can hold.
+        {"object A: TTestWidget\n  Tag = -$8000000000000000\nend\n", 2, "out of range for Tag"},
+        {"object A: TTestWidget\n  Count = 2147483648\nend\n", 2, "out of range for Count"},
+        {"object A: TTestWidget\n  Count = -$80000001\nend\n", 2, "out of range for Count"},
+        {"object A: TTestWidget\n  Serial = $8000000000000000\nend\n", 2, "Integer out of range: $8000000000000000"},
+        {"object A: TTestWidget\n  Serial = -$8000000000000001\nend\n", 2, "Integer out of range"},
+        {"object A: TTestWidget\n  Serial = $10000000000000000\nend\n", 2, "Integer out of range"},
+        {"object A: TTestWidget\n  Serial = 9223372036854775808\nend\n", 2, "Integer out of range"},
+        {"object A: TTestWidget\n  Serial = -9223372036854775809\nend\n", 2, "Integer out of range"},
+        {"object A: TTestWidget\n  Ratio = 1e999\nend\n", 2, "Number out of range: 1e999"},
+        {"object A: TTestWidget\n  Ratio = -1.5e-999\nend\n", 2, "Number out of range"},
     };
     for (auto& c : cases) {
         try {
@@ -363,6 +378,26 @@ TEST(FormFiles, MalformedInputRaisesReadErrorWithTheLine) {
             EXPECT_NE(msg.find(c.reason), std::string::npos) << msg;
         }
     }
+}
+
+TEST(FormFiles, IntegerLiteralsReachBothEndsOfTheirType) {
+    struct {
+        const char* literal;
+        std::int64_t value;
+    } cases[] = {
+        {"-$8000000000000000", INT64_MIN},
+        {"-9223372036854775808", INT64_MIN},
+        {"$7FFFFFFFFFFFFFFF", INT64_MAX},
+        {"+9223372036854775807", INT64_MAX},
+        {"-$1", -1},
+    };
+    for (auto& c : cases) {
+        auto read = Read(std::string("object A: TTestWidget\n  Serial = ") + c.literal + "\nend\n");
+        EXPECT_EQ(read->Serial(), c.value) << c.literal;
+    }
+    // A 32-bit pattern still reads into a signed 32-bit property.
+    auto tagged = Read("object A: TTestWidget\n  Tag = $FFFFFFFF\nend\n");
+    EXPECT_EQ(tagged->Tag(), -1);
 }
 
 TEST(FormFiles, AFailedReadIntoAnExistingRootLeavesNothingBehind) {

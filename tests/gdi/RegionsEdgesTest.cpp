@@ -1,6 +1,8 @@
 #include "GdiFixture.h"
 
 #include <algorithm>
+#include <climits>
+#include <memory>
 
 #include "host/gdi/Graphics.h"
 
@@ -190,6 +192,24 @@ TEST(Edges, Frame3DRings) {
     EXPECT_EQ(at(2, 2), 0x00FFFFu);
     EXPECT_EQ(c->Pen()->Color(), clGray);
     EXPECT_EQ(c->Pen()->Width(), 1);
+}
+
+TEST(Edges, Frame3DWiderThanItsRectangleStopsWhereTheRectangleEnds) {
+    // A 10 x 6 rectangle holds three rings; any wider frame paints the same
+    // and still hands the rectangle back shrunk by its width.
+    auto paint = [](int width, TRect& r) {
+        auto bmp = std::make_unique<TBitmap>(12, 8);
+        bmp->Canvas()->Brush()->SetColor(clYellow);
+        bmp->Canvas()->FillRect({0, 0, 12, 8});
+        Frame3D(bmp->Canvas(), r, clWhite, clGray, width);
+        return bmp;
+    };
+    TRect three{1, 1, 11, 7}, wide{1, 1, 11, 7};
+    auto expected = paint(3, three);
+    auto got = paint(INT_MAX, wide);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) EXPECT_EQ(got->Canvas()->Pixels(x, y), expected->Canvas()->Pixels(x, y)) << x << "," << y;
+    EXPECT_EQ(wide, (TRect{INT_MAX, INT_MAX, 11 - INT_MAX, 7 - INT_MAX}));  // the left and top edges saturate
 }
 
 TEST(Brushes, HatchGeometryFromTheBrushOrigin) {
