@@ -76,13 +76,14 @@ TEST_F(KELFormFilesTest, PublishedInTheirOrder) {
 }
 
 TEST_F(KELFormFilesTest, FrameAndBorderWidthsPastAnyControlPaintAsFarAsTheControlGoes) {
-    // Wide: a frame far wider than the panel; Filled: one that just fills it
-    // (20 rings meet in the middle of 40 pixels).
+    // Wide: a frame far wider than the panel; Filled: one as wide as the
+    // panel, past which no ring can reach a pixel of it (rings past the
+    // middle still paint, their edges crossed).
     ReadComponentTextInto("object Form1: TForm\n"
                           "  object Wide: TKELPanel\n    Width = 60\n    Height = 40\n"
                           "    FrameOuter.FrameWidth = 2147483647\n  end\n"
                           "  object Filled: TKELPanel\n    Left = 100\n    Width = 60\n    Height = 40\n"
-                          "    FrameOuter.FrameWidth = 20\n  end\n"
+                          "    FrameOuter.FrameWidth = 60\n  end\n"
                           "  object Bordered: TKELPanel\n    Top = 50\n    Width = 60\n    Height = 40\n"
                           "    Borderwidth = 2147483647\n    FrameOuter.Offset = 2147483647\n"
                           "    object Inside: TKELPanel\n      Align = alClient\n    end\n  end\n"

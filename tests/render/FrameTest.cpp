@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "host/user/Geometry.h"
 #include "render/KELFrame.h"
 #include "support/PixelPaper.h"
 
@@ -174,10 +175,12 @@ TEST(Frame, WidthsBeyondTheRectanglePaintLikeTheWidthThatFillsIt) {
         fills.Draw(expected.DC(), r);
         huge.Draw(got.DC(), hugeRect);
         EXPECT_EQ(got.Pixels(), expected.Pixels()) << int(style);
-        // The rectangle shrinks as far as int goes, and so does the total width.
-        EXPECT_EQ(hugeRect.Left, INT_MAX);
-        EXPECT_LT(hugeRect.Right, -2000000000);
-        EXPECT_EQ(huge.TotalWidth(), INT_MAX);
+        // The width is held in the window layer's range; the rectangle
+        // shrinks by the whole of it.
+        EXPECT_EQ(huge.FrameWidth(), kMaxCoord);
+        EXPECT_GE(huge.TotalWidth(), kMaxCoord);
+        EXPECT_EQ(hugeRect.Left, huge.TotalWidth());
+        EXPECT_EQ(hugeRect.Right, 40 - huge.TotalWidth());
     }
 }
 

@@ -138,9 +138,9 @@ TEST(KELFont3D, ALongExtrusionRunShowsWhatDrawingEveryCopyLeaves) {
             TKELFont3D painter(nullptr);
             painter.SetHighlight(Hi);
             painter.SetShadow(Sh);
-            painter.SetrepColor(Rep);
-            painter.Setrep(side);
-            painter.Setrepwidth(W);
+            painter.SetRepetitionColor(Rep);
+            painter.SetRepetition(side);
+            painter.SetRepetitionwidth(W);
             painter.SetOffset(o);
             // The run starts shrunk by its width and moved by the offset
             // towards its side; each copy stands one pixel further back.
@@ -170,9 +170,9 @@ TEST(KELFont3D, ARunAsLongAsIntAllowsDrawsTheCopiesThatShow) {
     TKELFont3D painter(nullptr);
     painter.SetHighlight(Hi);
     painter.SetShadow(Sh);
-    painter.SetrepColor(Rep);
-    painter.Setrep(repeatOnShadow);
-    painter.Setrepwidth(INT_MAX);
+    painter.SetRepetitionColor(Rep);
+    painter.SetRepetition(repeatOnShadow);
+    painter.SetRepetitionwidth(INT_MAX);
     std::vector<TPass> passes;
     constexpr int kFar = -1000000;
     for (int left = 201; left >= 2; --left) passes.push_back({{left, left, kFar, kFar}, Rep});
