@@ -48,7 +48,7 @@ bool IsWndProcLive(WNDPROC proc);
 // is not live.
 LRESULT InvokeWndProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool* called = nullptr);
 
-constexpr LONG_PTR WndProcToLong(WNDPROC p) { return LONG_PTR(reinterpret_cast<std::uintptr_t>(p)); }
+inline LONG_PTR WndProcToLong(WNDPROC p) { return LONG_PTR(reinterpret_cast<std::uintptr_t>(p)); }
 inline WNDPROC LongToWndProc(LONG_PTR v) { return reinterpret_cast<WNDPROC>(std::uintptr_t(v)); }
 
 class TWndProcChain {
