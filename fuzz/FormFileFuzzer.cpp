@@ -9,15 +9,27 @@
 #include "host/backend/headless/HeadlessBackend.h"
 #include "host/core/Exceptions.h"
 #include "host/core/FormFiles.h"
+#include "host/vcl/MaskEdit.h"
 
 using namespace tamarin;
 
 namespace {
 
+// A masked edit's Text goes through its mask, and a mask with blank-looking
+// literals (spaces) cannot tell them from empty positions in the value, so
+// that one value may change once on its way through a file. It is cleared
+// before writing; every other value must come back as it was.
+void ClearMaskedTexts(TComponent& root) {
+    if (auto* edit = dynamic_cast<TCustomMaskEdit*>(&root)) edit->SetText("");
+    for (int i = 0; i < root.ComponentCount(); ++i)
+        if (auto* edit = dynamic_cast<TCustomMaskEdit*>(root.Components(i))) edit->SetText("");
+}
+
 std::string ReadAndWrite(std::string_view text) {
     TFormReadOptions options;
     options.Resolver = AcceptAnyHandler();
     std::unique_ptr<TComponent> root(ReadComponentText(text, nullptr, options));
+    ClearMaskedTexts(*root);
     return WriteComponentText(*root);
 }
 

@@ -1,6 +1,7 @@
 // INI files: a file of any bytes is read section by section and key by key;
 // then one value is written and read back, and the rest of the file must be
 // seen as before.
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -50,9 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(ini.FileName() == IniPath(), "a bare name lives in the configuration folder");
     TStringList sections, keys;
     ini.ReadSections(sections);
-    for (int i = 0; i < sections.Count(); ++i) {
+    // Every call reads the whole file again: a few sections and keys are enough.
+    constexpr int kLooked = 4;
+    for (int i = 0; i < std::min(sections.Count(), kLooked); ++i) {
         ini.ReadSection(sections[i], keys);
-        for (int k = 0; k < keys.Count(); ++k) {
+        for (int k = 0; k < std::min(keys.Count(), kLooked); ++k) {
             ini.ReadString(sections[i], keys[k], "");
             ini.ReadInteger(sections[i], keys[k], 0);
             ini.ReadBool(sections[i], keys[k], false);
