@@ -160,6 +160,9 @@ private:
                     if (FAll) Line(indent, name + " = nil");
                     return;
                 }
+                // A file can only refer by name: a reference to an unnamed
+                // component is left out rather than written as "Name = ".
+                if (target->Name().empty()) return;
                 return Line(indent, name + " = " + target->Name());
             }
             case TTypeKind::StringList: {

@@ -404,6 +404,16 @@ TEST(FormFiles, TruncatedAndMutatedFilesNeverCrash) {
     }
 }
 
+TEST(FormFiles, AReferenceToAnUnnamedComponentIsLeftOut) {
+    auto root = Read("object Root: TTestWidget\n  object TTestWidget\n  end\nend\n");
+    auto* unnamed = dynamic_cast<TTestWidget*>(root->Components(0));
+    ASSERT_TRUE(unnamed && unnamed->Name().empty());
+    root->SetBuddy(unnamed);
+    const std::string text = WriteComponentText(*root);
+    EXPECT_EQ(text.find("Buddy"), std::string::npos) << text;
+    EXPECT_EQ(Read(text)->Buddy(), nullptr);
+}
+
 TEST(FormFiles, AbsurdNestingIsRefused) {
     std::string text;
     for (int i = 0; i < 5000; ++i) text += "object TTestWidget\n";
