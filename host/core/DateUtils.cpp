@@ -11,7 +11,9 @@
 
 namespace tamarin {
 
-constinit TFormatSettings FormatSettings;
+// Not every compiler can build a std::string at compile time, so the order
+// is set explicitly: before any other static object.
+[[gnu::init_priority(101)]] TFormatSettings FormatSettings;
 
 namespace {
 

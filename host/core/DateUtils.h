@@ -40,8 +40,10 @@ struct TFormatSettings {
 };
 
 // The process-wide settings, and the classic names for their fields
-// (ShortDateFormat = "dd/mm/yyyy"; works as it always did).
-extern constinit TFormatSettings FormatSettings;
+// (ShortDateFormat = "dd/mm/yyyy"; works as it always did). The settings are
+// built before every other static object of the program, so the references
+// below and EnsureFormatSettings are safe from any unit's start-up code.
+extern TFormatSettings FormatSettings;
 inline constinit char& DateSeparator = FormatSettings.DateSeparator;
 inline constinit char& TimeSeparator = FormatSettings.TimeSeparator;
 inline constinit std::string& ShortDateFormat = FormatSettings.ShortDateFormat;

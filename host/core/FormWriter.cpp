@@ -27,17 +27,15 @@ std::string FormQuoteString(std::string_view s) {
             out += '#' + IntToStr(c);
             ++pos;
         } else {
+            // Valid UTF-8 as it is. A byte that starts no character goes
+            // inside the quotes as it is too: #n from 128 on names the
+            // character n, which would read back as other bytes.
             std::size_t start = pos;
             char32_t cp = Utf8Next(s, pos);
             bool genuine = cp != 0xFFFD || s.substr(start, pos - start) == "\xEF\xBF\xBD";
-            if (genuine) {
-                open();
-                out.append(s.substr(start, pos - start));
-            } else {
-                close();
-                out += '#' + IntToStr(c);
-                pos = start + 1;
-            }
+            if (!genuine) pos = start + 1;
+            open();
+            out.append(s.substr(start, pos - start));
         }
     }
     close();
@@ -186,6 +184,9 @@ private:
                     if (FAll) Line(indent, name + " = nil");
                     return;
                 }
+                // A file can only refer by name: a reference to an unnamed
+                // component is left out rather than written as "Name = ".
+                if (target->Name().empty()) return;
                 return Line(indent, name + " = " + target->Name());
             }
             case TTypeKind::StringList: {

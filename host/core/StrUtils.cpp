@@ -145,7 +145,7 @@ char32_t CaseMap(char32_t c, bool upper) {
         if (c >= 'a' && c <= 'z') return c - 32;
         if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;
         if (c == 0xFF) return 0x178;
-        if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149) {
+        if (c >= 0x100 && c <= 0x17E && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149) {
             bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
             if (oddUpper ? (c % 2 == 0) : (c % 2 == 1)) return c - 1;
         }
@@ -156,7 +156,7 @@ char32_t CaseMap(char32_t c, bool upper) {
         if (c >= 'A' && c <= 'Z') return c + 32;
         if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;
         if (c == 0x178) return 0xFF;
-        if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149) {
+        if (c >= 0x100 && c <= 0x17E && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149) {
             bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
             if (oddUpper ? (c % 2 == 1) : (c % 2 == 0)) return c + 1;
         }

@@ -192,7 +192,9 @@ bool CheckSynchronize(int timeoutMs) {
             released = request->State == TSyncRequest::Released;
             if (!released) {
                 request->State = TSyncRequest::Done;
-                request->Error = error;
+                // Handed over whole: only the caller's thread holds the
+                // exception from here on, and frees it.
+                request->Error = std::move(error);
                 EndWait(s, *request);
             }
             s.Changed.notify_all();
@@ -235,7 +237,7 @@ void TThread::Synchronize(TThread* AThread, std::function<void()> call) {
             return request->State == TSyncRequest::Done || request->State == TSyncRequest::Released;
         });
         if (request->State == TSyncRequest::Released) return;
-        error = request->Error;
+        error = std::move(request->Error);
     }
     if (error) std::rethrow_exception(error);
 }

@@ -460,7 +460,15 @@ std::vector<std::string> InstalledFontFamilies() {
 
 }  // namespace tamarin
 
+// GCC names an AddressSanitizer build with a macro, clang with a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define TAMARIN_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAMARIN_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(TAMARIN_ADDRESS_SANITIZER)
 // Libraries that lose a little memory once per process, inside themselves:
 // fontconfig's configuration parser, and libdbus, which SDL reaches for the
 // desktop's services (its session-bus autolaunch under X11 loses a buffer).

@@ -424,8 +424,16 @@ void TMaskEditModel::AlignFieldRight(int fieldEnd) {
     for (int i = start; i < fieldEnd; ++i)
         if (char32_t c = FCells[static_cast<std::size_t>(i)]; c != 0) filled.push_back(c);
     const int firstFilled = fieldEnd - static_cast<int>(filled.size());
-    for (int i = start; i < fieldEnd; ++i)
-        FCells[static_cast<std::size_t>(i)] = i < firstFilled ? 0 : filled[static_cast<std::size_t>(i - firstFilled)];
+    std::u32string aligned;
+    for (int i = start; i < fieldEnd; ++i) {
+        const char32_t c = i < firstFilled ? 0 : filled[static_cast<std::size_t>(i - firstFilled)];
+        const char32_t cell = c == 0 ? 0 : CellFor(FMask.At(i), FMask.Blank(), c);
+        // A field whose positions take different characters ("L9") stays as
+        // typed when a character cannot stand further right.
+        if (c != 0 && (cell == 0 || cell == kReject)) return;
+        aligned.push_back(cell);
+    }
+    FCells.replace(static_cast<std::size_t>(start), aligned.size(), aligned);
 }
 
 bool TMaskEditModel::KeyPress(char32_t ch) {

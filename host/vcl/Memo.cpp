@@ -66,6 +66,8 @@ void TMemoStrings::Store(const std::vector<std::string>& lines) {
         if (i) text += "\r\n";
         text += lines[i];
     }
+    // A final break ends the last line (Split), so an empty last line needs one of its own.
+    if (!lines.empty() && lines.back().empty()) text += "\r\n";
     FMemo->SetText(text);
 }
 

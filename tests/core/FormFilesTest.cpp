@@ -318,8 +318,20 @@ TEST(FormFiles, WriterQuotesAndEscapesStrings) {
         {"a\r\nb", "'a'#13#10'b'"},
         {"\tx", "#9'x'"},
         {"caf\xC3\xA9", "'caf\xC3\xA9'"},
+        {"a\xFF\xC3", "'a\xFF\xC3'"},  // bytes that start no character stay bytes
     };
     for (auto& c : cases) EXPECT_EQ(FormQuoteString(c.value), c.written) << c.value;
+}
+
+TEST(FormFiles, StringsThatAreNotUtf8ReadBackByteForByte) {
+    TTestWidget root(nullptr);
+    root.SetName("Bytes");
+    const std::string caption = "Text\xFF\xFE|\x80\xC3(\xE2\x82\r\n\xC3\xA9";
+    root.SetCaption(caption);
+    const std::string once = WriteComponentText(root);
+    auto again = Read(once);
+    EXPECT_EQ(again->Caption(), caption);
+    EXPECT_EQ(WriteComponentText(*again), once);
 }
 
 TEST(FormFiles, MalformedInputRaisesReadErrorWithTheLine) {
@@ -495,6 +507,16 @@ TEST(FormFiles, TruncatedAndMutatedFilesNeverCrash) {
         } catch (const EReadError&) {
         }
     }
+}
+
+TEST(FormFiles, AReferenceToAnUnnamedComponentIsLeftOut) {
+    auto root = Read("object Root: TTestWidget\n  object TTestWidget\n  end\nend\n");
+    auto* unnamed = dynamic_cast<TTestWidget*>(root->Components(0));
+    ASSERT_TRUE(unnamed && unnamed->Name().empty());
+    root->SetBuddy(unnamed);
+    const std::string text = WriteComponentText(*root);
+    EXPECT_EQ(text.find("Buddy"), std::string::npos) << text;
+    EXPECT_EQ(Read(text)->Buddy(), nullptr);
 }
 
 TEST(FormFiles, AbsurdNestingIsRefused) {

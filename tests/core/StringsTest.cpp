@@ -196,6 +196,18 @@ TEST(Strings, TextSplitsEveryLineEndAndWritesCrLf) {
     EXPECT_EQ(list.Text(), "");
 }
 
+TEST(Strings, AnsiCaseKeepsEachLetterInItsOwnPair) {
+    EXPECT_EQ(AnsiUpperCase("\xC3\xA1\xC5\xBE\xC3\xBFx"), "\xC3\x81\xC5\xBD\xC5\xB8X");  // áž ÿ x
+    EXPECT_EQ(AnsiLowerCase("\xC3\x81\xC5\xBD\xC5\xB8X"), "\xC3\xA1\xC5\xBE\xC3\xBFx");
+    // Mapping twice changes nothing: no letter becomes another letter's case partner
+    // (the long s, U+017F, once became z with caron).
+    for (char32_t c = 0x80; c < 0x500; ++c) {
+        const std::string one = Utf8Encode(c);
+        EXPECT_EQ(AnsiUpperCase(AnsiUpperCase(one)), AnsiUpperCase(one)) << std::hex << unsigned(c);
+        EXPECT_EQ(AnsiLowerCase(AnsiLowerCase(one)), AnsiLowerCase(one)) << std::hex << unsigned(c);
+    }
+}
+
 TEST(Strings, CommaTextFollowsTheClassicRules) {
     struct Case {
         std::vector<std::string> lines;

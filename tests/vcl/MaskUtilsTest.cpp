@@ -264,6 +264,14 @@ TEST_F(MaskTest, TypingTheFieldLiteralClosesTheField) {
     EXPECT_EQ(reversed.EditText(), "_1/_2/2026");
     EXPECT_EQ(reversed.Text(), "1/ 2/2026");
 
+    // Right-aligning never moves a character where the mask refuses it.
+    TMaskEditModel mixed("!L9-0;1;_");
+    Type(mixed, "A-");
+    EXPECT_EQ(mixed.EditText(), "A_-_");
+    TMaskEditModel cased("!>l<l-0;1;_");
+    Type(cased, "q-");
+    EXPECT_EQ(cased.EditText(), "_q-_");
+
     // At the start of a field the literal is just refused.
     TMaskEditModel m(kDate4);
     Type(m, "12");

@@ -40,6 +40,10 @@ TEST_F(MemoTest, LinesAndTextStayConsistent) {
     FMemo->Lines()->SetVector({"x", "y"});  // one update, one change
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(FMemo->Text(), "x\r\ny");
+    FMemo->Lines()->Add("");  // an empty last line is a line too
+    EXPECT_EQ(FMemo->Lines()->ToVector(), (Strings{"x", "y", ""}));
+    FMemo->Lines()->SetVector({""});
+    EXPECT_EQ(FMemo->Lines()->Count(), 1);
     FMemo->Lines()->Clear();
     EXPECT_EQ(FMemo->Lines()->Count(), 0);
     EXPECT_THROW(FMemo->Lines()->Get(0), EStringListError);
