@@ -9,8 +9,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-tsan}
 "$root/scripts/ensure-deps.sh"
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
-export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 # Program and the gtest filter of its cases that involve other threads.
 cases=(
@@ -25,7 +23,7 @@ cases=(
 programs=()
 for entry in "${cases[@]}"; do programs+=("${entry%%:*}"); done
 
-cmake -S "$root" -B "$build" -G Ninja -DTAMARIN_TSAN=ON -DTAMARIN_BENCH=OFF >&2
+cmake -S "$root" -B "$build" -G Ninja -DTAMARIN_TSAN=ON -DTAMARIN_BUILD_BENCH=OFF >&2
 cmake --build "$build" --target "${programs[@]}" >&2
 
 display=()
