@@ -1,9 +1,6 @@
 // The headless backend driven like a user, dialog scripts, rendering, and
 // the SDL backend checked against the headless picture under Xvfb.
-#include "SdlDisplayFixture.h"
-
 #include <SDL.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
-#include <unistd.h>
 
 #include "host/backend/headless/HeadlessBackend.h"
 #include "host/backend/sdl/SdlBackend.h"
@@ -19,8 +15,10 @@
 #include "host/core/FormFiles.h"
 #include "host/user/User.h"
 #include "host/vcl/Vcl.h"
+#include "tests/backend/SdlDisplayFixture.h"
+#include "tests/support/FormFixture.h"
 #include "tests/support/SamePixels.h"
-#include "tests/support/FontHome.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace tamarin {
 namespace {
@@ -95,20 +93,12 @@ std::string ReadBytes(const fs::path& path) {
 
 using testing::SamePixels;
 
-class HeadlessTest : public ::testing::Test {
+class HeadlessTest : public testing::VclTest {
 protected:
-    THeadlessBackend FBackend;
-    std::unique_ptr<TApplication> FApp = std::make_unique<TApplication>(nullptr);
-    fs::path FDir = fs::temp_directory_path() / ("tamarin-headless-" + std::to_string(::getpid()));
+    testing::TScratchFolder FScratch;
+    const fs::path& FDir = FScratch.Path();
 
-    void SetUp() override {
-        Log().clear();
-        fs::create_directories(FDir);
-    }
-    void TearDown() override {
-        FApp.reset();
-        fs::remove_all(FDir);
-    }
+    void SetUp() override { Log().clear(); }
 
     template <class F = TForm>
     F* NewForm(const std::string& caption, int w = 240, int h = 120, TFormBorderStyle border = bsNone) {

@@ -1,8 +1,8 @@
 #include "controls/KELTClock.h"
 
 #include "host/core/DateUtils.h"
-#include "support/ThreadTesting.h"
 #include "tests/controls/IndicatorFixture.h"
+#include "tests/support/ThreadTesting.h"
 
 namespace tamarin::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "controls/KELTLed.h"
 
-#include "support/ThreadTesting.h"
 #include "tests/controls/IndicatorFixture.h"
+#include "tests/support/ThreadTesting.h"
 
 namespace tamarin::testing {
 namespace {

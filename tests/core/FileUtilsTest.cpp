@@ -1,45 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "host/core/DateUtils.h"
 #include "host/core/Exceptions.h"
 #include "host/core/FileUtils.h"
+#include "tests/support/EnvScope.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace tamarin;
+using tamarin::testing::TEnvScope;
+using tamarin::testing::TScratchFolder;
 
 namespace {
-
-// Sets an environment variable for the lifetime of the object.
-class TEnvScope {
-public:
-    TEnvScope(const char* name, const char* value) : FName(name) {
-        if (const char* old = std::getenv(name)) FOld = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~TEnvScope() { Restore(); }
-    void Restore() {
-        if (FRestored) return;
-        FRestored = true;
-        if (FOld) setenv(FName, FOld->c_str(), 1);
-        else unsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    std::optional<std::string> FOld;
-    bool FRestored = false;
-};
 
 // Sets the time zone for the lifetime of the object.
 class TZoneScope {
@@ -56,21 +36,15 @@ private:
 
 class FileSystem : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char templ[] = "/tmp/tamarin-files-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        FDir = std::filesystem::canonical(templ).string();
-    }
-    void TearDown() override { std::filesystem::remove_all(FDir); }
-
-    std::string Path(const std::string& name) const { return FDir + "/" + name; }
+    std::string Path(const std::string& name) const { return FScratch.File(name); }
     void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
     std::string Read(const std::string& name) const {
         std::ifstream in(Path(name));
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    std::string FDir;
+    TScratchFolder FScratch;
+    const std::string FDir = FScratch.Path().string();
 };
 
 }  // namespace

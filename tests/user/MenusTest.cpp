@@ -1,11 +1,9 @@
 // Menus: the API's semantics, the system menu, pop-ups tracked with
 // injected keys and mouse, their pixels, and the menu bar in the frame.
-#include "support/FontHome.h"
-
 #include "host/gdi/GdiObjects.h"
-
-#include "MenuScript.h"
-#include "UserFixture.h"
+#include "tests/support/FontHome.h"
+#include "tests/user/MenuScript.h"
+#include "tests/user/UserFixture.h"
 
 namespace tamarin::testing {
 namespace {

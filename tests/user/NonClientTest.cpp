@@ -1,10 +1,9 @@
 // Frames drawn by the window manager: captions active and inactive, their
 // text, frame edges, caption buttons and their pressed state, and floating
 // tool child windows moved and sized inside their parent. Pixels are checked.
-#include "support/FontHome.h"
-
-#include "MenuScript.h"
-#include "UserFixture.h"
+#include "tests/support/FontHome.h"
+#include "tests/user/MenuScript.h"
+#include "tests/user/UserFixture.h"
 
 namespace tamarin::testing {
 namespace {

@@ -7,8 +7,7 @@
 #include "host/gdi/GdiObjects.h"
 #include "host/gdi/Regions.h"
 #include "host/gdi/Shapes.h"
-
-#include "UserFixture.h"
+#include "tests/user/UserFixture.h"
 
 namespace tamarin::testing {
 namespace {

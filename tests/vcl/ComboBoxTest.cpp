@@ -2,20 +2,19 @@
 
 #include "host/core/FormFiles.h"
 #include "tests/support/CodeHandlers.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {
 
-class ComboBoxTest : public VclTest {
+class ComboBoxTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
+    ComboBoxTest() : FormTest(300, 200) {}
     TComboBox* FCombo = nullptr;
     Strings FLog;
 
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm(300, 200);
+        FormTest::SetUp();
         FCombo = Add<TComboBox>(FForm, "Combo", 10, 10, 120, 0);
         FCombo->Items()->SetText("Red\nGreen\nBlue\nCyan\nMagenta\nYellow\nBlack\nWhite\nGray\nSilver\n");
         FCombo->OnChange = [this](TObject*) { FLog.push_back("Change:" + FCombo->Text()); };
@@ -37,13 +36,7 @@ protected:
         ClickAt(List(), r.Left + 10, (r.Top + r.Bottom) / 2);
         FClock.Advance(1000);
     }
-    void AltDown() {
-        InjectKeyDown(VK_MENU);
-        Key(VK_DOWN);
-        InjectKeyUp(VK_MENU);
-        Pump();
-    }
-    static std::uint32_t Rgb(TColor c) { return ColorToRGB(c); }
+    void AltDown() { Chord(VK_MENU, VK_DOWN); }
 };
 
 TEST_F(ComboBoxTest, ButtonClickDropsAPopupBelowAndAClickOnAnItemChooses) {

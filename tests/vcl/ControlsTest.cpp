@@ -1,16 +1,15 @@
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
+#include "tests/vcl/TestControls.h"
 
 namespace tamarin::testing {
 namespace {
 
-class ControlsTest : public VclTest {
+class ControlsTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
     TTestBox* FBox = nullptr;
     TTestShape* FShape = nullptr;
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm();
+        FormTest::SetUp();
         FBox = Add<TTestBox>(FForm, "Box", 10, 10, 100, 80);
         FShape = Add<TTestShape>(FBox, "Shape", 20, 20, 30, 30);
         FForm->Show();

@@ -11,7 +11,7 @@
 
 #include "host/backend/headless/HeadlessBackend.h"
 #include "host/vcl/Vcl.h"
-#include "tests/support/FontHome.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin {
 namespace {
@@ -38,11 +38,9 @@ public:
 
 TAMARIN_REGISTER_CLASS(TStyledKey) {}
 
-class DialogCharTest : public ::testing::Test {
+class DialogCharTest : public testing::FormTest {
 protected:
-    THeadlessBackend FBackend;
-    std::unique_ptr<TApplication> FApp = std::make_unique<TApplication>(nullptr);
-    TForm* FForm = nullptr;
+    DialogCharTest() : FormTest(400, 300) {}
     TEdit *FName = nullptr, *FOther = nullptr;
     TCheckBox* FWrap = nullptr;
     TRadioButton *FLeft = nullptr, *FRight = nullptr;
@@ -51,9 +49,6 @@ protected:
 
     void SetUp() override {
         Log().clear();
-        FForm = new TForm(FApp.get());
-        FForm->SetBorderStyle(bsNone);
-        FForm->SetBounds(20, 20, 400, 300);
         auto* label = Add<TLabel>(FForm, "&Name:", 10, 10);
         FName = Add<TEdit>(FForm, "", 80, 10);
         label->SetFocusControl(FName);
@@ -82,10 +77,6 @@ protected:
         FForm->Show();
         FOther->SetFocus();
         FBackend.Pump();
-    }
-    void TearDown() override {
-        delete FForm;
-        FApp.reset();
     }
 
     template <class C>

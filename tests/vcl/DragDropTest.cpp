@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {

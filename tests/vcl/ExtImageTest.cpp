@@ -1,33 +1,19 @@
-#include <filesystem>
-
 #include "host/core/FormFiles.h"
 #include "host/gdi/Icon.h"
 #include "host/vcl/ExtImage.h"
-#include "tests/vcl/PixelProbe.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/PixelProbe.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace tamarin::testing {
 namespace {
 
-class ExtImageTest : public VclTest {
+class ExtImageTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
-    std::filesystem::path FDir;
+    TScratchFolder FScratch;
     void SetUp() override {
-        VclTest::SetUp();
-        FDir = std::filesystem::temp_directory_path() /
-               ("tamarin-image-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(FDir);
-        FForm = NewForm(300, 200);
-        FForm->SetName("Form1");
         FForm->SetColor(clAqua);
-        FForm->Show();
-        Pump();
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(FDir);
-        VclTest::TearDown();
+        ShowForm();
     }
     // A w x h bitmap: left half red, right half blue, its bottom-left pixel fuchsia.
     static std::unique_ptr<TBitmap> TwoTone(int w, int h) {
@@ -91,7 +77,7 @@ TEST_F(ExtImageTest, TransparentLeavesOutThePicturesTransparentColour) {
 }
 
 TEST_F(ExtImageTest, AutoSizeFollowsAPictureLoadedFromFile) {
-    const std::string file = (FDir / "pic.png").string();
+    const std::string file = FScratch.File("pic.png");
     {
         TPicture picture;
         auto bitmap = TwoTone(33, 17);

@@ -2,20 +2,18 @@
 
 #include "host/core/FormFiles.h"
 #include "tests/support/CodeHandlers.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {
 
-class ListBoxTest : public VclTest {
+class ListBoxTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
     TListBox* FList = nullptr;
     Strings FLog;
 
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm();
+        FormTest::SetUp();
         FList = Add<TListBox>(FForm, "List", 10, 10, 120, 100);
         for (const char* s : {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf", "Hotel", "India",
                               "Juliet", "Kilo", "Lima"})
@@ -41,8 +39,7 @@ protected:
         Pump();
         FClock.Advance(1000);  // no double clicks between separate clicks
     }
-    std::uint32_t Pixel(int x, int y) { return PixelOf(FForm, 10 + x, 10 + y); }
-    static std::uint32_t Rgb(TColor c) { return ColorToRGB(c); }
+    std::uint32_t Pixel(int x, int y) { return Px(FList, x, y); }
 };
 
 TEST_F(ListBoxTest, ClicksAndKeysChangeItemIndexAndClickOnlyOnUserChanges) {

@@ -1,21 +1,19 @@
 #include "host/vcl/Memo.h"
 
 #include "host/core/FormFiles.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {
 
-class MemoTest : public VclTest {
+class MemoTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
+    MemoTest() : FormTest(400, 300) {}
     TMemo* FMemo = nullptr;
     TEdit* FNext = nullptr;
 
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm(400, 300);
-        FForm->SetName("Form1");
+        FormTest::SetUp();
         FMemo = Add<TMemo>(FForm, "Memo1", 10, 10, 200, 120);
         FNext = Add<TEdit>(FForm, "Edit1", 10, 200, 100, 21);
         FForm->Show();

@@ -2,12 +2,12 @@
 // pop-up menus by right click and by Popup, check and radio groups,
 // disabled items, shortcuts, item bitmaps in the check column, and the
 // form-file round trip of nested items.
-#include "support/FontHome.h"
-
 #include "host/core/FormFiles.h"
 #include "host/vcl/Menus.h"
-#include "tests/vcl/VclFixture.h"
-#include "user/MenuScript.h"
+#include "tests/support/FontHome.h"
+#include "tests/support/FormFixture.h"
+#include "tests/user/MenuScript.h"
+#include "tests/vcl/TestControls.h"
 
 namespace tamarin::testing {
 namespace {
@@ -26,10 +26,8 @@ void ChooseRow(int i) {
 }
 void Tap(UINT vk) { ::tamarin::testing::Key(vk); }
 
-class MenusTest : public VclTest {
+class MenusTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
-
     // An item owned by the form that logs its clicks.
     TMenuItem* Item(TMenuItem* parent, const std::string& name, const std::string& caption) {
         auto* item = new TMenuItem(FForm);
@@ -54,14 +52,8 @@ protected:
         Item(edit, "Cut1", "Cu&t")->SetShortCut(ShortCut('X', {ssCtrl}));
         return menu;
     }
-    void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm();
-        FForm->SetName("Form1");
-    }
     void ShowForm() {
-        FForm->Show();
-        Pump();
+        FormTest::ShowForm();
         Events().clear();
     }
 };

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "host/core/FormFiles.h"
-#include "tests/vcl/PixelProbe.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/PixelProbe.h"
+#include "tests/vcl/TestControls.h"
 
 namespace tamarin::testing {
 namespace {
@@ -14,16 +15,15 @@ namespace {
 // A 150 x 100 box (146 x 96 inside its sunken edge) holding a red box near
 // the top left and a blue one out at (200, 150): content 240 x 180, so both
 // bars show and the client area is 130 x 80.
-class ScrollBoxTest : public VclTest {
+class ScrollBoxTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
+    ScrollBoxTest() : FormTest(320, 240) {}
     TScrollBox* FBox = nullptr;
     TTestBox* FNear = nullptr;
     TTestBox* FFar = nullptr;
 
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm(320, 240);
+        FormTest::SetUp();
         FForm->SetColor(clBtnFace);
         FBox = Add<TScrollBox>(FForm, "Box", 10, 10, 150, 100);
         FNear = Add<TTestBox>(FBox, "Near", 10, 10, 50, 30);

@@ -1,32 +1,17 @@
 #include "host/vcl/StdButtons.h"
 
 #include "host/core/FormFiles.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
+#include "tests/vcl/TestControls.h"
 
 namespace tamarin::testing {
 namespace {
 
-std::uint32_t Rgb(TColor c) { return ColorToRGB(c); }
-
 class StdButtonsTest : public FormTest {
 protected:
     StdButtonsTest() : FormTest(320, 240) {}
-    // A pixel of control c, at a point of its client area.
-    std::uint32_t Px(TControl* c, int x, int y) { return PixelOf(FForm, c->Left() + x, c->Top() + y); }
-    // The box around the pixels of colour inside control c, frames left out.
-    TRect Ink(TControl* c, TColor color, int frame = 4) {
-        TSurface s = CaptureWindowPixels(FForm->Handle(), false);
-        TRect box{1 << 20, 1 << 20, -1, -1};
-        for (int y = frame; y < c->Height() - frame; ++y)
-            for (int x = frame; x < c->Width() - frame; ++x)
-                if (s.At(c->Left() + x, c->Top() + y) == Rgb(color)) {
-                    box.Left = std::min(box.Left, x);
-                    box.Top = std::min(box.Top, y);
-                    box.Right = std::max(box.Right, x + 1);
-                    box.Bottom = std::max(box.Bottom, y + 1);
-                }
-        return box;
-    }
+    // The box of the pixels of colour inside control c, frames left out.
+    std::optional<TRect> TextInk(TControl* c, TColor color) const { return Ink(c, color, 4); }
     // The events Log recorded (the test boxes log their own too).
     static Strings Logged() {
         Strings out;
@@ -80,7 +65,7 @@ TEST_F(StdButtonsTest, ButtonFacesUpDefaultPressedAndFocused) {
     EXPECT_EQ(Px(b, w - 1, h - 1), Rgb(cl3DDkShadow));
     EXPECT_EQ(Px(b, w - 2, h - 2), Rgb(clBtnShadow));
     EXPECT_EQ(Px(b, 5, 5), Rgb(clBtnFace));
-    const TRect upText = Ink(b, clBtnText);
+    const TRect upText = TextInk(b, clBtnText).value();
     ASSERT_GT(upText.Right, upText.Left);
 
     // Default: a black frame outside the edge.
@@ -97,7 +82,7 @@ TEST_F(StdButtonsTest, ButtonFacesUpDefaultPressedAndFocused) {
     EXPECT_EQ(Px(b, 1, 1), Rgb(clBtnShadow));
     EXPECT_EQ(Px(b, w - 2, h - 2), Rgb(clBtnShadow));
     EXPECT_EQ(Px(b, 2, 2), Rgb(clBtnFace));
-    const TRect downText = Ink(b, clBtnText);
+    const TRect downText = TextInk(b, clBtnText).value();
     EXPECT_EQ(downText.Left, upText.Left + 1);
     EXPECT_EQ(downText.Top, upText.Top + 1);
     Release(b, 30, 10);
@@ -118,8 +103,8 @@ TEST_F(StdButtonsTest, DisabledButtonIsEmbossedAndNeverClicks) {
     Log(b);
     b->SetEnabled(false);
     ShowForm();
-    EXPECT_EQ(Ink(b, clBtnText).Right, -1);  // no text in the normal colour
-    const TRect light = Ink(b, clBtnHighlight), dark = Ink(b, clBtnShadow);
+    EXPECT_FALSE(TextInk(b, clBtnText));  // no text in the normal colour
+    const TRect light = TextInk(b, clBtnHighlight).value(), dark = TextInk(b, clBtnShadow).value();
     // The embossed caption: shadow letters with highlight one pixel lower right.
     ASSERT_GT(light.Right, light.Left);
     EXPECT_EQ(light.Left, dark.Left + 1);

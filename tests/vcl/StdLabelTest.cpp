@@ -1,8 +1,9 @@
 #include "host/core/FormFiles.h"
 #include "host/vcl/ControlText.h"
 #include "host/vcl/StdLabel.h"
-#include "tests/vcl/PixelProbe.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/PixelProbe.h"
+#include "tests/vcl/TestControls.h"
 
 namespace tamarin::testing {
 namespace {
