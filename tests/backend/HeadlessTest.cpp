@@ -25,10 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string>& Log() {
-    static std::vector<std::string> log;
-    return log;
-}
+using testing::Events;
 
 // A button-like control: a caption, clicks logged, a modal result for its
 // form, the characters and keys it gets logged, a solid colour.
@@ -40,13 +37,13 @@ public:
     TColor Fill = clBtnFace;
     std::u32string Typed;
     void Click() override {
-        Log().push_back(Name() + ":Click");
+        Events().push_back(Name() + ":Click");
         TCustomControl::Click();
         if (Result != mrNone)
             if (TCustomForm* f = GetParentForm(this)) f->SetModalResult(Result);
     }
     void DblClick() override {
-        Log().push_back(Name() + ":DblClick");
+        Events().push_back(Name() + ":DblClick");
         TCustomControl::DblClick();
     }
 
@@ -54,7 +51,7 @@ protected:
     void KeyDown(WORD& key, TShiftState shift) override {
         std::string name = shift.Contains(ssCtrl) ? "Ctrl+" : "";
         if (shift.Contains(ssShift)) name += "Shift+";
-        Log().push_back(Name() + ":KeyDown " + name + std::to_string(key));
+        Events().push_back(Name() + ":KeyDown " + name + std::to_string(key));
         TCustomControl::KeyDown(key, shift);
     }
     void KeyPress(char32_t& key) override {
@@ -98,8 +95,6 @@ protected:
     testing::TScratchFolder FScratch;
     const fs::path& FDir = FScratch.Path();
 
-    void SetUp() override { Log().clear(); }
-
     template <class F = TForm>
     F* NewForm(const std::string& caption, int w = 240, int h = 120, TFormBorderStyle border = bsNone) {
         auto* f = new F(FApp.get());
@@ -127,7 +122,7 @@ TEST_F(HeadlessTest, ClicksTypesAndPressesChordsLikeAUser) {
 
     FBackend.Click(button);
     FBackend.DoubleClick({button, 3, 3});
-    EXPECT_EQ(Log(), (std::vector<std::string>{"Go:Click", "Go:Click", "Go:DblClick"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Go:Click", "Go:Click", "Go:DblClick"}));
 
     // Typing goes to the focused control as WM_CHAR, one per code point.
     FBackend.Click(box);
@@ -136,10 +131,10 @@ TEST_F(HeadlessTest, ClicksTypesAndPressesChordsLikeAUser) {
     FBackend.Type(std::u32string_view(U"\u4E2D"));
     EXPECT_EQ(box->Typed, U"a\u00E9\u0416\u20AC\U0001F600\u4E2D");
 
-    Log().clear();
+    Events().clear();
     FBackend.Keys("Ctrl+C");
     EXPECT_EQ(box->Typed.back(), char32_t(3));  // Ctrl+C types ETX
-    EXPECT_EQ(Log(), (std::vector<std::string>{"Box:KeyDown Ctrl+17", "Box:KeyDown Ctrl+67"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Box:KeyDown Ctrl+17", "Box:KeyDown Ctrl+67"}));
     FBackend.Keys("shift+tab");
     EXPECT_TRUE(button->Focused());
     FBackend.Key(VK_TAB);
@@ -294,7 +289,7 @@ protected:
     void SetUp() override {
         SdlDisplayTest::SetUp();
         if (IsSkipped()) return;
-        Log().clear();
+        Events().clear();
     }
 };
 
@@ -345,6 +340,7 @@ TEST_F(SdlBackendTest, ShowsAFormAsTheHeadlessBackendRendersIt) {
 }
 
 TEST_F(SdlBackendTest, SdlInputReachesTheFormAndPostsWakeTheWait) {
+    Events().clear();
     ResetWindowLayer();
     TApplication app(nullptr);
     TSdlBackend backend;
@@ -383,7 +379,7 @@ TEST_F(SdlBackendTest, SdlInputReachesTheFormAndPostsWakeTheWait) {
     while (backend.PumpEvents(0)) {
     }
     app.ProcessMessages();
-    EXPECT_EQ(Log(), std::vector<std::string>{"Button:Click"});
+    EXPECT_EQ(Events(), std::vector<std::string>{"Button:Click"});
 
     // Text input arrives as WM_CHAR.
     button->SetFocus();

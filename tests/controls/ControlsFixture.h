@@ -1,6 +1,6 @@
 #pragma once
 // Forms with the library's controls on them: Form1 on a known colour
-// (clLime), a log for the test's handlers, input that can be dispatched without the paints it causes (to
+// (clLime), input that can be dispatched without the paints it causes (to
 // see what a control drew at once), pixels in a control's own coordinates
 // and a scratch folder for form files.
 #include <string>
@@ -14,7 +14,6 @@ namespace tamarin::testing {
 class ControlsTest : public FormTest {
 protected:
     TScratchFolder FScratch;
-    Strings FLog;
 
     ControlsTest() { FForm->SetColor(clLime); }
 

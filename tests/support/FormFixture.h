@@ -1,9 +1,10 @@
 #pragma once
 // Tests of controls on forms, each on a headless session of its own: a
-// virtual screen, a manual clock (FClock), beeps recorded and an application
-// (FApp). FormTest adds one form, Form1, to drop controls on. The input
-// helpers act like a user at a control, in its client coordinates, and pump
-// after each step; the pixel helpers read what the form shows.
+// virtual screen, a manual clock (FClock), beeps recorded, an application
+// (FApp) and FLog for what the test's own handlers note. FormTest adds one
+// form, Form1, to drop controls on. The input helpers act like a user at a
+// control, in its client coordinates, and pump after each step; the pixel
+// helpers read what the form shows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,6 +30,7 @@ protected:
     THeadlessBackend FBackend;
     TManualClock& FClock = *FBackend.ManualClock();
     std::unique_ptr<TApplication> FApp = std::make_unique<TApplication>(nullptr);
+    Strings FLog;
 
     VclTest() { Events().clear(); }
     // The forms go before the session does.
@@ -108,6 +110,16 @@ protected:
     template <class T>
     T* Put(const std::string& name, int x, int y, int w, int h) {
         return Add<T>(FForm, name, x, y, w, h);
+    }
+    // A control named name on the form at (x, y), in the size it gives itself.
+    template <class T>
+    T* Put(const std::string& name, int x, int y) {
+        auto* c = new T(FForm);
+        c->SetName(name);
+        c->SetParent(FForm);
+        c->SetLeft(x);
+        c->SetTop(y);
+        return c;
     }
     // The pixel at (x, y) of control c (a child of the form) as it shows.
     std::uint32_t Px(TControl* c, int x, int y) const { return PixelOf(FForm, c->Left() + x, c->Top() + y); }

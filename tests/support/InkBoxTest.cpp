@@ -39,5 +39,13 @@ TEST(InkBox, BoxesThePixelsOfAColourOrOffABackgroundInsideTheArea) {
     for (const Case& c : cases) EXPECT_EQ(c.Got, c.Want) << c.Label;
 }
 
+TEST(InkBox, CountsThePixelsOfAColourInsideTheClippedArea) {
+    const TSurface s = Picture();
+    EXPECT_EQ(CountOf(s, {0, 0, 8, 5}, Red), 2);
+    EXPECT_EQ(CountOf(s, {2, 0, 8, 5}, Red), 1);
+    EXPECT_EQ(CountOf(s, {-5, -5, 50, 50}, White), 8 * 5 - 3);
+    EXPECT_EQ(CountOf(s, {0, 0, 8, 5}, 0x00FF00), 0);
+}
+
 }  // namespace
 }  // namespace tamarin::testing

@@ -23,12 +23,7 @@ struct TPixelProbe {
     std::optional<TRect> InkOf(const TRect& area, TColor colour) const {
         return testing::InkOf(Pixels, area, Rgb(colour));
     }
-    int Count(const TRect& area, TColor color) const {
-        int n = 0;
-        for (int y = area.Top; y < area.Bottom; ++y)
-            for (int x = area.Left; x < area.Right; ++x) n += Pixels.At(x, y) == Rgb(color);
-        return n;
-    }
+    int Count(const TRect& area, TColor color) const { return CountOf(Pixels, area, Rgb(color)); }
 };
 
 inline bool Inside(const TRect& inner, const TRect& outer) {

@@ -44,12 +44,6 @@ protected:
         const TRect r = WindowRect(h);
         return {r.Left + 30, r.Top + kFrame + kItem * i + kItem / 2};
     }
-    static int Count(const TSurface& s, COLORREF c, TRect r) {
-        int n = 0;
-        for (int y = r.Top; y < r.Bottom; ++y)
-            for (int x = r.Left; x < r.Right; ++x) n += s.At(x, y) == c;
-        return n;
-    }
 };
 
 TEST_F(MenusTest, ItemsByCommandAndByPositionWithPreviousStates) {

@@ -16,12 +16,6 @@ protected:
         return CreateWindowExA(ex, "Logged", text, style | WS_VISIBLE, x, y, 300, 200, nullptr, nullptr, nullptr,
                                nullptr);
     }
-    static int Count(const TSurface& s, COLORREF c, TRect r) {
-        int n = 0;
-        for (int y = r.Top; y < r.Bottom; ++y)
-            for (int x = r.Left; x < r.Right; ++x) n += s.At(x, y) == c;
-        return n;
-    }
 };
 
 TEST_F(NonClientTest, CaptionsShowActivationAndText) {

@@ -59,14 +59,6 @@ protected:
         InvalidateRect(hw, nullptr, TRUE);
         return hw;
     }
-    // Counts the pixels of s with colour c inside r (all of s when r is empty).
-    static int Count(const TSurface& s, COLORREF c, TRect r = {}) {
-        if (RectIsEmpty(r)) r = {0, 0, s.Width, s.Height};
-        int n = 0;
-        for (int y = r.Top; y < r.Bottom; ++y)
-            for (int x = r.Left; x < r.Right; ++x) n += s.At(x, y) == c;
-        return n;
-    }
 };
 
 TEST_F(PaintTest, EraseFillsWithTheClassBrush) {

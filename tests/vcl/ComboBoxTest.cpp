@@ -11,19 +11,17 @@ class ComboBoxTest : public FormTest {
 protected:
     ComboBoxTest() : FormTest(300, 200) {}
     TComboBox* FCombo = nullptr;
-    Strings FLog;
 
     void SetUp() override {
         FormTest::SetUp();
-        FCombo = Add<TComboBox>(FForm, "Combo", 10, 10, 120, 0);
+        FCombo = Put<TComboBox>("Combo", 10, 10, 120, 0);
         FCombo->Items()->SetText("Red\nGreen\nBlue\nCyan\nMagenta\nYellow\nBlack\nWhite\nGray\nSilver\n");
         FCombo->OnChange = [this](TObject*) { FLog.push_back("Change:" + FCombo->Text()); };
         FCombo->OnSelect = [this](TObject*) { FLog.push_back("Select:" + std::to_string(FCombo->ItemIndex())); };
         FCombo->OnClick = [this](TObject*) { FLog.push_back("Click"); };
         FCombo->OnDropDown = [this](TObject*) { FLog.push_back("DropDown"); };
         FCombo->OnCloseUp = [this](TObject*) { FLog.push_back("CloseUp"); };
-        FForm->Show();
-        Pump();
+        ShowForm();
     }
     void ClickButton() {
         const TRect b = FCombo->ButtonRect();
@@ -110,7 +108,7 @@ TEST_F(ComboBoxTest, KeysOpenMoveChooseAndEscapeCancels) {
 }
 
 TEST_F(ComboBoxTest, AClickOutsideOrFocusLossClosesWithoutAChoice) {
-    auto* other = Add<TComboBox>(FForm, "Other", 10, 150, 100, 0);
+    auto* other = Put<TComboBox>("Other", 10, 150, 100, 0);
     Pump();
     ClickButton();
     ASSERT_TRUE(FCombo->DroppedDown());

@@ -15,8 +15,7 @@ protected:
     void SetUp() override {
         FormTest::SetUp();
         FEdit = Put<TEdit>("Edit1", 10, 10, 100, 24);
-        FForm->Show();
-        Pump();
+        ShowForm();
     }
     // The colour just inside the edit's top-left corner, as it shows.
     TColor InnerCorner() {

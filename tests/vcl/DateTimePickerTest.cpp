@@ -21,7 +21,6 @@ protected:
     DateTimePickerTest() : FormTest(400, 300) {}
     TCFormatSettingsScope FSettings;
     TDateTimePicker* FPicker = nullptr;
-    Strings FLog;
 
     void SetUp() override {
         FormTest::SetUp();
@@ -31,13 +30,12 @@ protected:
         DateSeparator = '/';
         TimeSeparator = ':';
         FClock.SetNow(Dt(2026, 12, 21, 9, 0, 0));
-        FPicker = Add<TDateTimePicker>(FForm, "Picker", 10, 10, 200, 0);
+        FPicker = Put<TDateTimePicker>("Picker", 10, 10, 200, 0);
         FPicker->SetDateTime(Dt(2024, 1, 31, 10, 20, 30));
         FPicker->OnChange = [this](TObject*) { FLog.push_back("Change:" + Show(FPicker->DateTime())); };
         FPicker->OnDropDown = [this](TObject*) { FLog.push_back("DropDown"); };
         FPicker->OnCloseUp = [this](TObject*) { FLog.push_back("CloseUp"); };
-        FForm->Show();
-        Pump();
+        ShowForm();
     }
     void Focus() {
         FPicker->SetFocus();
@@ -145,7 +143,7 @@ TEST_F(DateTimePickerTest, TypedDigitsSetTheFieldAndMoveOn) {
     Key(VK_LEFT);
     EXPECT_EQ(FPicker->Date(), Dt(2003, 3, 28));
     Type("1");
-    auto* other = Add<TDateTimePicker>(FForm, "Other", 10, 100, 100, 0);
+    auto* other = Put<TDateTimePicker>("Other", 10, 100, 100, 0);
     other->SetFocus();
     Pump();
     EXPECT_EQ(FPicker->Date(), Dt(2003, 1, 28));
@@ -355,7 +353,7 @@ TEST_F(DateTimePickerTest, FreeingThePickerWithTheCalendarOpenLetsGoOfTheMouse) 
 TEST_F(DateTimePickerTest, PixelsShowTheSelectedFieldTheButtonAndTheCalendarDays) {
     const TRect day = InForm(FPicker->SegmentRect(0));
     const TRect month = InForm(FPicker->SegmentRect(2));
-    auto* other = Add<TDateTimePicker>(FForm, "Other", 10, 100, 100, 0);
+    auto* other = Put<TDateTimePicker>("Other", 10, 100, 100, 0);
     other->SetFocus();
     Pump();
     TPixelProbe unfocused(FForm);
@@ -381,12 +379,7 @@ TEST_F(DateTimePickerTest, PixelsShowTheSelectedFieldTheButtonAndTheCalendarDays
     TMonthCalendar* cal = FPicker->Calendar();
     cal->Update();
     TSurface s = CaptureWindowPixels(cal->Handle(), false);
-    auto count = [&](const TRect& r, TColor c) {
-        int n = 0;
-        for (int y = r.Top; y < r.Bottom; ++y)
-            for (int x = r.Left; x < r.Right; ++x) n += s.At(x, y) == Rgb(c);
-        return n;
-    };
+    auto count = [&](const TRect& r, TColor c) { return CountOf(s, r, Rgb(c)); };
     const TRect selected = cal->DayRect(Dt(2026, 12, 10));
     EXPECT_EQ(s.At(selected.Left + 2, selected.Top + 1), Rgb(clHighlight));
     EXPECT_GT(count(selected, clHighlightText), 0);

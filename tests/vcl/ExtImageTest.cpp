@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(ExtImageTest, PlacesThePictureAtTheCornerCentredOrStretched) {
-    auto* image = Add<TImage>(FForm, "Image1", 50, 40, 60, 40);
+    auto* image = Put<TImage>("Image1", 50, 40, 60, 40);
     auto bitmap = TwoTone(20, 10);
     image->Picture()->SetBitmap(bitmap.get());
     Pump();
@@ -61,7 +61,7 @@ TEST_F(ExtImageTest, PlacesThePictureAtTheCornerCentredOrStretched) {
 }
 
 TEST_F(ExtImageTest, TransparentLeavesOutThePicturesTransparentColour) {
-    auto* image = Add<TImage>(FForm, "Image1", 50, 40, 20, 10);
+    auto* image = Put<TImage>("Image1", 50, 40, 20, 10);
     auto bitmap = TwoTone(20, 10);
     image->Picture()->SetBitmap(bitmap.get());
     Pump();
@@ -84,7 +84,7 @@ TEST_F(ExtImageTest, AutoSizeFollowsAPictureLoadedFromFile) {
         picture.SetBitmap(bitmap.get());
         picture.SaveToFile(file);
     }
-    auto* image = Add<TImage>(FForm, "Image1", 5, 6, 100, 100);
+    auto* image = Put<TImage>("Image1", 5, 6, 100, 100);
     image->SetAutoSize(true);
     image->Picture()->LoadFromFile(file);
     EXPECT_EQ(image->BoundsRect(), Bounds(5, 6, 33, 17));
@@ -93,7 +93,7 @@ TEST_F(ExtImageTest, AutoSizeFollowsAPictureLoadedFromFile) {
 }
 
 TEST_F(ExtImageTest, CanvasDrawsIntoThePictureBitmap) {
-    auto* image = Add<TImage>(FForm, "Image1", 10, 10, 40, 30);
+    auto* image = Put<TImage>("Image1", 10, 10, 40, 30);
     Pump();
     TCanvas* canvas = image->Canvas();
     ASSERT_NE(image->Picture()->Bitmap(), nullptr);
@@ -117,7 +117,7 @@ TEST_F(ExtImageTest, CanvasDrawsIntoThePictureBitmap) {
 }
 
 TEST_F(ExtImageTest, FormFileRoundTripKeepsThePicture) {
-    auto* image = Add<TImage>(FForm, "Image1", 10, 10, 40, 30);
+    auto* image = Put<TImage>("Image1", 10, 10, 40, 30);
     auto bitmap = TwoTone(8, 4);
     image->Picture()->SetBitmap(bitmap.get());
     image->SetCenter(true);

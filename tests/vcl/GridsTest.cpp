@@ -14,16 +14,15 @@ protected:
     GridTest() : FormTest(420, 260) {}
     TStringGrid* FGrid = nullptr;
     TEdit* FOther = nullptr;
-    Strings FLog;
 
     void SetUp() override {
         FormTest::SetUp();
-        FGrid = Add<TStringGrid>(FForm, "Grid1", 10, 10, 360, 150);
+        FGrid = Put<TStringGrid>("Grid1", 10, 10, 360, 150);
         FGrid->SetColCount(8);
         FGrid->SetRowCount(10);
         for (int r = 0; r < 10; ++r)
             for (int c = 0; c < 8; ++c) FGrid->SetCells(c, r, std::to_string(c) + "," + std::to_string(r));
-        FOther = Add<TEdit>(FForm, "Edit1", 10, 200, 100, 21);
+        FOther = Put<TEdit>("Edit1", 10, 200, 100, 21);
         FForm->Show();
         FGrid->SetFocus();
         Pump();

@@ -10,11 +10,10 @@ namespace {
 class ListBoxTest : public FormTest {
 protected:
     TListBox* FList = nullptr;
-    Strings FLog;
 
     void SetUp() override {
         FormTest::SetUp();
-        FList = Add<TListBox>(FForm, "List", 10, 10, 120, 100);
+        FList = Put<TListBox>("List", 10, 10, 120, 100);
         for (const char* s : {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf", "Hotel", "India",
                               "Juliet", "Kilo", "Lima"})
             FList->Items()->Add(s);
@@ -23,8 +22,7 @@ protected:
             FLog.push_back("MouseDown:" + std::to_string(FList->ItemIndex()));
         };
         FList->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) { FLog.push_back("MouseUp"); };
-        FForm->Show();
-        Pump();
+        ShowForm();
     }
     // A point in the middle of item i's row (the item must be in view).
     TPoint Mid(int i) const {

@@ -23,10 +23,9 @@ protected:
         EnsureFormatSettings();
         FSavedDate = DateSeparator;
         DateSeparator = '/';
-        FEdit = Add<TMaskEdit>(FForm, "MaskEdit1", 10, 10, 120, 21);
-        FNext = Add<TEdit>(FForm, "Edit1", 10, 50, 120, 21);
-        FForm->Show();
-        Pump();
+        FEdit = Put<TMaskEdit>("MaskEdit1", 10, 10, 120, 21);
+        FNext = Put<TEdit>("Edit1", 10, 50, 120, 21);
+        ShowForm();
     }
     void TearDown() override {
         DateSeparator = FSavedDate;

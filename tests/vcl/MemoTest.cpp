@@ -14,8 +14,8 @@ protected:
 
     void SetUp() override {
         FormTest::SetUp();
-        FMemo = Add<TMemo>(FForm, "Memo1", 10, 10, 200, 120);
-        FNext = Add<TEdit>(FForm, "Edit1", 10, 200, 100, 21);
+        FMemo = Put<TMemo>("Memo1", 10, 10, 200, 120);
+        FNext = Put<TEdit>("Edit1", 10, 200, 100, 21);
         FForm->Show();
         FMemo->SetFocus();
         Pump();
@@ -117,7 +117,7 @@ TEST_F(MemoTest, FormFileRoundTripWithLinesAndRichEdit) {
     FMemo->SetScrollBars(ssBoth);
     FMemo->SetWantTabs(true);
     FMemo->SetWordWrap(false);
-    auto* rich = Add<TRichEdit>(FForm, "RichEdit1", 220, 10, 150, 100);
+    auto* rich = Put<TRichEdit>("RichEdit1", 220, 10, 150, 100);
     rich->Lines()->Add("plain");
     const std::string text = WriteComponentText(*FForm);
     EXPECT_NE(text.find("Lines.Strings = (\n      'first'\n      'it''s second')"), std::string::npos) << text;

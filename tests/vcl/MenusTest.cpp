@@ -124,7 +124,7 @@ TEST_F(MenusTest, MainMenuChosenByMouseAndByAltAccessKey) {
 }
 
 TEST_F(MenusTest, PopupMenuByRightClickAndByPopupReturningAfterTheChoice) {
-    auto* box = Add<TTestBox>(FForm, "Box1", 20, 20, 100, 80);
+    auto* box = Put<TTestBox>("Box1", 20, 20, 100, 80);
     auto* popup = new TPopupMenu(FForm);
     Item(popup->Items(), "Alpha1", "&Alpha");
     Item(popup->Items(), "Beta1", "&Beta");
@@ -271,7 +271,7 @@ TEST_F(MenusTest, ShortCutTextBothWays) {
 }
 
 TEST_F(MenusTest, ShortcutKeysRunTheirItemsBeforeTheControlGetsThem) {
-    auto* box = Add<TTestBox>(FForm, "Box1", 20, 20, 100, 80);
+    auto* box = Put<TTestBox>("Box1", 20, 20, 100, 80);
     std::vector<WORD> keys;
     box->OnKeyDown = [&](TObject*, WORD& key, TShiftState) { keys.push_back(key); };
     int chars = 0;

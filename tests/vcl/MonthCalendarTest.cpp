@@ -19,22 +19,20 @@ protected:
     MonthCalendarTest() : FormTest(400, 300) {}
     TCFormatSettingsScope FSettings;
     TMonthCalendar* FCal = nullptr;
-    Strings FLog;
 
     void SetUp() override {
         FormTest::SetUp();
         ShortDateFormat = "yyyy-mm-dd";
         DateSeparator = '-';
         FClock.SetNow(EncodeDate(2026, 12, 21) + 0.5);
-        FCal = Add<TMonthCalendar>(FForm, "Cal", 10, 10, 0, 0);
+        FCal = Put<TMonthCalendar>("Cal", 10, 10, 0, 0);
         const TSize size = FCal->NaturalSize();
         FCal->SetBounds(10, 10, size.cx, size.cy);
         FCal->SetFirstDayOfWeek(dowSunday);
         FCal->SetDate(EncodeDate(2024, 3, 31));
         FCal->OnChange = [this](TObject*) { FLog.push_back("Change:" + Show(FCal->Date())); };
         FCal->OnClick = [this](TObject*) { FLog.push_back("Click"); };
-        FForm->Show();
-        Pump();
+        ShowForm();
     }
     void ClickCenter(const TRect& r) {
         ClickAt(FCal, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);

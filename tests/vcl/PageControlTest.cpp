@@ -17,13 +17,12 @@ protected:
     TPageControl* FPages = nullptr;
     TTabSheet* FSheet[3] = {};
     TTestBox* FBox[3] = {};
-    Strings FLog;
     bool FAllow = true;
 
     void SetUp() override {
         FormTest::SetUp();
         FForm->SetColor(clBtnFace);
-        FPages = Add<TPageControl>(FForm, "Pages", 10, 10, 240, 160);
+        FPages = Put<TPageControl>("Pages", 10, 10, 240, 160);
         const char* captions[] = {"&First", "Second", "Third"};
         for (int i = 0; i < 3; ++i) {
             FSheet[i] = new TTabSheet(FForm);
@@ -37,8 +36,7 @@ protected:
             allow = FAllow;
         };
         FPages->OnChange = [this](TObject*) { FLog.push_back("Change:" + std::to_string(FPages->ActivePageIndex())); };
-        FForm->Show();
-        Pump();
+        ShowForm();
     }
     TPoint TabCenter(int tab) {
         TRect r = FPages->TabRect(tab);

@@ -25,13 +25,12 @@ protected:
     void SetUp() override {
         FormTest::SetUp();
         FForm->SetColor(clBtnFace);
-        FBox = Add<TScrollBox>(FForm, "Box", 10, 10, 150, 100);
+        FBox = Put<TScrollBox>("Box", 10, 10, 150, 100);
         FNear = Add<TTestBox>(FBox, "Near", 10, 10, 50, 30);
         FNear->PaintColor = clRed;
         FFar = Add<TTestBox>(FBox, "Far", 200, 150, 40, 30);
         FFar->PaintColor = clBlue;
-        FForm->Show();
-        Pump();
+        ShowForm();
     }
     // A screen point at window coordinates of the box (its frame included).
     TPoint BoxPoint(int x, int y) {
@@ -238,12 +237,12 @@ TEST_F(ScrollBoxTest, BorderIsASunkenEdgeAndCanGo) {
 // shows exactly what an empty box with the same bars shows, and a press on
 // a bar over an edit scrolls instead of reaching the edit.
 TEST_F(ScrollBoxTest, ChildrenUnderTheBarsAndTheEdgeStayBehindThem) {
-    auto* box = Add<TScrollBox>(FForm, "Edits", 165, 10, 150, 100);
+    auto* box = Put<TScrollBox>("Edits", 165, 10, 150, 100);
     std::vector<TEdit*> edits;
     for (int i = 0; i < 5; ++i) edits.push_back(Add<TEdit>(box, "Edit" + std::to_string(i), 0, i * 40, 300, 21));
     box->HorzScrollBar()->SetPosition(10);
     box->VertScrollBar()->SetPosition(10);
-    auto* empty = Add<TScrollBox>(FForm, "Empty", 165, 120, 150, 100);
+    auto* empty = Put<TScrollBox>("Empty", 165, 120, 150, 100);
     empty->HorzScrollBar()->SetRange(box->HorzScrollBar()->Range());
     empty->VertScrollBar()->SetRange(box->VertScrollBar()->Range());
     empty->HorzScrollBar()->SetPosition(10);

@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         FormTest::SetUp();
         FForm->Show();
-        FBar = Add<TStatusBar>(FForm, "StatusBar1", 0, 0, 100, 22);
+        FBar = Put<TStatusBar>("StatusBar1", 0, 0, 100, 22);
         FBar->Font()->SetColor(clBlack);
         FBar->Font()->SetHeight(-12);
         Pump();
@@ -123,7 +123,7 @@ TEST_F(StatusBarTest, SizeGripOnASizeableFormResizesIt) {
     FForm = NewForm(300, 200);
     FForm->SetBorderStyle(bsSizeable);
     FForm->Show();
-    FBar = Add<TStatusBar>(FForm, "StatusBar2", 0, 0, 100, 22);
+    FBar = Put<TStatusBar>("StatusBar2", 0, 0, 100, 22);
     AddPanel("Only", 50);
     Pump();
     const TRect grip = FBar->GripRect();

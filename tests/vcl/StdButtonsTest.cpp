@@ -30,7 +30,7 @@ protected:
 // ---- TButton ---------------------------------------------------------------
 
 TEST_F(StdButtonsTest, ButtonClicksBetweenPressAndReleaseOnlyWhenReleasedInside) {
-    auto* b = Add<TButton>(FForm, "B", 20, 20, 75, 25);
+    auto* b = Put<TButton>("B", 20, 20, 75, 25);
     Log(b);
     ShowForm();
     ClickAt(b, 10, 10);
@@ -52,8 +52,8 @@ TEST_F(StdButtonsTest, ButtonClicksBetweenPressAndReleaseOnlyWhenReleasedInside)
 }
 
 TEST_F(StdButtonsTest, ButtonFacesUpDefaultPressedAndFocused) {
-    auto* box = Add<TTestBox>(FForm, "Box", 200, 20, 50, 50);  // takes the focus: no button has it
-    auto* b = Add<TButton>(FForm, "B", 20, 20, 75, 25);
+    auto* box = Put<TTestBox>("Box", 200, 20, 50, 50);  // takes the focus: no button has it
+    auto* b = Put<TButton>("B", 20, 20, 75, 25);
     b->SetCaption("X");
     ShowForm();
     box->SetFocus();
@@ -97,7 +97,7 @@ TEST_F(StdButtonsTest, ButtonFacesUpDefaultPressedAndFocused) {
 }
 
 TEST_F(StdButtonsTest, DisabledButtonIsEmbossedAndNeverClicks) {
-    auto* b = Add<TButton>(FForm, "B", 20, 20, 75, 25);
+    auto* b = Put<TButton>("B", 20, 20, 75, 25);
     b->SetCaption("Stop");
     b->SetDefault(true);
     Log(b);
@@ -117,7 +117,7 @@ TEST_F(StdButtonsTest, DisabledButtonIsEmbossedAndNeverClicks) {
 }
 
 TEST_F(StdButtonsTest, SpaceOnAFocusedButtonPressesAndClicksOnRelease) {
-    auto* b = Add<TButton>(FForm, "B", 20, 20, 75, 25);
+    auto* b = Put<TButton>("B", 20, 20, 75, 25);
     Log(b);
     ShowForm();
     b->SetFocus();
@@ -133,10 +133,10 @@ TEST_F(StdButtonsTest, SpaceOnAFocusedButtonPressesAndClicksOnRelease) {
 }
 
 TEST_F(StdButtonsTest, ReturnGoesToTheFocusedButtonElseTheDefaultEscapeToCancel) {
-    auto* box = Add<TTestBox>(FForm, "Box", 200, 20, 50, 50);
-    auto* ok = Add<TButton>(FForm, "Ok", 20, 20, 75, 25);
-    auto* cancel = Add<TButton>(FForm, "Cancel", 20, 50, 75, 25);
-    auto* other = Add<TButton>(FForm, "Other", 20, 80, 75, 25);
+    auto* box = Put<TTestBox>("Box", 200, 20, 50, 50);
+    auto* ok = Put<TButton>("Ok", 20, 20, 75, 25);
+    auto* cancel = Put<TButton>("Cancel", 20, 50, 75, 25);
+    auto* other = Put<TButton>("Other", 20, 80, 75, 25);
     ok->SetDefault(true);
     cancel->SetCancel(true);
     for (TControl* c : {static_cast<TControl*>(ok), static_cast<TControl*>(cancel), static_cast<TControl*>(other)})
@@ -172,9 +172,9 @@ class ModalButtonsTest : public StdButtonsTest, public ::testing::WithParamInter
 
 TEST_P(ModalButtonsTest, ButtonsEndTheModalLoopWithTheirModalResult) {
     const ModalCase& c = GetParam();
-    Add<TTestBox>(FForm, "Box", 200, 20, 50, 50);
-    auto* ok = Add<TButton>(FForm, "Ok", 20, 20, 75, 25);
-    auto* cancel = Add<TButton>(FForm, "Cancel", 20, 50, 75, 25);
+    Put<TTestBox>("Box", 200, 20, 50, 50);
+    auto* ok = Put<TButton>("Ok", 20, 20, 75, 25);
+    auto* cancel = Put<TButton>("Cancel", 20, 50, 75, 25);
     ok->SetDefault(true);
     ok->SetModalResult(mrOk);
     cancel->SetCancel(true);
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ModalButtonsTest,
 // ---- TCheckBox -------------------------------------------------------------
 
 TEST_F(StdButtonsTest, CheckBoxCyclesByClickAndSpaceIncludingGrayed) {
-    auto* cb = Add<TCheckBox>(FForm, "Cb", 20, 20, 120, 17);
+    auto* cb = Put<TCheckBox>("Cb", 20, 20, 120, 17);
     cb->SetCaption("Check");
     int clicks = 0;
     cb->OnClick = [&](TObject*) { ++clicks; };
@@ -241,8 +241,8 @@ TEST_F(StdButtonsTest, CheckBoxCyclesByClickAndSpaceIncludingGrayed) {
 }
 
 TEST_F(StdButtonsTest, CheckBoxDrawsTheMarkTheGrayedMarkAndTheFocusAroundTheCaption) {
-    auto* cb = Add<TCheckBox>(FForm, "Cb", 20, 20, 120, 17);
-    auto* right = Add<TCheckBox>(FForm, "Right", 20, 60, 120, 17);
+    auto* cb = Put<TCheckBox>("Cb", 20, 20, 120, 17);
+    auto* right = Put<TCheckBox>("Right", 20, 60, 120, 17);
     right->SetAlignment(taLeftJustify);
     right->SetChecked(true);
     cb->SetCaption("Check");
@@ -287,7 +287,7 @@ protected:
     void SetUp() override {
         StdButtonsTest::SetUp();
         for (int i = 0; i < 3; ++i) {
-            FRadio[i] = Add<TRadioButton>(FForm, "R" + std::to_string(i), 20, 20 + 20 * i, 100, 17);
+            FRadio[i] = Put<TRadioButton>("R" + std::to_string(i), 20, 20 + 20 * i, 100, 17);
             FRadio[i]->SetCaption("Choice " + std::to_string(i));
             FRadio[i]->OnClick = [this, i](TObject*) { FClicks.push_back("R" + std::to_string(i)); };
         }
@@ -297,7 +297,7 @@ protected:
 };
 
 TEST_F(RadioTest, CheckingOneUnchecksItsSiblings) {
-    auto* other = Add<TTestBox>(FForm, "Other", 200, 0, 100, 100);
+    auto* other = Put<TTestBox>("Other", 200, 0, 100, 100);
     auto* foreign = Add<TRadioButton>(other, "Foreign", 5, 5, 80, 17);
     foreign->SetChecked(true);
     ClickAt(FRadio[1], 5, 8);
@@ -354,7 +354,7 @@ TEST_F(RadioTest, RoundBoxAndDotPixels) {
 // ---- TRadioGroup -----------------------------------------------------------
 
 TEST_F(StdButtonsTest, RadioGroupItemIndexFollowsClicksAndItems) {
-    auto* g = Add<TRadioGroup>(FForm, "Group", 10, 10, 200, 100);
+    auto* g = Put<TRadioGroup>("Group", 10, 10, 200, 100);
     g->SetCaption("Size");
     for (const char* s : {"Small", "Medium", "Large"}) g->Items()->Add(s);
     int clicks = 0;
@@ -398,18 +398,18 @@ TEST_F(StdButtonsTest, RadioGroupItemIndexFollowsClicksAndItems) {
 // ---- form files ------------------------------------------------------------
 
 TEST_F(StdButtonsTest, FormFileRoundTrip) {
-    auto* b = Add<TButton>(FForm, "OkButton", 10, 10, 75, 25);
+    auto* b = Put<TButton>("OkButton", 10, 10, 75, 25);
     b->SetCaption("&OK");
     b->SetDefault(true);
     b->SetModalResult(mrOk);
-    auto* cb = Add<TCheckBox>(FForm, "Check", 10, 40, 100, 17);
+    auto* cb = Put<TCheckBox>("Check", 10, 40, 100, 17);
     cb->SetCaption("Maybe");
     cb->SetAllowGrayed(true);
     cb->SetState(cbGrayed);
     cb->SetAlignment(taLeftJustify);
-    auto* rb = Add<TRadioButton>(FForm, "Radio", 10, 60, 100, 17);
+    auto* rb = Put<TRadioButton>("Radio", 10, 60, 100, 17);
     rb->SetChecked(true);
-    auto* g = Add<TRadioGroup>(FForm, "Group", 120, 10, 150, 90);
+    auto* g = Put<TRadioGroup>("Group", 120, 10, 150, 90);
     g->Items()->Add("One");
     g->Items()->Add("Two");
     g->SetItemIndex(1);

@@ -22,8 +22,8 @@ protected:
 
     void SetUp() override {
         FormTest::SetUp();
-        FEdit = Add<TEdit>(FForm, "Edit1", 10, 10, 150, 21);
-        FOther = Add<TEdit>(FForm, "Edit2", 10, 50, 150, 21);
+        FEdit = Put<TEdit>("Edit1", 10, 10, 150, 21);
+        FOther = Put<TEdit>("Edit2", 10, 50, 150, 21);
         FEdit->OnChange = [this](TObject*) { ++FChanges; };
         FForm->Show();
         FEdit->SetFocus();
