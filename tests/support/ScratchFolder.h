@@ -9,7 +9,6 @@
 #include <list>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "tests/support/EnvScope.h"
