@@ -2,9 +2,6 @@
 // standard output and standard error, and the files it writes.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -13,12 +10,15 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "apps/gallery/RenderClock.h"
 #include "host/core/TypInfo.h"
 #include "host/gdi/Colors.h"
 #include "host/gdi/ImageCodecs.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace tamarin {
 namespace {
@@ -50,14 +50,8 @@ struct TRun {
 
 class TamarinCommand : public ::testing::Test {
 protected:
-    fs::path FDir;
-
-    void SetUp() override {
-        char pattern[] = "/tmp/tamarin-command-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        FDir = pattern;
-    }
-    void TearDown() override { fs::remove_all(FDir); }
+    testing::TScratchFolder FScratch;
+    const fs::path& FDir = FScratch.Path();
 
     // Runs tamarin with the arguments, each quoted for the shell, without
     // the environment variables named in unset.

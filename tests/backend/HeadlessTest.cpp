@@ -1,9 +1,6 @@
 // The headless backend driven like a user, dialog scripts, rendering, and
 // the SDL backend checked against the headless picture under Xvfb.
-#include "SdlDisplayFixture.h"
-
 #include <SDL.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
-#include <unistd.h>
 
 #include "host/backend/headless/HeadlessBackend.h"
 #include "host/backend/sdl/SdlBackend.h"
@@ -19,18 +15,17 @@
 #include "host/core/FormFiles.h"
 #include "host/user/User.h"
 #include "host/vcl/Vcl.h"
+#include "tests/backend/SdlDisplayFixture.h"
+#include "tests/support/FormFixture.h"
 #include "tests/support/SamePixels.h"
-#include "tests/support/FontHome.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace tamarin {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string>& Log() {
-    static std::vector<std::string> log;
-    return log;
-}
+using testing::Events;
 
 // A button-like control: a caption, clicks logged, a modal result for its
 // form, the characters and keys it gets logged, a solid colour.
@@ -42,13 +37,13 @@ public:
     TColor Fill = clBtnFace;
     std::u32string Typed;
     void Click() override {
-        Log().push_back(Name() + ":Click");
+        Events().push_back(Name() + ":Click");
         TCustomControl::Click();
         if (Result != mrNone)
             if (TCustomForm* f = GetParentForm(this)) f->SetModalResult(Result);
     }
     void DblClick() override {
-        Log().push_back(Name() + ":DblClick");
+        Events().push_back(Name() + ":DblClick");
         TCustomControl::DblClick();
     }
 
@@ -56,7 +51,7 @@ protected:
     void KeyDown(WORD& key, TShiftState shift) override {
         std::string name = shift.Contains(ssCtrl) ? "Ctrl+" : "";
         if (shift.Contains(ssShift)) name += "Shift+";
-        Log().push_back(Name() + ":KeyDown " + name + std::to_string(key));
+        Events().push_back(Name() + ":KeyDown " + name + std::to_string(key));
         TCustomControl::KeyDown(key, shift);
     }
     void KeyPress(char32_t& key) override {
@@ -95,20 +90,10 @@ std::string ReadBytes(const fs::path& path) {
 
 using testing::SamePixels;
 
-class HeadlessTest : public ::testing::Test {
+class HeadlessTest : public testing::VclTest {
 protected:
-    THeadlessBackend FBackend;
-    std::unique_ptr<TApplication> FApp = std::make_unique<TApplication>(nullptr);
-    fs::path FDir = fs::temp_directory_path() / ("tamarin-headless-" + std::to_string(::getpid()));
-
-    void SetUp() override {
-        Log().clear();
-        fs::create_directories(FDir);
-    }
-    void TearDown() override {
-        FApp.reset();
-        fs::remove_all(FDir);
-    }
+    testing::TScratchFolder FScratch;
+    const fs::path& FDir = FScratch.Path();
 
     template <class F = TForm>
     F* NewForm(const std::string& caption, int w = 240, int h = 120, TFormBorderStyle border = bsNone) {
@@ -137,7 +122,7 @@ TEST_F(HeadlessTest, ClicksTypesAndPressesChordsLikeAUser) {
 
     FBackend.Click(button);
     FBackend.DoubleClick({button, 3, 3});
-    EXPECT_EQ(Log(), (std::vector<std::string>{"Go:Click", "Go:Click", "Go:DblClick"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Go:Click", "Go:Click", "Go:DblClick"}));
 
     // Typing goes to the focused control as WM_CHAR, one per code point.
     FBackend.Click(box);
@@ -146,10 +131,10 @@ TEST_F(HeadlessTest, ClicksTypesAndPressesChordsLikeAUser) {
     FBackend.Type(std::u32string_view(U"\u4E2D"));
     EXPECT_EQ(box->Typed, U"a\u00E9\u0416\u20AC\U0001F600\u4E2D");
 
-    Log().clear();
+    Events().clear();
     FBackend.Keys("Ctrl+C");
     EXPECT_EQ(box->Typed.back(), char32_t(3));  // Ctrl+C types ETX
-    EXPECT_EQ(Log(), (std::vector<std::string>{"Box:KeyDown Ctrl+17", "Box:KeyDown Ctrl+67"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Box:KeyDown Ctrl+17", "Box:KeyDown Ctrl+67"}));
     FBackend.Keys("shift+tab");
     EXPECT_TRUE(button->Focused());
     FBackend.Key(VK_TAB);
@@ -344,7 +329,7 @@ protected:
     void SetUp() override {
         SdlDisplayTest::SetUp();
         if (IsSkipped()) return;
-        Log().clear();
+        Events().clear();
     }
 };
 
@@ -395,6 +380,7 @@ TEST_F(SdlBackendTest, ShowsAFormAsTheHeadlessBackendRendersIt) {
 }
 
 TEST_F(SdlBackendTest, SdlInputReachesTheFormAndPostsWakeTheWait) {
+    Events().clear();
     ResetWindowLayer();
     TApplication app(nullptr);
     TSdlBackend backend;
@@ -433,7 +419,7 @@ TEST_F(SdlBackendTest, SdlInputReachesTheFormAndPostsWakeTheWait) {
     while (backend.PumpEvents(0)) {
     }
     app.ProcessMessages();
-    EXPECT_EQ(Log(), std::vector<std::string>{"Button:Click"});
+    EXPECT_EQ(Events(), std::vector<std::string>{"Button:Click"});
 
     // Text input arrives as WM_CHAR.
     button->SetFocus();

@@ -1,12 +1,10 @@
-#include "SdlDisplayFixture.h"
+#include <SDL.h>
+#include <thread>
+#include <vector>
 
 #include "host/backend/sdl/SdlEventPump.h"
 #include "host/backend/sdl/SdlWindow.h"
-
-#include <SDL.h>
-
-#include <thread>
-#include <vector>
+#include "tests/backend/SdlDisplayFixture.h"
 
 namespace tamarin {
 namespace {

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "host/backend/BackendEvents.h"
 #include "host/backend/sdl/SdlKeyMap.h"
-
-#include <gtest/gtest.h>
 
 namespace tamarin {
 namespace {

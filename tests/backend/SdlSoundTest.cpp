@@ -1,6 +1,3 @@
-#include "host/backend/DefaultSound.h"
-#include "host/backend/sdl/SdlSound.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,25 +5,15 @@
 #include <set>
 #include <string>
 
+#include "host/backend/DefaultSound.h"
+#include "host/backend/sdl/SdlSound.h"
+#include "tests/support/EnvScope.h"
+
 namespace tamarin {
 namespace {
 
-// Every test here sets SDL_AUDIODRIVER itself, so nothing ever sounds.
-class AudioDriverScope {
-public:
-    explicit AudioDriverScope(const char* driver) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) FOld = old, FHad = true;
-        setenv("SDL_AUDIODRIVER", driver, 1);
-    }
-    ~AudioDriverScope() {
-        if (FHad) setenv("SDL_AUDIODRIVER", FOld.c_str(), 1);
-        else unsetenv("SDL_AUDIODRIVER");
-    }
-
-private:
-    std::string FOld;
-    bool FHad = false;
-};
+// Every test here sets SDL_AUDIODRIVER itself (a TEnvScope), so nothing ever
+// sounds.
 
 int TotalMs(const std::vector<TTone>& tones) {
     return std::accumulate(tones.begin(), tones.end(), 0, [](int sum, const TTone& t) { return sum + t.DurationMs; });
@@ -83,7 +70,7 @@ TEST(SdlSound, SynthesizedTonesHaveTheirPitchLengthAndSoftEnds) {
 }
 
 TEST(SdlSound, PlaysThroughTheDummyDriverWithoutPilingUp) {
-    AudioDriverScope driver("dummy");
+    const testing::TEnvScope driver("SDL_AUDIODRIVER", "dummy");
     TSdlSound sound;
     ASSERT_TRUE(sound.Available()) << sound.Reason();
     for (std::uint32_t code : {MB_OK, MB_ICONHAND, MB_ICONQUESTION, MB_ICONEXCLAMATION, MB_ICONASTERISK, MB_SIMPLEBEEP})
@@ -97,7 +84,7 @@ TEST(SdlSound, PlaysThroughTheDummyDriverWithoutPilingUp) {
 }
 
 TEST(SdlSound, RefusesTonesOutOfRange) {
-    AudioDriverScope driver("dummy");
+    const testing::TEnvScope driver("SDL_AUDIODRIVER", "dummy");
     TSdlSound sound;
     EXPECT_FALSE(sound.Tone(10, 100));
     EXPECT_FALSE(sound.Tone(30000, 100));
@@ -108,7 +95,7 @@ TEST(SdlSound, RefusesTonesOutOfRange) {
 }
 
 TEST(SdlSound, WithoutAudioDeviceIsQuietAndSaysWhy) {
-    AudioDriverScope driver("no-such-driver");
+    const testing::TEnvScope driver("SDL_AUDIODRIVER", "no-such-driver");
     TSdlSound sound;
     EXPECT_FALSE(sound.MessageBeep(MB_OK));
     EXPECT_FALSE(sound.Tone(440, 100));
@@ -118,7 +105,7 @@ TEST(SdlSound, WithoutAudioDeviceIsQuietAndSaysWhy) {
 }
 
 TEST(DefaultSound, FallsBackWhenSdlAudioCannotOpen) {
-    AudioDriverScope driver("no-such-driver");
+    const testing::TEnvScope driver("SDL_AUDIODRIVER", "no-such-driver");
     auto recorder = std::make_unique<TSoundRecorder>();
     TSoundRecorder& heard = *recorder;
     std::unique_ptr<TSoundService> service = MakeDefaultSoundService(std::move(recorder));
@@ -129,7 +116,7 @@ TEST(DefaultSound, FallsBackWhenSdlAudioCannotOpen) {
 }
 
 TEST(DefaultSound, UsesSdlAudioWhenItOpens) {
-    AudioDriverScope driver("dummy");
+    const testing::TEnvScope driver("SDL_AUDIODRIVER", "dummy");
     auto recorder = std::make_unique<TSoundRecorder>();
     TSoundRecorder& heard = *recorder;
     std::unique_ptr<TSoundService> service = MakeDefaultSoundService(std::move(recorder));

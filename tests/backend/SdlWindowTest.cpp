@@ -1,19 +1,17 @@
-#include "SdlDisplayFixture.h"
-
-#include "host/backend/sdl/SdlWindow.h"
-#include "host/core/Exceptions.h"
-#include "tests/support/SamePixels.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+#include "host/backend/sdl/SdlWindow.h"
+#include "host/core/Exceptions.h"
+#include "tests/backend/SdlDisplayFixture.h"
+#include "tests/support/SamePixels.h"
 
 extern char** environ;
 

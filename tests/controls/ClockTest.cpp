@@ -1,15 +1,12 @@
 #include "controls/KELTClock.h"
 
 #include "host/core/DateUtils.h"
-#include "support/ThreadTesting.h"
 #include "tests/controls/IndicatorFixture.h"
+#include "tests/controls/SevenSegments.h"
+#include "tests/support/ThreadTesting.h"
 
 namespace tamarin::testing {
 namespace {
-
-const char* const kLit[10] = {"1110111", "0010010", "1011101", "1011011", "0111010",
-                              "1101011", "1101111", "1010010", "1111111", "1111011"};
-constexpr TPoint kBase[7] = {{2, -1}, {0, 0}, {6, 0}, {2, 3}, {0, 4}, {6, 4}, {2, 7}};
 
 class ClockTest : public IndicatorTest {
 protected:
@@ -17,11 +14,7 @@ protected:
     void SetUp() override {
         IndicatorTest::SetUp();
         FClock.SetNow(EncodeDateTime(2024, 2, 3, 9, 5, 7, 500));
-        FClockControl = new TKELClock(FForm);
-        FClockControl->SetName("Clock1");
-        FClockControl->SetParent(FForm);
-        FClockControl->SetLeft(20);
-        FClockControl->SetTop(30);
+        FClockControl = Put<TKELClock>("Clock1", 20, 30);
     }
     // The clock's own client pixels.
     std::uint32_t Cx(int x, int y) { return CaptureWindowPixels(FClockControl->Handle(), false).At(x, y); }
@@ -44,11 +37,7 @@ protected:
         }
     }
     int CountIn(const TRect& r, std::uint32_t colour) {
-        TSurface s = CaptureWindowPixels(FClockControl->Handle(), false);
-        int n = 0;
-        for (int y = r.Top; y < r.Bottom; ++y)
-            for (int x = r.Left; x < r.Right; ++x) n += s.At(x, y) == colour;
-        return n;
+        return CountOf(CaptureWindowPixels(FClockControl->Handle(), false), r, colour);
     }
 };
 

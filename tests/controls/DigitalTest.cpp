@@ -3,27 +3,18 @@
 #include <climits>
 
 #include "tests/controls/IndicatorFixture.h"
-#include "tests/vcl/PixelProbe.h"
+#include "tests/support/PixelProbe.h"
+#include "tests/controls/SevenSegments.h"
 
 namespace tamarin::testing {
 namespace {
-
-// Lit segments per digit (top, upper left, upper right, middle, lower left,
-// lower right, bottom) and the first pixel of each segment at its base place.
-const char* const kLit[10] = {"1110111", "0010010", "1011101", "1011011", "0111010",
-                              "1101011", "1101111", "1010010", "1111111", "1111011"};
-constexpr TPoint kBase[7] = {{2, -1}, {0, 0}, {6, 0}, {2, 3}, {0, 4}, {6, 4}, {2, 7}};
 
 class DigitalTest : public IndicatorTest {
 protected:
     TKELDigital* FDigital = nullptr;
     void SetUp() override {
         IndicatorTest::SetUp();
-        FDigital = new TKELDigital(FForm);
-        FDigital->SetName("Digital1");
-        FDigital->SetParent(FForm);
-        FDigital->SetLeft(20);
-        FDigital->SetTop(30);
+        FDigital = Put<TKELDigital>("Digital1", 20, 30);
     }
     // Checks that digit d stands at (x, y) of the display: its lit segments
     // in the shadow colour, the others in the background.

@@ -1,50 +1,27 @@
 #pragma once
-// A form on the headless screen for the indicator controls, with pixel
-// helpers in control coordinates and a form-file round trip through a real
-// file in a temporary folder.
-#include <stdlib.h>
-
-#include <filesystem>
+// Form1 on white for the indicator controls, with a form-file round trip
+// through a real file in a scratch folder.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "host/core/FormFiles.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace tamarin::testing {
 
-class IndicatorTest : public VclTest {
+class IndicatorTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
-    std::filesystem::path FDir;
+    TScratchFolder FScratch;
 
-    void SetUp() override {
-        VclTest::SetUp();
-        char tmpl[] = "/tmp/tamarin-indicators-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        FDir = tmpl;
-        FForm = NewForm(320, 220);
-        FForm->SetName("Form1");
-        FForm->SetColor(clWhite);
-    }
-    void TearDown() override {
-        VclTest::TearDown();
-        std::filesystem::remove_all(FDir);
-    }
-    void ShowForm() {
-        FForm->Show();
-        Pump();
-    }
-    // The pixel at (x, y) of control c, as the screen shows it now.
-    std::uint32_t Px(TControl* c, int x, int y) const { return PixelOf(FForm, c->Left() + x, c->Top() + y); }
-    static std::uint32_t Rgb(TColor c) { return ColorToRGB(c); }
+    IndicatorTest() : FormTest(320, 220) { FForm->SetColor(clWhite); }
 
     // Saves the form, loads the file as a new form and checks it writes the
     // same text; returns the loaded form.
     std::unique_ptr<TComponent> RoundTrip(const std::string& fileName = "form.tfm") {
         const std::string text = WriteComponentText(*FForm);
-        const std::string path = (FDir / fileName).string();
+        const std::string path = FScratch.File(fileName);
         SaveFormFile(path, *FForm);
         TFormReadOptions options;
         options.Resolver = AcceptAnyHandler();

@@ -99,7 +99,7 @@ TEST_F(KELButtonTest, GlyphsSitAtHalvesRoundedToEven) {
             InjectPress(FButton, 2, 2);
             DispatchInput();
         }
-        const TRect glyph = BoundsOf(FButton, clRed);
+        const TRect glyph = Ink(FButton, clRed).value();
         EXPECT_EQ(glyph, Rect(c.gx, c.gy, c.gx + c.gw, c.gy + c.gh));
         // Its corner colour is transparent: the face shows there.
         EXPECT_EQ(PixelAt(FButton, c.gx, c.gy), RGBOf(clBtnFace));
@@ -170,16 +170,16 @@ TEST_F(KELButtonTest, WordWrapBreaksTheCaptionOverLinesWithoutAnEllipsis) {
     FButton->Font3D()->SetThreeDimensional(false);
     EXPECT_EQ(FButton->TextFormat(), 0x8025u);
     ShowForm();
-    const TRect single = BoundsOf(FButton, clWindowText, 2);
+    const TRect single = Ink(FButton, clWindowText, 2).value();
     ASSERT_LT(single.Top, single.Bottom);
     FButton->SetWordWrap(true);
     EXPECT_EQ(FButton->TextFormat(), 0x15u);
     Pump();
-    const TRect wrapped = BoundsOf(FButton, clWindowText, 2);
+    const TRect wrapped = Ink(FButton, clWindowText, 2).value();
     EXPECT_GT(wrapped.Bottom - wrapped.Top, 2 * (single.Bottom - single.Top));
     FButton->SetWordWrap(false);
     Pump();
-    EXPECT_EQ(BoundsOf(FButton, clWindowText, 2), single);
+    EXPECT_EQ(Ink(FButton, clWindowText, 2), single);
 }
 
 TEST_F(KELButtonTest, MouseInputOrder) {

@@ -60,7 +60,7 @@ TEST_F(KELOfficeButtonTest, RaisedLookShowsTheParentThroughItsFace) {
     for (const Spot& s : spots) EXPECT_EQ(PixelAt(FButton, s.x, s.y), RGBOf(s.colour)) << s.x << "," << s.y;
     EXPECT_EQ(FButton->LedPosition(), (TPoint{7, 7}));
     // The caption, centred and moved right by the LED's place.
-    const TRect text = BoundsOf(FButton, clWindowText, 4);
+    const TRect text = Ink(FButton, clWindowText, 4).value();
     ASSERT_LT(text.Left, text.Right);
     const TSize extent = [&] {
         TBitmap b(1, 1);

@@ -38,12 +38,12 @@ TEST_F(LabelPanelTest, LabelStartsUnframedBoldAndWritesARaisedCaption) {
     EXPECT_EQ(label->Width(), 120);
     // The highlight copy lies one pixel up-left of the text, the shadow one
     // down-right: the two copies' extents are two pixels apart.
-    const TRect light = BoundsOf(label, RGBOf(clBtnHighlight));
-    const TRect shadow = BoundsOf(label, RGBOf(clBtnShadow));
+    const TRect light = Ink(label, RGBOf(clBtnHighlight)).value();
+    const TRect shadow = Ink(label, RGBOf(clBtnShadow)).value();
     ASSERT_FALSE(IsRectEmpty(light));
     EXPECT_EQ(shadow, Shifted(light, 2, 2));
     EXPECT_EQ(light.Left, 0) << "left-aligned from the client area's edge, highlight one pixel left";
-    const TRect letters = BoundsOf(label, RGBOf(label->Font()->Color()));
+    const TRect letters = Ink(label, RGBOf(label->Font()->Color())).value();
     EXPECT_EQ(letters.Left, light.Left + 1);
     EXPECT_EQ(letters.Top, light.Top + 1);
 
@@ -51,7 +51,7 @@ TEST_F(LabelPanelTest, LabelStartsUnframedBoldAndWritesARaisedCaption) {
     label->Frame()->SetFrameStyle(frameRaised);
     label->Frame()->SetFrameWidth(2);
     Pump();
-    EXPECT_EQ(BoundsOf(label, RGBOf(clBtnShadow), 2), Shifted(shadow, 2, 2));
+    EXPECT_EQ(Ink(label, RGBOf(clBtnShadow), 2), Shifted(shadow, 2, 2));
     EXPECT_EQ(PixelAt(label, 0, 20), RGBOf(clBtnHighlight)) << "the frame's lit left edge";
 }
 
@@ -70,7 +70,7 @@ TEST_F(LabelPanelTest, LabelBackgroundsBehindAndInsideTheText) {
 
     label->SetFontBackground(letters);
     Pump();
-    const TRect inside = BoundsOf(label, clRed);
+    const TRect inside = Ink(label, clRed).value();
     ASSERT_FALSE(IsRectEmpty(inside)) << "the letters are filled from the font background";
     EXPECT_LT(inside.Right, 100);
     EXPECT_EQ(letters->Clients(), (std::vector<TComponent*>{label}));
@@ -126,13 +126,13 @@ TEST_F(LabelPanelTest, PanelCaptionAndBackground) {
     auto* panel = Put<TKELPanel>("Panel1", 10, 10, 120, 40);
     panel->SetCaption("Mid");
     ShowForm();
-    const TRect text = BoundsOf(panel, RGBOf(clWindowText));
+    const TRect text = Ink(panel, RGBOf(clWindowText)).value();
     ASSERT_FALSE(IsRectEmpty(text));
     EXPECT_NEAR((text.Left + text.Right) / 2, 60, 3) << "centred";
     panel->SetAlignment(taLeftJustify);
     Pump();
-    EXPECT_LT(BoundsOf(panel, RGBOf(clWindowText)).Left, 6);
-    EXPECT_EQ(BoundsOf(panel, RGBOf(clWindowText)).Top, text.Top) << "one caption, no plain one left behind";
+    EXPECT_LT(Ink(panel, RGBOf(clWindowText)).value().Left, 6);
+    EXPECT_EQ(Ink(panel, RGBOf(clWindowText)).value().Top, text.Top) << "one caption, no plain one left behind";
 
     auto* back = SolidBackground("Back", clYellow);
     panel->SetBackground(back);

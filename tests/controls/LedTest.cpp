@@ -1,7 +1,7 @@
 #include "controls/KELTLed.h"
 
-#include "support/ThreadTesting.h"
 #include "tests/controls/IndicatorFixture.h"
+#include "tests/support/ThreadTesting.h"
 
 namespace tamarin::testing {
 namespace {
@@ -11,11 +11,7 @@ protected:
     TKELLed* FLed = nullptr;
     void SetUp() override {
         IndicatorTest::SetUp();
-        FLed = new TKELLed(FForm);
-        FLed->SetName("Led1");
-        FLed->SetParent(FForm);
-        FLed->SetLeft(30);
-        FLed->SetTop(40);
+        FLed = Put<TKELLed>("Led1", 30, 40);
     }
     std::uint32_t Body() const { return Px(FLed, 8, 10); }
     // Drives the manual clock until the light is in the given state.

@@ -8,6 +8,7 @@
 
 #include "host/core/DateUtils.h"
 #include "host/core/Exceptions.h"
+#include "tests/support/EnvScope.h"
 #include "tests/support/FormatSettingsScope.h"
 
 using namespace tamarin;
@@ -331,13 +332,9 @@ TEST(DateLocale, StrftimeFormatsConvert) {
 }
 
 TEST_F(DateGlobals, ReloadReadsTheEnvironmentsLocale) {
-    const char* old = std::getenv("LC_ALL");
-    std::string saved = old ? old : "";
-    setenv("LC_ALL", "C", 1);
+    const tamarin::testing::TEnvScope locale("LC_ALL", "C");
     ShortDateFormat = "changed";
     ReloadFormatSettings();
     EXPECT_EQ(ShortDateFormat, "mm/dd/yy");
     EXPECT_EQ(LongTimeFormat, "hh:nn:ss");
-    if (old) setenv("LC_ALL", saved.c_str(), 1);
-    else unsetenv("LC_ALL");
 }

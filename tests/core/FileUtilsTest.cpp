@@ -1,22 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "host/core/DateUtils.h"
 #include "host/core/Exceptions.h"
 #include "host/core/FileUtils.h"
-#include "support/EnvironmentScope.h"
+#include "tests/support/EnvScope.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace tamarin;
+using tamarin::testing::TEnvScope;
+using tamarin::testing::TScratchFolder;
 
 namespace {
 
@@ -35,21 +36,15 @@ private:
 
 class FileSystem : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char templ[] = "/tmp/tamarin-files-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        FDir = std::filesystem::canonical(templ).string();
-    }
-    void TearDown() override { std::filesystem::remove_all(FDir); }
-
-    std::string Path(const std::string& name) const { return FDir + "/" + name; }
+    std::string Path(const std::string& name) const { return FScratch.File(name); }
     void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
     std::string Read(const std::string& name) const {
         std::ifstream in(Path(name));
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    std::string FDir;
+    TScratchFolder FScratch;
+    const std::string FDir = FScratch.Path().string();
 };
 
 }  // namespace

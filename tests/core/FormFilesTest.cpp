@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 
 #include "host/core/Collections.h"
 #include "host/core/FormFiles.h"
 #include "host/core/Strings.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace tamarin;
 
@@ -532,12 +532,10 @@ TEST(FormFiles, AbsurdNestingIsRefused) {
 }
 
 TEST(FormFiles, SaveAndLoadThroughAFile) {
-    auto dir = std::filesystem::temp_directory_path() / ("tamarin-form-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const tamarin::testing::TScratchFolder scratch;
     auto root = Read(kFullForm);
-    std::string path = (dir / "Root.tfm").string();
+    std::string path = scratch.File("Root.tfm");
     SaveFormFile(path, *root);
     std::unique_ptr<TComponent> loaded(LoadFormFile(path, nullptr, AnyHandler()));
     EXPECT_EQ(WriteComponentText(*loaded), WriteComponentText(*root));
-    std::filesystem::remove_all(dir);
 }

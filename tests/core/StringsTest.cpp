@@ -8,6 +8,7 @@
 #include "host/core/AtomicFile.h"
 #include "host/core/StrUtils.h"
 #include "host/core/Strings.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace tamarin;
 namespace fs = std::filesystem;
@@ -36,14 +37,9 @@ struct TChangeLog {
 
 class StringsFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/tamarin-strings-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string Path(const std::string& name) const { return dir + "/" + name; }
-    std::string dir;
+    std::string Path(const std::string& name) const { return scratch.File(name); }
+    tamarin::testing::TScratchFolder scratch;
+    const std::string dir = scratch.Path().string();
 };
 
 }  // namespace

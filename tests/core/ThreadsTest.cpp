@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <atomic>
 #include <cerrno>
+#include <sys/resource.h>
 
 #include "host/core/Threads.h"
-#include "support/ThreadTesting.h"
+#include "tests/support/ThreadTesting.h"
 
 using namespace tamarin;
 using namespace tamarin::testing;

@@ -93,7 +93,7 @@ TEST(KELComponent, OwnsAnAboutThatKnowsItsComponent) {
     EXPECT_EQ(about->Type->Name, "TKELAbout");
 }
 
-#include "support/SettingsFixture.h"
+#include "tests/support/SettingsFixture.h"
 
 using KELRegIniFile = SettingsTest;
 

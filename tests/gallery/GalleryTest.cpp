@@ -1,7 +1,6 @@
 // The gallery renders every page to a PNG file that shows the page's form.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,22 +10,19 @@
 #include "apps/gallery/Gallery.h"
 #include "host/backend/headless/HeadlessBackend.h"
 #include "host/core/Exceptions.h"
-#include "host/vcl/Forms.h"
 #include "host/gdi/Bitmap.h"
 #include "host/gdi/Colors.h"
+#include "host/vcl/Forms.h"
+#include "tests/support/EnvScope.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace tamarin::testing {
 namespace {
 
 class GalleryTest : public ::testing::Test {
 protected:
-    std::filesystem::path FDir;
-    void SetUp() override {
-        char tmpl[] = "/tmp/tamarin-gallery-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        FDir = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(FDir); }
+    TScratchFolder FScratch;
+    const std::filesystem::path& FDir = FScratch.Path();
 };
 
 TEST_F(GalleryTest, EveryPageRendersToAPictureOfItsForm) {
@@ -60,17 +56,13 @@ std::string ReadBytes(const std::filesystem::path& path) {
 // Two runs give the same bytes, also where a page shows files from a
 // temporary folder: each run here has a temporary folder of its own.
 TEST_F(GalleryTest, EveryPageGivesTheSameBytesEveryRun) {
-    const char* tmpdir = std::getenv("TMPDIR");
-    const std::string saved = tmpdir ? tmpdir : "";
     std::vector<std::vector<std::string>> runs;
     for (const char* run : {"first", "second"}) {
         const std::filesystem::path temp = FDir / (std::string(run) + "-tmp");
         std::filesystem::create_directories(temp);
-        ::setenv("TMPDIR", temp.c_str(), 1);
+        const TEnvScope tmpdir("TMPDIR", temp.c_str());
         runs.push_back(gallery::RenderGallery((FDir / run).string()));
     }
-    if (tmpdir) ::setenv("TMPDIR", saved.c_str(), 1);
-    else ::unsetenv("TMPDIR");
     ASSERT_EQ(runs[0].size(), runs[1].size());
     for (std::size_t i = 0; i < runs[0].size(); ++i) {
         const std::string first = ReadBytes(runs[0][i]);

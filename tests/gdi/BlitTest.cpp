@@ -1,7 +1,9 @@
-#include "GdiFixture.h"
+#include <gtest/gtest.h>
+
+#include "tests/support/MemoryDC.h"
 
 using namespace tamarin;
-using namespace tamarin::test;
+using namespace tamarin::testing;
 
 namespace {
 
@@ -24,7 +26,7 @@ const COLORREF kD[] = {0xFFFFFF, 0x000000, 0x000000, 0xFFFFFF, 0x555555, 0xFF000
 }  // namespace
 
 TEST(Blit, EveryRopCodeFollowsTheFormula) {
-    TDcFixture dst(8, 1), src(8, 1), pat(8, 1);
+    TMemoryDC dst(8, 1), src(8, 1), pat(8, 1);
     for (int i = 0; i < 8; ++i) {
         SetPixel(src.Dc, i, 0, kS[i]);
         SetPixel(pat.Dc, i, 0, kP[i]);
@@ -45,7 +47,7 @@ TEST(Blit, EveryRopCodeFollowsTheFormula) {
 }
 
 TEST(Blit, SolidBrushFastPathsMatchTheFormula) {
-    TDcFixture dst(8, 1), src(8, 1);
+    TMemoryDC dst(8, 1), src(8, 1);
     for (int i = 0; i < 8; ++i) SetPixel(src.Dc, i, 0, kS[i]);
     for (COLORREF p : {COLORREF(0x000000), COLORREF(0xFFFFFF), COLORREF(0x2468AC)}) {
         HBRUSH brush = CreateSolidBrush(p);
@@ -61,7 +63,7 @@ TEST(Blit, SolidBrushFastPathsMatchTheFormula) {
 }
 
 TEST(Blit, ClippedToSourceAndDestination) {
-    TDcFixture dst(10, 10), src(4, 4);
+    TMemoryDC dst(10, 10), src(4, 4);
     dst.Fill(0xFFFFFF);
     src.Fill(0x0000FF);
     EXPECT_TRUE(BitBlt(dst.Dc, 2, 2, 10, 10, src.Dc, 0, 0, SRCCOPY));
@@ -86,7 +88,7 @@ TEST(Blit, ClippedToSourceAndDestination) {
 }
 
 TEST(Blit, OverlappingCopyWithinOneBitmap) {
-    TDcFixture f(8, 1);
+    TMemoryDC f(8, 1);
     for (int i = 0; i < 8; ++i) SetPixel(f.Dc, i, 0, COLORREF(i));
     BitBlt(f.Dc, 2, 0, 6, 1, f.Dc, 0, 0, SRCCOPY);
     const COLORREF want[] = {0, 1, 0, 1, 2, 3, 4, 5};
@@ -94,7 +96,7 @@ TEST(Blit, OverlappingCopyWithinOneBitmap) {
 }
 
 TEST(Blit, PatBltNegativeExtentsCoverXPlusWUpToX) {
-    TDcFixture f(12, 12);
+    TMemoryDC f(12, 12);
     f.Fill(0xFFFFFF);
     HBRUSH brush = CreateSolidBrush(0x00FF00);
     HGDIOBJ old = SelectObject(f.Dc, brush);
@@ -114,7 +116,7 @@ TEST(Blit, PatBltNegativeExtentsCoverXPlusWUpToX) {
 }
 
 TEST(Blit, StretchBltScalesAndMirrors) {
-    TDcFixture src(4, 1), dst(8, 2);
+    TMemoryDC src(4, 1), dst(8, 2);
     const COLORREF c[] = {0x000001, 0x000002, 0x000003, 0x000004};
     for (int i = 0; i < 4; ++i) SetPixel(src.Dc, i, 0, c[i]);
     dst.Fill(0xFFFFFF);
@@ -138,7 +140,7 @@ TEST(Blit, StretchBltScalesAndMirrors) {
 }
 
 TEST(Blit, MonochromeConversions) {
-    TDcFixture colour(4, 1), mono(4, 1, true);
+    TMemoryDC colour(4, 1), mono(4, 1, true);
     const COLORREF c[] = {0x0000FF, 0x00FF00, 0x0000FF, 0xFFFFFF};
     for (int i = 0; i < 4; ++i) SetPixel(colour.Dc, i, 0, c[i]);
     // Colour to mono: the source background colour becomes 1 (white).
@@ -147,7 +149,7 @@ TEST(Blit, MonochromeConversions) {
     const COLORREF m[] = {0xFFFFFF, 0, 0xFFFFFF, 0};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(mono.Px(i, 0), m[i]);
     // Mono to colour: 1 takes the destination's background, 0 its text colour.
-    TDcFixture out(4, 1);
+    TMemoryDC out(4, 1);
     SetBkColor(out.Dc, 0x00FFFF);
     SetTextColor(out.Dc, 0xFF0000);
     BitBlt(out.Dc, 0, 0, 4, 1, mono.Dc, 0, 0, SRCCOPY);
@@ -173,7 +175,7 @@ TEST(Blit, MonochromeConversions) {
 }
 
 TEST(Blit, TransparentBltSkipsTheKeyColour) {
-    TDcFixture src(3, 1), dst(3, 1);
+    TMemoryDC src(3, 1), dst(3, 1);
     SetPixel(src.Dc, 0, 0, 0x0000FF);
     SetPixel(src.Dc, 1, 0, 0x00FF00);
     SetPixel(src.Dc, 2, 0, 0x0000FF);

@@ -3,10 +3,10 @@
 // drawing far larger than the surface costs only what shows.
 #include <functional>
 
-#include "GdiFixture.h"
+#include "tests/support/MemoryDC.h"
 
 using namespace tamarin;
-using namespace tamarin::test;
+using namespace tamarin::testing;
 
 namespace {
 
@@ -48,7 +48,7 @@ struct TDrawing {
 // of the logical plane; each as one letter a pixel.
 std::pair<std::string, std::string> WholeAndWindow(const TDrawing& d) {
     constexpr int kAt = 280, kSide = 40;
-    TDcFixture whole(600, 600), window(kSide, kSide);
+    TMemoryDC whole(600, 600), window(kSide, kSide);
     SetViewportOrgEx(window.Dc, -kAt, -kAt, nullptr);
     std::string pictures[2];
     int i = 0;
@@ -129,7 +129,7 @@ TEST(ClippedDrawing, AWindowShowsWhatTheWholeDrawingLeavesThere) {
 }
 
 TEST(ClippedDrawing, LinesFarBeyondTheSurfaceDrawWhatShows) {
-    TDcFixture f(40, 40);
+    TMemoryDC f(40, 40);
     f.Fill(kWhite);
     {
         TSelectedTools tools(f.Dc, PS_SOLID, 1, kBlack);
@@ -166,7 +166,7 @@ TEST(ClippedDrawing, LinesFarBeyondTheSurfaceDrawWhatShows) {
 }
 
 TEST(ClippedDrawing, ShapesFarLargerThanTheSurfaceFillWhatShows) {
-    TDcFixture f(40, 40);
+    TMemoryDC f(40, 40);
     const TPoint triangle[] = {{-2000000000, -2000000000}, {2000000000, -2000000000}, {0, 2000000000}};
     const TDrawing drawings[] = {
         {"ellipse", PS_SOLID, 1, [](HDC dc) { Ellipse(dc, -1000000000, -1000000000, 1000000000, 1000000000); }},

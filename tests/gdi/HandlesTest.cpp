@@ -1,9 +1,10 @@
-#include "GdiFixture.h"
+#include <gtest/gtest.h>
 
 #include <thread>
 
+#include "host/gdi/Gdi.h"
+
 using namespace tamarin;
-using namespace tamarin::test;
 
 TEST(Handles, StaleAndNullHandlesAreNoOps) {
     HDC dc = CreateCompatibleDC(nullptr);

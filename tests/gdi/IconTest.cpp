@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <unistd.h>
 
-#include "GdiFixture.h"
 #include "host/core/AtomicFile.h"
 #include "host/core/FormFiles.h"
 #include "host/gdi/Gdi.h"
+#include "tests/support/MemoryDC.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace tamarin;
-using tamarin::test::TDcFixture;
+using tamarin::testing::TMemoryDC;
+using tamarin::testing::TScratchFolder;
 
 namespace {
 
@@ -145,17 +145,11 @@ HICON FourCaseIcon() {
 
 class TempDir : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/tamarin-icons-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        Dir = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
-    std::string Path(const std::string& name) const { return Dir + "/" + name; }
+    std::string Path(const std::string& name) const { return FScratch.File(name); }
     void Write(const std::string& name, const Bytes& bytes) const {
         std::ofstream(Path(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
-    std::string Dir;
+    TScratchFolder FScratch;
 };
 
 // A component with an icon and a picture, for form files.
@@ -308,7 +302,7 @@ TEST(IcoCodec, ChoosesTheSmallestImageCoveringTheSizeThenTheDeepest) {
 TEST(IconHandles, DrawIconExMasksInvertsAndStretchesAsClassic) {
     HICON icon = FourCaseIcon();
     ASSERT_NE(icon, nullptr);
-    TDcFixture dc(16, 4);
+    TMemoryDC dc(16, 4);
     auto row = [&](int y, int n) {
         std::vector<COLORREF> out;
         for (int x = 0; x < n; ++x) out.push_back(dc.Px(x, y));
@@ -340,7 +334,7 @@ TEST(IconHandles, DrawIconExMasksInvertsAndStretchesAsClassic) {
     EXPECT_EQ(row(0, 4), (std::vector<COLORREF>{Red, Blue, Blue ^ White, Blue ^ Red}));
 
     // DrawIcon draws at the system size: a 4 x 1 icon becomes 32 x 32.
-    TDcFixture big(40, 40);
+    TMemoryDC big(40, 40);
     big.Fill(Green);
     EXPECT_TRUE(DrawIcon(big.Dc, 0, 0, icon));
     EXPECT_EQ(big.Px(0, 31), Red);
@@ -361,7 +355,7 @@ TEST(IconHandles, OneBitIconFilesInvertAndAlphaIconsBlend) {
     const Bytes mono = IcoFile({DibEntry({4, 1, 1, {Black, White}, {0, 1, 0, 1}, {0, 0, 1, 1}})});
     const TIconImage image = DecodeIco(View(mono));
     EXPECT_TRUE(image.Surface.Monochrome);
-    TDcFixture dc(8, 2);
+    TMemoryDC dc(8, 2);
     dc.Fill(Green);
     ASSERT_TRUE(DrawIconImage(dc.Dc, 1, 0, image, 0, 0, nullptr, DI_NORMAL));
     EXPECT_EQ(dc.Px(0, 0), Green);
@@ -417,7 +411,7 @@ TEST(IconHandles, IndirectInfoCopyAndDestroy) {
     // Icons are not GDI objects.
     EXPECT_EQ(GetObjectType(icon), 0u);
     EXPECT_FALSE(DeleteObject(icon));
-    TDcFixture dc(4, 4);
+    TMemoryDC dc(4, 4);
     EXPECT_EQ(SelectObject(dc.Dc, icon), nullptr);
 
     HICON copy = CopyIcon(icon);

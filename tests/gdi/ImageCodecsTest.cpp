@@ -1,16 +1,17 @@
-#include "host/core/Exceptions.h"
-#include "host/gdi/ImageCodecs.h"
-
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <csetjmp>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+#include <png.h>
+
+#include "host/core/Exceptions.h"
+#include "host/gdi/ImageCodecs.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace tamarin;
+using tamarin::testing::TScratchFolder;
 
 namespace {
 
@@ -405,8 +406,8 @@ TEST(ImageCodecs, MutatedFilesNeverCrash) {
 }
 
 TEST(ImageCodecs, FilesOnDisk) {
-    const auto dir = std::filesystem::temp_directory_path() / ("tamarin-codecs-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const TScratchFolder scratch;
+    const std::filesystem::path& dir = scratch.Path();
     TSurface surface(3, 2);
     surface.At(1, 1) = Red;
     const std::string pngPath = (dir / "picture.png").string(), bmpPath = (dir / "picture.bmp").string();
@@ -423,5 +424,4 @@ TEST(ImageCodecs, FilesOnDisk) {
         EXPECT_NE(e.Message().find("broken.png"), std::string::npos) << e.Message();
     }
     EXPECT_THROW(LoadImageFile((dir / "missing.bmp").string()), EFOpenError);
-    std::filesystem::remove_all(dir);
 }

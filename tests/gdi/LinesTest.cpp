@@ -1,12 +1,14 @@
-#include "GdiFixture.h"
+#include <gtest/gtest.h>
+
+#include "tests/support/MemoryDC.h"
 
 using namespace tamarin;
-using namespace tamarin::test;
+using namespace tamarin::testing;
 
 namespace {
 const COLORREF kWhite = 0xFFFFFF, kRed = 0x0000FF, kBlack = 0;
 
-std::vector<TPoint> DrawLine(TDcFixture& f, TPoint a, TPoint b) {
+std::vector<TPoint> DrawLine(TMemoryDC& f, TPoint a, TPoint b) {
     f.Fill(kWhite);
     MoveToEx(f.Dc, a.x, a.y, nullptr);
     LineTo(f.Dc, b.x, b.y);
@@ -15,7 +17,7 @@ std::vector<TPoint> DrawLine(TDcFixture& f, TPoint a, TPoint b) {
 }  // namespace
 
 TEST(Lines, EndPointExcludedAtEverySlope) {
-    TDcFixture f(40, 40);
+    TMemoryDC f(40, 40);
     struct Case { TPoint a, b; std::vector<TPoint> pixels; };
     const Case cases[] = {
         {{2, 3}, {7, 3}, {{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}},
@@ -40,7 +42,7 @@ TEST(Lines, EndPointExcludedAtEverySlope) {
 }
 
 TEST(Lines, PolylineAndCurrentPosition) {
-    TDcFixture f(20, 20);
+    TMemoryDC f(20, 20);
     f.Fill(kWhite);
     TPoint path[] = {{2, 10}, {2, 2}, {10, 2}};
     Polyline(f.Dc, path, 3);
@@ -58,7 +60,7 @@ TEST(Lines, PolylineAndCurrentPosition) {
 }
 
 TEST(Lines, WidePenIsRoundCappedAndCentred) {
-    TDcFixture f(40, 40);
+    TMemoryDC f(40, 40);
     f.Fill(kWhite);
     HPEN pen = CreatePen(PS_SOLID, 5, kRed);
     HGDIOBJ old = SelectObject(f.Dc, pen);
@@ -86,7 +88,7 @@ TEST(Lines, WidePenIsRoundCappedAndCentred) {
 }
 
 TEST(Lines, DashedPenGapsTakeBackgroundWhenOpaque) {
-    TDcFixture f(40, 4);
+    TMemoryDC f(40, 4);
     f.Fill(kWhite);
     HPEN pen = CreatePen(PS_DASH, 1, kBlack);
     HGDIOBJ old = SelectObject(f.Dc, pen);
@@ -107,7 +109,7 @@ TEST(Lines, DashedPenGapsTakeBackgroundWhenOpaque) {
 }
 
 TEST(Lines, NotXorTwiceRestoresAndNullPenDrawsNothing) {
-    TDcFixture f(20, 20);
+    TMemoryDC f(20, 20);
     f.Fill(0x123456);
     SetROP2(f.Dc, R2_NOTXORPEN);
     for (int i = 0; i < 2; ++i) Rectangle(f.Dc, 2, 2, 15, 15);

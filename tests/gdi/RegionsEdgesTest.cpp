@@ -1,13 +1,14 @@
-#include "GdiFixture.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <memory>
 
 #include "host/gdi/Graphics.h"
+#include "tests/support/MemoryDC.h"
 
 using namespace tamarin;
-using namespace tamarin::test;
+using namespace tamarin::testing;
 
 TEST(Regions, CombineOffsetAndHitTests) {
     HRGN a = CreateRectRgn(0, 0, 10, 10), b = CreateRectRgn(5, 5, 15, 15), d = CreateRectRgn(0, 0, 0, 0);
@@ -55,7 +56,7 @@ TEST(Regions, ShapesAndPainting) {
     EXPECT_TRUE(PtInRegion(rr, 10, 0));
     EXPECT_FALSE(PtInRegion(rr, 20, 10));
 
-    TDcFixture f(24, 24);
+    TMemoryDC f(24, 24);
     f.Fill(0xFFFFFF);
     HRGN box = CreateRectRgn(2, 2, 8, 7);
     HBRUSH red = CreateSolidBrush(0x0000FF), black = CreateSolidBrush(0);
@@ -122,7 +123,7 @@ TEST(Regions, FrameRgnPaintsThePixelsWithinItsWidthsOfTheOutside) {
 }
 
 TEST(Edges, DrawEdgeRingsInClassicColours) {
-    TDcFixture f(10, 10);
+    TMemoryDC f(10, 10);
     f.Fill(0x123456);
     TRect r{0, 0, 10, 10};
     EXPECT_TRUE(DrawEdge(f.Dc, &r, EDGE_RAISED, BF_RECT | BF_ADJUST | BF_MIDDLE));
@@ -154,7 +155,7 @@ TEST(Edges, DrawEdgeRingsInClassicColours) {
 }
 
 TEST(Edges, FocusRectIsDottedAndUndoesItself) {
-    TDcFixture f(10, 10);
+    TMemoryDC f(10, 10);
     f.Fill(0xFFFFFF);
     TRect r{1, 1, 7, 5};
     DrawFocusRect(f.Dc, &r);
@@ -213,7 +214,7 @@ TEST(Edges, Frame3DWiderThanItsRectangleStopsWhereTheRectangleEnds) {
 }
 
 TEST(Brushes, HatchGeometryFromTheBrushOrigin) {
-    TDcFixture f(16, 16);
+    TMemoryDC f(16, 16);
     struct Case { int hatch; const char* rows; };
     // 8 x 8 cells with the origin at (0, 0).
     const Case cases[] = {

@@ -1,7 +1,9 @@
-#include "GdiFixture.h"
+#include <gtest/gtest.h>
+
+#include "tests/support/MemoryDC.h"
 
 using namespace tamarin;
-using namespace tamarin::test;
+using namespace tamarin::testing;
 
 namespace {
 const COLORREF kWhite = 0xFFFFFF, kRed = 0x0000FF, kBlack = 0, kBlue = 0xFF0000;
@@ -25,7 +27,7 @@ struct TPenBrush {
 }  // namespace
 
 TEST(Shapes, RectangleExcludesRightAndBottomAndNormalisesCorners) {
-    TDcFixture f(12, 10);
+    TMemoryDC f(12, 10);
     TPenBrush pb(f.Dc, CreatePen(PS_SOLID, 1, kBlack), CreateSolidBrush(kRed));
     const char* want =
         "............\n"
@@ -56,7 +58,7 @@ TEST(Shapes, RectangleExcludesRightAndBottomAndNormalisesCorners) {
 
 TEST(Shapes, EllipseMatchesTheClassicTenPixelCircle) {
     // The body of a 10 x 10 ellipse and its one-pixel outline (the LED rim).
-    TDcFixture f(14, 14);
+    TMemoryDC f(14, 14);
     f.Fill(kWhite);
     TPenBrush pb(f.Dc, CreatePen(PS_SOLID, 1, kBlack), CreateSolidBrush(kRed));
     Ellipse(f.Dc, 1, 1, 11, 11);
@@ -79,7 +81,7 @@ TEST(Shapes, EllipseMatchesTheClassicTenPixelCircle) {
 }
 
 TEST(Shapes, RoundRectCornersAndPie) {
-    TDcFixture f(24, 24);
+    TMemoryDC f(24, 24);
     f.Fill(kWhite);
     TPenBrush pb(f.Dc, CreatePen(PS_SOLID, 1, kBlack), CreateSolidBrush(kRed));
     RoundRect(f.Dc, 0, 0, 20, 12, 10, 10);
@@ -115,7 +117,7 @@ TEST(Shapes, RoundRectCornersAndPie) {
 }
 
 TEST(Shapes, PolygonFillModes) {
-    TDcFixture f(24, 24);
+    TMemoryDC f(24, 24);
     TPenBrush pb(f.Dc, static_cast<HPEN>(GetStockObject(NULL_PEN)), CreateSolidBrush(kRed));
     // Two overlapping squares drawn the same way round.
     TPoint pts[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {5, 5}, {15, 5}, {15, 15}, {5, 15}};
@@ -137,7 +139,7 @@ TEST(Shapes, PolygonFillModes) {
 }
 
 TEST(Shapes, PolygonOutlineRunsThroughTheVertices) {
-    TDcFixture f(16, 16);
+    TMemoryDC f(16, 16);
     f.Fill(kWhite);
     TPenBrush pb(f.Dc, CreatePen(PS_SOLID, 1, kBlack), CreateSolidBrush(kRed));
     TPoint pts[] = {{2, 2}, {10, 2}, {10, 10}, {2, 10}};
@@ -150,7 +152,7 @@ TEST(Shapes, PolygonOutlineRunsThroughTheVertices) {
 }
 
 TEST(Shapes, FillFrameInvertAndSystemColourBrushes) {
-    TDcFixture f(10, 10);
+    TMemoryDC f(10, 10);
     f.Fill(kWhite);
     TRect r{1, 1, 6, 5};
     FillRect(f.Dc, &r, reinterpret_cast<HBRUSH>(std::uintptr_t(COLOR_BTNFACE + 1)));
@@ -171,7 +173,7 @@ TEST(Shapes, FillFrameInvertAndSystemColourBrushes) {
 }
 
 TEST(Shapes, PixelsAndFloodFill) {
-    TDcFixture f(10, 10);
+    TMemoryDC f(10, 10);
     f.Fill(kWhite);
     EXPECT_EQ(SetPixel(f.Dc, 3, 3, kRed), kRed);
     EXPECT_EQ(GetPixel(f.Dc, 3, 3), kRed);

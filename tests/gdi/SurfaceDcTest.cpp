@@ -1,7 +1,9 @@
-#include "GdiFixture.h"
+#include <gtest/gtest.h>
+
+#include "tests/support/MemoryDC.h"
 
 using namespace tamarin;
-using namespace tamarin::test;
+using namespace tamarin::testing;
 
 TEST(SurfaceDc, WindowDcPaintsAtItsOriginInsideItsClip) {
     auto surface = std::make_shared<TSurface>(40, 30, 0xFFFFFF);
@@ -39,7 +41,7 @@ TEST(SurfaceDc, ScreenCanBeReplaced) {
 }
 
 TEST(SurfaceDc, WidePenShapesAndPatternBrushes) {
-    TDcFixture f(20, 20);
+    TMemoryDC f(20, 20);
     f.Fill(0xFFFFFF);
     HPEN wide = CreatePen(PS_SOLID, 3, 0);
     HGDIOBJ oldPen = SelectObject(f.Dc, wide);

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "host/gdi/FontEngine.h"
 #include "host/gdi/TextLayout.h"
-
-#include <gtest/gtest.h>
 
 using namespace tamarin;
 

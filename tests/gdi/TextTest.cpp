@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -13,10 +12,13 @@
 #include "host/gdi/Graphics.h"
 #include "host/gdi/ImageCodecs.h"
 #include "host/gdi/Raster.h"
-#include "support/FontHome.h"
-#include "support/PaintDC.h"
+#include "tests/support/FontHome.h"
+#include "tests/support/MemoryDC.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace tamarin;
+using tamarin::testing::TMemoryDC;
+using tamarin::testing::TScratchFolder;
 
 namespace {
 
@@ -28,8 +30,8 @@ HFONT MakeFont(const char* face, int height, int weight = FW_NORMAL, bool italic
 }
 
 // A DC with a font selected, and the same font's face for references.
-struct TTextDC : TPaintDC {
-    TTextDC(int w, int h, HFONT font, bool mono = false) : TPaintDC(w, h, mono), Font(font) {
+struct TTextDC : TMemoryDC {
+    TTextDC(int w, int h, HFONT font, bool mono = false) : TMemoryDC(w, h, mono), Font(font) {
         OldFont = SelectObject(Dc, Font);
         Face = SelectedFontFace(Dc);
     }
@@ -364,7 +366,7 @@ TEST(TextMetrics, ComeFromTheSelectedFont) {
 }
 
 TEST(TextMetrics, NewDcHasTheSystemFontAt16Pixels) {
-    TPaintDC dc(10, 10);
+    TMemoryDC dc(10, 10);
     TEXTMETRIC tm;
     ASSERT_TRUE(GetTextMetricsA(dc.Dc, &tm));
     EXPECT_EQ(tm.tmHeight, 16);
@@ -457,17 +459,11 @@ namespace {
 
 class PictureFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/tamarin-pictures-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        Dir = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
-    std::string Path(const std::string& name) const { return Dir + "/" + name; }
+    std::string Path(const std::string& name) const { return FScratch.File(name); }
     static void Write(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    std::string Dir;
+    TScratchFolder FScratch;
 };
 
 TSurface PatternSurface(int w, int h) {

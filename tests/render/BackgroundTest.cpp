@@ -10,10 +10,13 @@
 #include "foundation/KELOwner.h"
 #include "host/core/FormFiles.h"
 #include "host/gdi/Text.h"
-#include "support/FontHome.h"
-#include "support/PixelPaper.h"
+#include "tests/support/FontHome.h"
+#include "tests/support/MemoryDC.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace tamarin;
+using tamarin::testing::TPaperDC;
+using tamarin::testing::TScratchFolder;
 
 namespace {
 
@@ -251,12 +254,12 @@ TEST(KELBackground, BrushFillsPaintThePatternOnWhiteOrOnTheSolidColour) {
         back.BrushFill()->SetBrushStyle(c.brush);
         back.BrushFill()->SetBrushColor(c.color);
         back.SetSolidColor(c.solid);
-        PixelPaper paper(24, 14);
-        back.Draw(paper.DC(), 20, 12, true);
+        TPaperDC paper(24, 14);
+        back.Draw(paper.Dc, 20, 12, true);
         for (int y = 0; y < 14; ++y)
             for (int x = 0; x < 24; ++x) {
-                COLORREF want = x >= 20 || y >= 12 ? PixelPaper::Paper : OnHatch(c.brush, x, y) ? c.pattern : c.ground;
-                ASSERT_EQ(paper.At(x, y), want) << "style " << c.style << " brush " << c.brush << " colour "
+                COLORREF want = x >= 20 || y >= 12 ? TPaperDC::Paper : OnHatch(c.brush, x, y) ? c.pattern : c.ground;
+                ASSERT_EQ(paper.Px(x, y), want) << "style " << c.style << " brush " << c.brush << " colour "
                                                 << c.color << " at " << x << "," << y;
             }
     }
@@ -266,12 +269,12 @@ TEST(KELBackground, SolidGradientAndTextureStylesPaintTheirFill) {
     TKELBackground back(nullptr);
     back.SetSolidColor(clBtnShadow);
     back.SetBackgroundStyle(bSolidcolor);
-    PixelPaper solid(12, 8);
-    back.Draw(solid.DC(), 10, 6, true);
-    EXPECT_EQ(solid.At(0, 0), ColorToRGB(clBtnShadow));
-    EXPECT_EQ(solid.At(9, 5), ColorToRGB(clBtnShadow));
-    EXPECT_EQ(solid.At(10, 0), PixelPaper::Paper);
-    EXPECT_EQ(solid.At(0, 6), PixelPaper::Paper);
+    TPaperDC solid(12, 8);
+    back.Draw(solid.Dc, 10, 6, true);
+    EXPECT_EQ(solid.Px(0, 0), ColorToRGB(clBtnShadow));
+    EXPECT_EQ(solid.Px(9, 5), ColorToRGB(clBtnShadow));
+    EXPECT_EQ(solid.Px(10, 0), TPaperDC::Paper);
+    EXPECT_EQ(solid.Px(0, 6), TPaperDC::Paper);
 
     // The gradient with its own in-between colours, both ways round.
     back.SetBackgroundStyle(bGradient);
@@ -280,27 +283,27 @@ TEST(KELBackground, SolidGradientAndTextureStylesPaintTheirFill) {
     back.Gradient()->SetNoOfColors(4);
     back.Gradient()->ColorsInbetween()->Add("clLime");
     for (bool forward : {true, false}) {
-        PixelPaper drawn(40, 30), direct(40, 30);
-        back.Draw(drawn.DC(), 40, 30, forward);
-        back.Gradient()->MultiDraw(direct.DC(), 40, 30, back.Gradient()->ColorsInbetween(), clBtnShadow, forward);
+        TPaperDC drawn(40, 30), direct(40, 30);
+        back.Draw(drawn.Dc, 40, 30, forward);
+        back.Gradient()->MultiDraw(direct.Dc, 40, 30, back.Gradient()->ColorsInbetween(), clBtnShadow, forward);
         EXPECT_EQ(drawn.Pixels(), direct.Pixels()) << forward;
         // Reddish at the start going forward, bluish going back.
-        COLORREF first = drawn.At(0, 0);
+        COLORREF first = drawn.Px(0, 0);
         EXPECT_EQ(GetRValue(first) > GetBValue(first), forward) << std::hex << first;
     }
 
     back.SetBackgroundStyle(bTexture);
     SetMarkedImage(back.Texture(), 8, 8);
-    PixelPaper tiled(20, 10);
-    back.Draw(tiled.DC(), 20, 10, true);
+    TPaperDC tiled(20, 10);
+    back.Draw(tiled.Dc, 20, 10, true);
     for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 20; ++x) ASSERT_EQ(tiled.At(x, y), Marked(x % 8, y % 8));
+        for (int x = 0; x < 20; ++x) ASSERT_EQ(tiled.Px(x, y), Marked(x % 8, y % 8));
 
     // An empty texture leaves the destination as it was.
     back.Texture()->SetImage(nullptr);
-    PixelPaper untouched(6, 6);
-    back.Draw(untouched.DC(), 6, 6, true);
-    for (std::uint32_t p : untouched.Pixels()) EXPECT_EQ(p, PixelPaper::Paper);
+    TPaperDC untouched(6, 6);
+    back.Draw(untouched.Dc, 6, 6, true);
+    for (std::uint32_t p : untouched.Pixels()) EXPECT_EQ(p, TPaperDC::Paper);
 }
 
 TEST(KELBackground, DrawTransPutsTheBackgroundBehindTheTransparentColour) {
@@ -456,13 +459,8 @@ namespace {
 
 class BackgroundForms : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/tamarin-background-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    TScratchFolder scratch;
+    const std::filesystem::path& dir = scratch.Path();
 };
 
 std::vector<std::string> Names(const TClassInfo& cls) {

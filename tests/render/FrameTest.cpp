@@ -4,15 +4,16 @@
 
 #include "host/user/Geometry.h"
 #include "render/KELFrame.h"
-#include "support/PixelPaper.h"
+#include "tests/support/MemoryDC.h"
 
 using namespace tamarin;
+using tamarin::testing::TPaperDC;
 
 namespace {
 
 // White, gray and black are what the classic system colours give.
 const std::map<char, COLORREF> kLegend = {
-    {'.', PixelPaper::Paper}, {'H', 0xFFFFFF}, {'S', 0x808080}, {'K', 0x000000},
+    {'.', TPaperDC::Paper}, {'H', 0xFFFFFF}, {'S', 0x808080}, {'K', 0x000000},
     {'R', 0x0000FF},          {'Y', 0x00FFFF}, {'B', 0xFF0000},
 };
 
@@ -39,9 +40,9 @@ TEST_P(FrameStyles, PaintTheirRingsAndShrinkTheRectangle) {
     frame.SetHighlight(c.Highlight);
     frame.SetSolid(clRed);
     const int size = int(c.Picture.size());
-    PixelPaper paper(size, size);
+    TPaperDC paper(size, size);
     TRect r = Rect(0, 0, size, size);
-    frame.Draw(paper.DC(), r);
+    frame.Draw(paper.Dc, r);
     EXPECT_EQ(paper.Picture(kLegend), c.Picture);
     EXPECT_EQ(r, c.Inside);
     EXPECT_EQ(frame.TotalWidth(), c.TotalWidth);
@@ -141,21 +142,21 @@ TEST(Frame, FramedUpLeavesTheGapBetweenItsBevels) {
     frame.SetFrameWidth(2);
     frame.SetOffset(3);
     EXPECT_EQ(frame.TotalWidth(), 7);
-    PixelPaper paper(40, 20);
+    TPaperDC paper(40, 20);
     TRect r = Rect(0, 0, 40, 20);
-    frame.Draw(paper.DC(), r);
+    frame.Draw(paper.Dc, r);
     EXPECT_EQ(r, Rect(7, 7, 33, 13));
     // Along row 10: two raised rings, three pixels of gap, two sunken rings.
-    const COLORREF white = 0xFFFFFF, gray = 0x808080, paperColor = PixelPaper::Paper;
+    const COLORREF white = 0xFFFFFF, gray = 0x808080, paperColor = TPaperDC::Paper;
     const std::vector<std::pair<int, COLORREF>> row10 = {
         {0, white},       {1, white},       {2, paperColor}, {4, paperColor}, {5, gray},
         {6, gray},        {7, paperColor},  {32, paperColor}, {33, white},    {34, white},
         {35, paperColor}, {37, paperColor}, {38, gray},       {39, gray}};
-    for (auto [x, color] : row10) EXPECT_EQ(paper.At(x, 10), color) << "x = " << x;
+    for (auto [x, color] : row10) EXPECT_EQ(paper.Px(x, 10), color) << "x = " << x;
     // The inner bevel's top row is shadow, its bottom row highlight.
-    EXPECT_EQ(paper.At(20, 5), gray);
-    EXPECT_EQ(paper.At(20, 14), white);
-    EXPECT_EQ(paper.At(20, 7), paperColor);
+    EXPECT_EQ(paper.Px(20, 5), gray);
+    EXPECT_EQ(paper.Px(20, 14), white);
+    EXPECT_EQ(paper.Px(20, 7), paperColor);
 }
 
 TEST(Frame, WidthsBeyondTheRectanglePaintLikeTheWidthThatFillsIt) {
@@ -185,14 +186,14 @@ TEST(Frame, WidthsBeyondTheRectanglePaintLikeTheWidthThatFillsIt) {
 }
 
 TEST(Frame, DrawPutsThePreviousPenBack) {
-    PixelPaper paper(10, 10);
+    TPaperDC paper(10, 10);
     HPEN mine = CreatePen(PS_SOLID, 1, 0x00FF00);
-    SelectObject(paper.DC(), mine);
+    SelectObject(paper.Dc, mine);
     TKELFrame frame(nullptr);
     TRect r = Rect(0, 0, 10, 10);
-    frame.Draw(paper.DC(), r);
-    EXPECT_EQ(GetCurrentObject(paper.DC(), OBJ_PEN), HGDIOBJ(mine));
-    SelectObject(paper.DC(), GetStockObject(BLACK_PEN));
+    frame.Draw(paper.Dc, r);
+    EXPECT_EQ(GetCurrentObject(paper.Dc, OBJ_PEN), HGDIOBJ(mine));
+    SelectObject(paper.Dc, GetStockObject(BLACK_PEN));
     DeleteObject(mine);
 }
 
@@ -256,9 +257,9 @@ TEST(Frame, DrawbuttonPaintsTheFixedButtonRings) {
     frame.SetShadow(clBlue);
     frame.SetFrameStyle(frameNone);  // the style plays no part
     for (bool down : {false, true}) {
-        PixelPaper paper(8, 8);
+        TPaperDC paper(8, 8);
         TCanvas canvas;
-        canvas.SetHandle(paper.DC());
+        canvas.SetHandle(paper.Dc);
         TRect r = Rect(0, 0, 8, 8);
         frame.Drawbutton(&canvas, r, down);
         EXPECT_EQ(r, Rect(2, 2, 6, 6));

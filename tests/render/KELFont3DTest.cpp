@@ -9,10 +9,11 @@
 
 #include "host/core/FormFiles.h"
 #include "host/gdi/Text.h"
-#include "support/FontHome.h"
-#include "support/PaintDC.h"
+#include "tests/support/FontHome.h"
+#include "tests/support/MemoryDC.h"
 
 using namespace tamarin;
+using tamarin::testing::TMemoryDC;
 
 namespace {
 
@@ -49,7 +50,7 @@ TRect Moved(TRect r, int dx, int dy) {
 // The picture that DrawTextExA calls at the given rectangles in the given
 // colours make, one after the other.
 TSurface Expected(const std::vector<TPass>& passes, const std::string& text, unsigned format) {
-    TPaintDC dc(140, 50);
+    TMemoryDC dc(140, 50);
     SetViewportOrgEx(dc.Dc, 10, 10, nullptr);
     PaintBackground(dc.Dc);
     auto font = MakeFont();
@@ -108,7 +109,7 @@ TEST(KELFont3D, WriteDrawsEachPassAtItsOffsetInItsColour) {
         if (std::string(c.name) == "defaults") painter.Assign(std::make_unique<TKELFont3D>(nullptr).get());
         c.setup(painter);
         auto font = MakeFont();
-        TPaintDC dc(140, 50);
+        TMemoryDC dc(140, 50);
         SetViewportOrgEx(dc.Dc, 10, 10, nullptr);
         PaintBackground(dc.Dc);
         painter.Write(font.get(), dc.Dc, R, "Wax", c.format);
@@ -193,7 +194,7 @@ TEST(KELFont3D, WriteLeavesRectFontAndDcFontAlone) {
     TKELFont3D painter(nullptr);
     painter.SetShadow(Sh);
     auto font = MakeFont();
-    TPaintDC dc(140, 50);
+    TMemoryDC dc(140, 50);
     HGDIOBJ before = GetCurrentObject(dc.Dc, OBJ_FONT);
     SetBkMode(dc.Dc, OPAQUE);
     const TRect rect{5, 5, 120, 40};

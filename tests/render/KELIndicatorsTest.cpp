@@ -4,9 +4,10 @@
 
 #include <string>
 
-#include "support/PixelPaper.h"
+#include "tests/support/MemoryDC.h"
 
 using namespace tamarin;
+using namespace tamarin::testing;
 
 namespace {
 
@@ -47,12 +48,12 @@ void PaintDigit(TSurface& s, int x, int y, int digit, TColor first = First, TCol
 // 18 at (1, 1): each segment two pixels, the first colour's copy one pixel
 // left of and below the second colour's, digits nine pixels apart.
 TEST(KELDrawDigital, DigitsAsSevenSegmentPictures) {
-    PixelPaper paper(18, 10);
+    TPaperDC paper(18, 10);
     TCanvas canvas;
-    canvas.SetHandle(paper.DC());
+    canvas.SetHandle(paper.Dc);
     KELDrawDigital(&canvas, 1, 1, 18, clRed, clBlue);
     canvas.SetHandle(nullptr);
-    EXPECT_EQ(paper.Picture({{'.', PixelPaper::Paper}, {'R', 0x0000FF}, {'B', 0xFF0000}}),
+    EXPECT_EQ(paper.Picture({{'.', TPaperDC::Paper}, {'R', 0x0000FF}, {'B', 0xFF0000}}),
               (std::vector<std::string>{
                   "............BB....",
                   ".......B..BRR...B.",
@@ -155,14 +156,14 @@ TEST(KELDrawDigital, DigitsAtTheEdgeArePartlyDrawn) {
 // on the lower-right half, split along the other diagonal) and a small
 // silver cross as the shine, up and left of the middle.
 TEST(KELDrawLed, RoundBodyLitRimAndShine) {
-    PixelPaper paper(15, 14);
+    TPaperDC paper(15, 14);
     TCanvas canvas;
-    canvas.SetHandle(paper.DC());
+    canvas.SetHandle(paper.Dc);
     KELDrawLed(&canvas, 2, 1, clRed);
     EXPECT_EQ(canvas.Pen()->Color(), clRed);
     EXPECT_EQ(canvas.Brush()->Color(), clRed);
     canvas.SetHandle(nullptr);
-    EXPECT_EQ(paper.Picture({{'.', PixelPaper::Paper}, {'R', 0x0000FF}, {'s', 0xC0C0C0}, {'g', 0x808080}}),
+    EXPECT_EQ(paper.Picture({{'.', TPaperDC::Paper}, {'R', 0x0000FF}, {'s', 0xC0C0C0}, {'g', 0x808080}}),
               (std::vector<std::string>{
                   "...............",
                   "...............",

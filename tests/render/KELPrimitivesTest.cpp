@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/gdi/Text.h"
-#include "support/FontHome.h"
+#include "tests/support/FontHome.h"
 
 using namespace tamarin;
 

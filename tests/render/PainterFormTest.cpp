@@ -7,8 +7,10 @@
 #include "host/core/FormFiles.h"
 #include "render/KELFrame.h"
 #include "render/KELGradient.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace tamarin;
+using tamarin::testing::TScratchFolder;
 
 namespace {
 
@@ -39,13 +41,8 @@ namespace {
 
 class PainterForms : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/tamarin-painters-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    TScratchFolder scratch;
+    const std::filesystem::path& dir = scratch.Path();
 };
 
 }  // namespace

@@ -4,9 +4,10 @@
 
 #include <functional>
 
-#include "support/PixelPaper.h"
+#include "tests/support/MemoryDC.h"
 
 using namespace tamarin;
+using tamarin::testing::TPaperDC;
 
 namespace {
 
@@ -36,15 +37,15 @@ struct TCountedTexture {
 TEST(KELTexture, TilesFromTheCornerWithTheLastTilesRunningPastTheEdges) {
     TKELTexture texture;
     texture.SetImage(MarkedPicture(32, 32).get());
-    PixelPaper paper(100, 50);
-    texture.Draw(paper.DC(), 100, 50, clBlack);
+    TPaperDC paper(100, 50);
+    texture.Draw(paper.Dc, 100, 50, clBlack);
     // Tiles at x = 0, 32, 64, 96 and y = 0, 32: every pixel is the picture's
     // pixel at its place within its tile, up to the last column and row.
     for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < 100; ++x) ASSERT_EQ(paper.At(x, y), Marked(x % 32, y % 32)) << x << "," << y;
+        for (int x = 0; x < 100; ++x) ASSERT_EQ(paper.Px(x, y), Marked(x % 32, y % 32)) << x << "," << y;
     for (int x : {0, 32, 64, 96}) {
-        EXPECT_EQ(paper.At(x, 0), Marked(0, 0));
-        EXPECT_EQ(paper.At(x, 32), Marked(0, 0));
+        EXPECT_EQ(paper.Px(x, 0), Marked(0, 0));
+        EXPECT_EQ(paper.Px(x, 32), Marked(0, 0));
     }
 }
 
@@ -52,28 +53,28 @@ TEST(KELTexture, StretchesOneCopyOverTheArea) {
     TKELTexture texture;
     texture.SetImage(MarkedPicture(2, 2).get());
     texture.SetImageStyle(isStretched);
-    PixelPaper paper(12, 8);
-    texture.Draw(paper.DC(), 10, 6, clBlack);
-    EXPECT_EQ(paper.At(0, 0), Marked(0, 0));
-    EXPECT_EQ(paper.At(4, 2), Marked(0, 0));
-    EXPECT_EQ(paper.At(5, 0), Marked(1, 0));
-    EXPECT_EQ(paper.At(0, 3), Marked(0, 1));
-    EXPECT_EQ(paper.At(9, 5), Marked(1, 1));
-    EXPECT_EQ(paper.At(10, 0), PixelPaper::Paper);
-    EXPECT_EQ(paper.At(0, 6), PixelPaper::Paper);
+    TPaperDC paper(12, 8);
+    texture.Draw(paper.Dc, 10, 6, clBlack);
+    EXPECT_EQ(paper.Px(0, 0), Marked(0, 0));
+    EXPECT_EQ(paper.Px(4, 2), Marked(0, 0));
+    EXPECT_EQ(paper.Px(5, 0), Marked(1, 0));
+    EXPECT_EQ(paper.Px(0, 3), Marked(0, 1));
+    EXPECT_EQ(paper.Px(9, 5), Marked(1, 1));
+    EXPECT_EQ(paper.Px(10, 0), TPaperDC::Paper);
+    EXPECT_EQ(paper.Px(0, 6), TPaperDC::Paper);
 }
 
 TEST(KELTexture, CentresASmallerPictureAndLeavesTheRestAlone) {
     TKELTexture texture;
     texture.SetImage(MarkedPicture(10, 6).get());
     texture.SetImageStyle(isCenter);
-    PixelPaper paper(31, 20);
-    texture.Draw(paper.DC(), 31, 20, clBlack);
+    TPaperDC paper(31, 20);
+    texture.Draw(paper.Dc, 31, 20, clBlack);
     // x = (31 - 10) div 2 = 10, y = (20 - 6) div 2 = 7.
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 31; ++x) {
             bool inside = x >= 10 && x < 20 && y >= 7 && y < 13;
-            ASSERT_EQ(paper.At(x, y), inside ? Marked(x - 10, y - 7) : PixelPaper::Paper) << x << "," << y;
+            ASSERT_EQ(paper.Px(x, y), inside ? Marked(x - 10, y - 7) : TPaperDC::Paper) << x << "," << y;
         }
 }
 
@@ -81,19 +82,19 @@ TEST(KELTexture, CentresALargerPictureAtTheOriginCutAtTheFarEdges) {
     TKELTexture texture;
     texture.SetImage(MarkedPicture(30, 25).get());
     texture.SetImageStyle(isCenter);
-    PixelPaper paper(20, 12);
-    texture.Draw(paper.DC(), 20, 12, clBlack);
+    TPaperDC paper(20, 12);
+    texture.Draw(paper.Dc, 20, 12, clBlack);
     for (int y = 0; y < 12; ++y)
-        for (int x = 0; x < 20; ++x) ASSERT_EQ(paper.At(x, y), Marked(x, y));
+        for (int x = 0; x < 20; ++x) ASSERT_EQ(paper.Px(x, y), Marked(x, y));
 
     // Larger on one axis only: centred on the other.
     texture.SetImage(MarkedPicture(30, 4).get());
-    PixelPaper wide(20, 12);
-    texture.Draw(wide.DC(), 20, 12, clBlack);
-    EXPECT_EQ(wide.At(0, 4), Marked(0, 0));
-    EXPECT_EQ(wide.At(19, 7), Marked(19, 3));
-    EXPECT_EQ(wide.At(0, 3), PixelPaper::Paper);
-    EXPECT_EQ(wide.At(0, 8), PixelPaper::Paper);
+    TPaperDC wide(20, 12);
+    texture.Draw(wide.Dc, 20, 12, clBlack);
+    EXPECT_EQ(wide.Px(0, 4), Marked(0, 0));
+    EXPECT_EQ(wide.Px(19, 7), Marked(19, 3));
+    EXPECT_EQ(wide.Px(0, 3), TPaperDC::Paper);
+    EXPECT_EQ(wide.Px(0, 8), TPaperDC::Paper);
 }
 
 TEST(KELTexture, CentredMonochromePictureTakesTheBackgroundColour) {
@@ -104,11 +105,11 @@ TEST(KELTexture, CentredMonochromePictureTakesTheBackgroundColour) {
     TKELTexture texture;
     texture.SetImage(&mono);
     texture.SetImageStyle(isCenter);
-    PixelPaper paper(8, 8);
-    texture.Draw(paper.DC(), 8, 8, clYellow);
-    EXPECT_EQ(paper.At(2, 2), 0x00FFFF);  // set bits: the colour given (a system colour would be resolved)
-    EXPECT_EQ(paper.At(3, 3), 0x000000);  // clear bits: the DC's text colour
-    EXPECT_EQ(paper.At(1, 1), PixelPaper::Paper);
+    TPaperDC paper(8, 8);
+    texture.Draw(paper.Dc, 8, 8, clYellow);
+    EXPECT_EQ(paper.Px(2, 2), 0x00FFFF);  // set bits: the colour given (a system colour would be resolved)
+    EXPECT_EQ(paper.Px(3, 3), 0x000000);  // clear bits: the DC's text colour
+    EXPECT_EQ(paper.Px(1, 1), TPaperDC::Paper);
 }
 
 TEST(KELTexture, TransparentColourIsReplacedOnlyWhenSet) {
@@ -128,11 +129,11 @@ TEST(KELTexture, TransparentColourIsReplacedOnlyWhenSet) {
         TKELTexture texture;
         texture.SetImage(&picture);
         texture.SetTransparentColor(c.transparent);
-        PixelPaper paper(3, 1);
-        texture.Draw(paper.DC(), 3, 1, clBlack);
-        EXPECT_EQ(paper.At(0, 0), c.white) << c.transparent;
-        EXPECT_EQ(paper.At(1, 0), 0x0000FFu) << c.transparent;
-        EXPECT_EQ(paper.At(2, 0), c.white) << c.transparent;
+        TPaperDC paper(3, 1);
+        texture.Draw(paper.Dc, 3, 1, clBlack);
+        EXPECT_EQ(paper.Px(0, 0), c.white) << c.transparent;
+        EXPECT_EQ(paper.Px(1, 0), 0x0000FFu) << c.transparent;
+        EXPECT_EQ(paper.Px(2, 0), c.white) << c.transparent;
     }
     // The picture itself keeps its white.
     EXPECT_EQ(picture.Surface().At(0, 0), 0xFFFFFFu);
@@ -145,9 +146,9 @@ TEST(KELTexture, PicturesWithoutPixelsPaintNothingInEveryStyle) {
             texture.Image()->SetSize(w, h);
             texture.SetImageStyle(style);
             texture.SetTransparentColor(clWhite);
-            PixelPaper paper(16, 16);
-            texture.Draw(paper.DC(), 16, 16, clBlack);
-            for (std::uint32_t p : paper.Pixels()) ASSERT_EQ(p, PixelPaper::Paper) << style << " " << w << "x" << h;
+            TPaperDC paper(16, 16);
+            texture.Draw(paper.Dc, 16, 16, clBlack);
+            for (std::uint32_t p : paper.Pixels()) ASSERT_EQ(p, TPaperDC::Paper) << style << " " << w << "x" << h;
         }
 }
 

@@ -2,7 +2,7 @@
 
 #include "host/gdi/Text.h"
 #include "routines/KELFunctions.h"
-#include "support/FontHome.h"
+#include "tests/support/FontHome.h"
 
 using namespace tamarin;
 

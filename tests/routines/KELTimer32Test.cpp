@@ -4,7 +4,7 @@
 
 #include "host/core/FormFiles.h"
 #include "routines/KELTimer32.h"
-#include "support/ThreadTesting.h"
+#include "tests/support/ThreadTesting.h"
 
 using namespace tamarin;
 using namespace tamarin::testing;

@@ -1,11 +1,9 @@
-#include "support/SettingsFixture.h"
-
-#include <sys/stat.h>
-
 #include <set>
+#include <sys/stat.h>
 
 #include "host/core/StrUtils.h"
 #include "host/settings/IniFiles.h"
+#include "tests/support/SettingsFixture.h"
 
 using namespace tamarin;
 

@@ -2,10 +2,9 @@
 // change concerns are rewritten, changes not yet written merge with what
 // another program wrote meanwhile, links are written through, and large keys
 // load and write in one pass.
-#include "support/SettingsFixture.h"
-
 #include "host/core/StrUtils.h"
 #include "host/settings/Registry.h"
+#include "tests/support/SettingsFixture.h"
 
 using namespace tamarin;
 

@@ -10,7 +10,7 @@
 #include "host/core/StrUtils.h"
 #include "host/settings/ConfigFolder.h"
 #include "host/settings/Registry.h"
-#include "support/EnvironmentScope.h"
+#include "tests/support/EnvScope.h"
 
 using namespace tamarin;
 

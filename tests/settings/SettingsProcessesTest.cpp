@@ -1,21 +1,19 @@
 // Settings files written by several processes: two writers at once keep
 // every key, and a writer killed at any moment leaves the old file or the
 // new one.
-#include "support/SettingsFixture.h"
-
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "host/core/FormFiles.h"
 #include "host/core/StrUtils.h"
 #include "host/settings/IniFiles.h"
 #include "host/settings/Registry.h"
+#include "tests/support/SettingsFixture.h"
 
 using namespace tamarin;
 

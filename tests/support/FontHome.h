@@ -1,26 +1,33 @@
 #pragma once
 // fontconfig reads and may write per-user files: every test program that
-// draws text points HOME and the XDG folders at a scratch directory before
-// its first test, and removes it at the end.
+// draws text points HOME and the XDG folders at a scratch folder before its
+// first test (the folder goes at the end), and then checks that the fonts the
+// pictures are drawn with are installed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
+#include <memory>
+
+#include "tests/support/LiberationFonts.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace tamarin::testing {
 
 class TFontScratchHome : public ::testing::Environment {
 public:
     void SetUp() override {
-        FDir = std::filesystem::temp_directory_path() / ("tamarin-fonthome-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(FDir);
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
-            ::setenv(name, FDir.c_str(), 1);
+        FHome = std::make_unique<TScratchFolder>();
+        FHome->BecomeHome();
     }
-    void TearDown() override { std::filesystem::remove_all(FDir); }
+    void TearDown() override { FHome.reset(); }
 
 private:
-    std::filesystem::path FDir;
+    std::unique_ptr<TScratchFolder> FHome;
 };
 
+// Registered in this order: the check asks fontconfig, which must see the
+// scratch home from its start.
 inline ::testing::Environment* const FontScratchHome = ::testing::AddGlobalTestEnvironment(new TFontScratchHome);
+inline ::testing::Environment* const LiberationFontsCheck =
+    ::testing::AddGlobalTestEnvironment(new TLiberationFontsCheck);
+
+}  // namespace tamarin::testing

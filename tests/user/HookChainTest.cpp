@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "UserFixture.h"
+#include "tests/user/UserFixture.h"
 
 namespace tamarin::testing {
 namespace {

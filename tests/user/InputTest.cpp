@@ -1,6 +1,6 @@
 // Injected mouse and keyboard: routing, capture, double clicks, non-client
 // messages, key state, focus and activation.
-#include "UserFixture.h"
+#include "tests/user/UserFixture.h"
 
 namespace tamarin::testing {
 namespace {

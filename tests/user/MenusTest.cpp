@@ -1,11 +1,9 @@
 // Menus: the API's semantics, the system menu, pop-ups tracked with
 // injected keys and mouse, their pixels, and the menu bar in the frame.
-#include "support/FontHome.h"
-
 #include "host/gdi/GdiObjects.h"
-
-#include "MenuScript.h"
-#include "UserFixture.h"
+#include "tests/support/FontHome.h"
+#include "tests/user/MenuScript.h"
+#include "tests/user/UserFixture.h"
 
 namespace tamarin::testing {
 namespace {
@@ -45,12 +43,6 @@ protected:
     static TPoint ItemCentre(HWND h, int i) {
         const TRect r = WindowRect(h);
         return {r.Left + 30, r.Top + kFrame + kItem * i + kItem / 2};
-    }
-    static int Count(const TSurface& s, COLORREF c, TRect r) {
-        int n = 0;
-        for (int y = r.Top; y < r.Bottom; ++y)
-            for (int x = r.Left; x < r.Right; ++x) n += s.At(x, y) == c;
-        return n;
     }
 };
 

@@ -1,10 +1,9 @@
 // Frames drawn by the window manager: captions active and inactive, their
 // text, frame edges, caption buttons and their pressed state, and floating
 // tool child windows moved and sized inside their parent. Pixels are checked.
-#include "support/FontHome.h"
-
-#include "MenuScript.h"
-#include "UserFixture.h"
+#include "tests/support/FontHome.h"
+#include "tests/user/MenuScript.h"
+#include "tests/user/UserFixture.h"
 
 namespace tamarin::testing {
 namespace {
@@ -16,12 +15,6 @@ protected:
     static HWND Overlapped(int x, int y, const char* text, DWORD style = WS_OVERLAPPEDWINDOW, DWORD ex = 0) {
         return CreateWindowExA(ex, "Logged", text, style | WS_VISIBLE, x, y, 300, 200, nullptr, nullptr, nullptr,
                                nullptr);
-    }
-    static int Count(const TSurface& s, COLORREF c, TRect r) {
-        int n = 0;
-        for (int y = r.Top; y < r.Bottom; ++y)
-            for (int x = r.Left; x < r.Right; ++x) n += s.At(x, y) == c;
-        return n;
     }
 };
 

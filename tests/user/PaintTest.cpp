@@ -7,8 +7,7 @@
 #include "host/gdi/GdiObjects.h"
 #include "host/gdi/Regions.h"
 #include "host/gdi/Shapes.h"
-
-#include "UserFixture.h"
+#include "tests/user/UserFixture.h"
 
 namespace tamarin::testing {
 namespace {
@@ -59,14 +58,6 @@ protected:
         SetWindowLongA(hw, GWL_USERDATA, LONG_PTR(c));
         InvalidateRect(hw, nullptr, TRUE);
         return hw;
-    }
-    // Counts the pixels of s with colour c inside r (all of s when r is empty).
-    static int Count(const TSurface& s, COLORREF c, TRect r = {}) {
-        if (RectIsEmpty(r)) r = {0, 0, s.Width, s.Height};
-        int n = 0;
-        for (int y = r.Top; y < r.Bottom; ++y)
-            for (int x = r.Left; x < r.Right; ++x) n += s.At(x, y) == c;
-        return n;
     }
 };
 

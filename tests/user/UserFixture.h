@@ -10,6 +10,7 @@
 #include "host/core/Clock.h"
 #include "host/gdi/Colors.h"
 #include "host/user/User.h"
+#include "tests/support/InkBox.h"
 
 namespace tamarin::testing {
 
@@ -117,6 +118,11 @@ protected:
             out.push_back(MsgName(e.Msg));
         }
         return out;
+    }
+    // The pixels of s with colour c inside r (all of s when r is empty).
+    static int Count(const TSurface& s, COLORREF c, TRect r = {}) {
+        if (RectIsEmpty(r)) r = {0, 0, s.Width, s.Height};
+        return CountOf(s, r, c);
     }
     static std::vector<TLogged> Of(HWND h, UINT msg) {
         std::vector<TLogged> out;

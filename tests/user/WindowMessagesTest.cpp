@@ -1,6 +1,6 @@
 // Message order of creation, placement, showing and destruction; frame
 // geometry; stale handles.
-#include "UserFixture.h"
+#include "tests/user/UserFixture.h"
 
 namespace tamarin::testing {
 namespace {

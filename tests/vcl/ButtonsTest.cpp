@@ -1,12 +1,10 @@
 #include "host/vcl/Buttons.h"
 
 #include "host/core/FormFiles.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {
-
-std::uint32_t Rgb(TColor c) { return ColorToRGB(c); }
 
 // A glyph of cells 16x16 on clOlive, each with a 8x8 square of its colour
 // in the middle.
@@ -28,27 +26,10 @@ class ButtonsTest : public FormTest {
 protected:
     ButtonsTest() : FormTest(320, 240) {}
     TSpeedButton* Speed(const std::string& name, int x, int y, int w = 30, int h = 30) {
-        auto* b = new TSpeedButton(FForm);
-        b->SetName(name);
-        b->SetParent(FForm);
-        b->SetBounds(x, y, w, h);
-        return b;
+        return Put<TSpeedButton>(name, x, y, w, h);
     }
-    std::uint32_t Px(TControl* c, int x, int y) { return PixelOf(FForm, c->Left() + x, c->Top() + y); }
-    // The box around the pixels of colour inside control c.
-    TRect Ink(TControl* c, TColor color) {
-        TSurface s = CaptureWindowPixels(FForm->Handle(), false);
-        TRect box{1 << 20, 1 << 20, -1, -1};
-        for (int y = 3; y < c->Height() - 3; ++y)
-            for (int x = 3; x < c->Width() - 3; ++x)
-                if (s.At(c->Left() + x, c->Top() + y) == Rgb(color)) {
-                    box.Left = std::min(box.Left, x);
-                    box.Top = std::min(box.Top, y);
-                    box.Right = std::max(box.Right, x + 1);
-                    box.Bottom = std::max(box.Bottom, y + 1);
-                }
-        return box;
-    }
+    // The box of the pixels of colour inside control c, its edges left out.
+    std::optional<TRect> GlyphInk(TControl* c, TColor color) const { return Ink(c, color, 3); }
 };
 
 // ---- TSpeedButton ----------------------------------------------------------
@@ -164,19 +145,19 @@ TEST_F(ButtonsTest, GlyphCellsFollowTheStateAndAreTransparent) {
     b->SetAllowAllUp(true);
     ShowForm();
     // Centred: the 16x16 cell at (12,12) of the 38x38 face inside the edge...
-    const TRect up = Ink(b, clRed);
+    const TRect up = GlyphInk(b, clRed).value();
     EXPECT_EQ(up.Right - up.Left, 8);
     EXPECT_EQ(Px(b, up.Left - 2, up.Top), Rgb(clBtnFace));  // olive is transparent
     Press(b, 2, 2);
-    const TRect pushed = Ink(b, clLime);  // the clicked cell, one pixel down-right
+    const TRect pushed = GlyphInk(b, clLime).value();  // the clicked cell, one pixel down-right
     EXPECT_EQ(pushed.Left, up.Left + 1);
     EXPECT_EQ(pushed.Top, up.Top + 1);
     Release(b, 2, 2);
     EXPECT_TRUE(b->Down());
-    EXPECT_EQ(Ink(b, clYellow).Left, up.Left + 1);  // the down cell
+    EXPECT_EQ(GlyphInk(b, clYellow).value().Left, up.Left + 1);  // the down cell
     b->SetEnabled(false);
     Pump();
-    EXPECT_EQ(Ink(b, clBlue).Right - Ink(b, clBlue).Left, 8);  // the disabled cell
+    EXPECT_EQ(GlyphInk(b, clBlue).value().Right - GlyphInk(b, clBlue).value().Left, 8);  // the disabled cell
 
     // One cell only: disabled is the up cell embossed.
     auto single = CellGlyph({clRed});
@@ -186,8 +167,8 @@ TEST_F(ButtonsTest, GlyphCellsFollowTheStateAndAreTransparent) {
     b->SetDown(false);
     b->SetEnabled(false);
     Pump();
-    EXPECT_EQ(Ink(b, clRed).Right, -1);
-    const TRect dark = Ink(b, clBtnShadow), light = Ink(b, clBtnHighlight);
+    EXPECT_FALSE(GlyphInk(b, clRed));
+    const TRect dark = GlyphInk(b, clBtnShadow).value(), light = GlyphInk(b, clBtnHighlight).value();
     EXPECT_EQ(dark.Right - dark.Left, 8);
     EXPECT_EQ(light.Right, dark.Right + 1);
 }
@@ -249,7 +230,7 @@ TEST_F(ButtonsTest, LayoutMarginAndSpacingPlaceGlyphAndCaption) {
     b->SetMargin(3);
     b->SetSpacing(4);
     Pump();
-    EXPECT_EQ(Ink(b, clRed).Left, 2 + 3 + 4);  // edge, margin, the square's inset in the cell
+    EXPECT_EQ(GlyphInk(b, clRed).value().Left, 2 + 3 + 4);  // edge, margin, the square's inset in the cell
 }
 
 // ---- TBitBtn ---------------------------------------------------------------
@@ -278,10 +259,10 @@ TEST_P(BitBtnKindTest, KindSetsCaptionResultDefaultCancelAndGlyph) {
     ASSERT_FALSE(b->Glyph()->Empty());
     EXPECT_EQ(b->Glyph()->TransparentColor(), clOlive);
     ShowForm();
-    const TRect ink = Ink(b, k.ink);
+    const TRect ink = GlyphInk(b, k.ink).value();
     EXPECT_GT(ink.Right, ink.Left) << "the built-in glyph is drawn";
     EXPECT_LE(ink.Right - ink.Left, 16) << "one 16x16 cell";
-    EXPECT_EQ(Ink(b, clOlive).Right, -1) << "its background is transparent";
+    EXPECT_FALSE(GlyphInk(b, clOlive)) << "its background is transparent";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,7 +4,7 @@
 
 #include "host/gdi/Bitmap.h"
 #include "host/vcl/Clipbrd.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {

@@ -2,29 +2,26 @@
 
 #include "host/core/FormFiles.h"
 #include "tests/support/CodeHandlers.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {
 
-class ComboBoxTest : public VclTest {
+class ComboBoxTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
+    ComboBoxTest() : FormTest(300, 200) {}
     TComboBox* FCombo = nullptr;
-    Strings FLog;
 
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm(300, 200);
-        FCombo = Add<TComboBox>(FForm, "Combo", 10, 10, 120, 0);
+        FormTest::SetUp();
+        FCombo = Put<TComboBox>("Combo", 10, 10, 120, 0);
         FCombo->Items()->SetText("Red\nGreen\nBlue\nCyan\nMagenta\nYellow\nBlack\nWhite\nGray\nSilver\n");
         FCombo->OnChange = [this](TObject*) { FLog.push_back("Change:" + FCombo->Text()); };
         FCombo->OnSelect = [this](TObject*) { FLog.push_back("Select:" + std::to_string(FCombo->ItemIndex())); };
         FCombo->OnClick = [this](TObject*) { FLog.push_back("Click"); };
         FCombo->OnDropDown = [this](TObject*) { FLog.push_back("DropDown"); };
         FCombo->OnCloseUp = [this](TObject*) { FLog.push_back("CloseUp"); };
-        FForm->Show();
-        Pump();
+        ShowForm();
     }
     void ClickButton() {
         const TRect b = FCombo->ButtonRect();
@@ -37,13 +34,7 @@ protected:
         ClickAt(List(), r.Left + 10, (r.Top + r.Bottom) / 2);
         FClock.Advance(1000);
     }
-    void AltDown() {
-        InjectKeyDown(VK_MENU);
-        Key(VK_DOWN);
-        InjectKeyUp(VK_MENU);
-        Pump();
-    }
-    static std::uint32_t Rgb(TColor c) { return ColorToRGB(c); }
+    void AltDown() { Chord(VK_MENU, VK_DOWN); }
 };
 
 TEST_F(ComboBoxTest, ButtonClickDropsAPopupBelowAndAClickOnAnItemChooses) {
@@ -117,7 +108,7 @@ TEST_F(ComboBoxTest, KeysOpenMoveChooseAndEscapeCancels) {
 }
 
 TEST_F(ComboBoxTest, AClickOutsideOrFocusLossClosesWithoutAChoice) {
-    auto* other = Add<TComboBox>(FForm, "Other", 10, 150, 100, 0);
+    auto* other = Put<TComboBox>("Other", 10, 150, 100, 0);
     Pump();
     ClickButton();
     ASSERT_TRUE(FCombo->DroppedDown());

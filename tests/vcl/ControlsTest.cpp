@@ -1,20 +1,18 @@
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
+#include "tests/vcl/TestControls.h"
 
 namespace tamarin::testing {
 namespace {
 
-class ControlsTest : public VclTest {
+class ControlsTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
     TTestBox* FBox = nullptr;
     TTestShape* FShape = nullptr;
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm();
-        FBox = Add<TTestBox>(FForm, "Box", 10, 10, 100, 80);
+        FormTest::SetUp();
+        FBox = Put<TTestBox>("Box", 10, 10, 100, 80);
         FShape = Add<TTestShape>(FBox, "Shape", 20, 20, 30, 30);
-        FForm->Show();
-        Pump();
+        ShowForm();
         Events().clear();
     }
     Strings Only(const std::string& prefix) {
@@ -56,7 +54,7 @@ TEST_F(ControlsTest, MouseOrderCaptureClickAndDoubleClick) {
 }
 
 TEST_F(ControlsTest, MouseEnterAndLeaveFollowTheMouseAlsoWhileCaptured) {
-    auto* other = Add<TTestShape>(FForm, "Other", 150, 10, 40, 40);
+    auto* other = Put<TTestShape>("Other", 150, 10, 40, 40);
     Pump();
     Events().clear();
     MoveTo(FBox, 2, 2);
@@ -78,9 +76,9 @@ TEST_F(ControlsTest, MouseEnterAndLeaveFollowTheMouseAlsoWhileCaptured) {
 
 TEST_F(ControlsTest, TabOrderMovesFocusWithEnterAndExit) {
     auto* a = FBox;
-    auto* b = Add<TTestBox>(FForm, "B", 120, 10, 50, 50);
-    auto* skipped = Add<TTestBox>(FForm, "Skipped", 180, 10, 50, 50);
-    auto* c = Add<TTestBox>(FForm, "C", 240, 10, 50, 50);
+    auto* b = Put<TTestBox>("B", 120, 10, 50, 50);
+    auto* skipped = Put<TTestBox>("Skipped", 180, 10, 50, 50);
+    auto* c = Put<TTestBox>("C", 240, 10, 50, 50);
     skipped->SetTabStop(false);
     c->SetTabOrder(0);  // C, Box, B
     EXPECT_EQ(c->TabOrder(), 0);

@@ -3,31 +3,24 @@
 #include <memory>
 
 #include "host/core/FormFiles.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {
 
-class Ctl3DTest : public VclTest {
+class Ctl3DTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
+    Ctl3DTest() : FormTest(200, 100) {}
     TEdit* FEdit = nullptr;
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm(200, 100);
-        FForm->SetName("Form1");
-        FEdit = new TEdit(FForm);
-        FEdit->SetName("Edit1");
-        FEdit->SetParent(FForm);
-        FEdit->SetBounds(10, 10, 100, 24);
-        FForm->Show();
-        Pump();
+        FormTest::SetUp();
+        FEdit = Put<TEdit>("Edit1", 10, 10, 100, 24);
+        ShowForm();
     }
     // The colour just inside the edit's top-left corner, as it shows.
     TColor InnerCorner() {
         Pump();
-        TSurface s = CaptureWindowPixels(FForm->Handle(), false);
-        return TColor(s.At(FEdit->Left() + 1, FEdit->Top() + 1) & 0xFFFFFF);
+        return TColor(Px(FEdit, 1, 1));
     }
 };
 

@@ -5,9 +5,9 @@
 #include "host/core/DateUtils.h"
 #include "host/core/FormFiles.h"
 #include "tests/support/CodeHandlers.h"
-#include "tests/vcl/PixelProbe.h"
+#include "tests/support/FormFixture.h"
 #include "tests/support/FormatSettingsScope.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/PixelProbe.h"
 
 namespace tamarin::testing {
 namespace {
@@ -16,44 +16,32 @@ std::string Show(TDateTime v) { return FormatDateTime("dd/mm/yyyy hh:nn:ss", v);
 
 TDateTime Dt(int y, int m, int d, int h = 0, int n = 0, int s = 0) { return EncodeDateTime(y, m, d, h, n, s, 0); }
 
-class DateTimePickerTest : public VclTest {
+class DateTimePickerTest : public FormTest {
 protected:
+    DateTimePickerTest() : FormTest(400, 300) {}
     TCFormatSettingsScope FSettings;
-    TForm* FForm = nullptr;
     TDateTimePicker* FPicker = nullptr;
-    Strings FLog;
 
     void SetUp() override {
-        VclTest::SetUp();
+        FormTest::SetUp();
         ShortDateFormat = "dd/mm/yyyy";
         LongDateFormat = "dddd, d mmmm yyyy";
         LongTimeFormat = "hh:nn:ss";
         DateSeparator = '/';
         TimeSeparator = ':';
         FClock.SetNow(Dt(2026, 12, 21, 9, 0, 0));
-        FForm = NewForm(400, 300);
-        FPicker = Add<TDateTimePicker>(FForm, "Picker", 10, 10, 200, 0);
+        FPicker = Put<TDateTimePicker>("Picker", 10, 10, 200, 0);
         FPicker->SetDateTime(Dt(2024, 1, 31, 10, 20, 30));
         FPicker->OnChange = [this](TObject*) { FLog.push_back("Change:" + Show(FPicker->DateTime())); };
         FPicker->OnDropDown = [this](TObject*) { FLog.push_back("DropDown"); };
         FPicker->OnCloseUp = [this](TObject*) { FLog.push_back("CloseUp"); };
-        FForm->Show();
-        Pump();
+        ShowForm();
     }
     void Focus() {
         FPicker->SetFocus();
         Pump();
     }
-    void Type(const char* text) {
-        InjectText(std::string_view(text));
-        Pump();
-    }
-    void AltDown() {
-        InjectKeyDown(VK_MENU);
-        Key(VK_DOWN);
-        InjectKeyUp(VK_MENU);
-        Pump();
-    }
+    void AltDown() { Chord(VK_MENU, VK_DOWN); }
     void ClickCenter(TControl* c, const TRect& r) {
         ClickAt(c, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         FClock.Advance(1000);  // no double clicks between steps
@@ -155,7 +143,7 @@ TEST_F(DateTimePickerTest, TypedDigitsSetTheFieldAndMoveOn) {
     Key(VK_LEFT);
     EXPECT_EQ(FPicker->Date(), Dt(2003, 3, 28));
     Type("1");
-    auto* other = Add<TDateTimePicker>(FForm, "Other", 10, 100, 100, 0);
+    auto* other = Put<TDateTimePicker>("Other", 10, 100, 100, 0);
     other->SetFocus();
     Pump();
     EXPECT_EQ(FPicker->Date(), Dt(2003, 1, 28));
@@ -365,7 +353,7 @@ TEST_F(DateTimePickerTest, FreeingThePickerWithTheCalendarOpenLetsGoOfTheMouse) 
 TEST_F(DateTimePickerTest, PixelsShowTheSelectedFieldTheButtonAndTheCalendarDays) {
     const TRect day = InForm(FPicker->SegmentRect(0));
     const TRect month = InForm(FPicker->SegmentRect(2));
-    auto* other = Add<TDateTimePicker>(FForm, "Other", 10, 100, 100, 0);
+    auto* other = Put<TDateTimePicker>("Other", 10, 100, 100, 0);
     other->SetFocus();
     Pump();
     TPixelProbe unfocused(FForm);
@@ -391,12 +379,7 @@ TEST_F(DateTimePickerTest, PixelsShowTheSelectedFieldTheButtonAndTheCalendarDays
     TMonthCalendar* cal = FPicker->Calendar();
     cal->Update();
     TSurface s = CaptureWindowPixels(cal->Handle(), false);
-    auto count = [&](const TRect& r, TColor c) {
-        int n = 0;
-        for (int y = r.Top; y < r.Bottom; ++y)
-            for (int x = r.Left; x < r.Right; ++x) n += s.At(x, y) == Rgb(c);
-        return n;
-    };
+    auto count = [&](const TRect& r, TColor c) { return CountOf(s, r, Rgb(c)); };
     const TRect selected = cal->DayRect(Dt(2026, 12, 10));
     EXPECT_EQ(s.At(selected.Left + 2, selected.Top + 1), Rgb(clHighlight));
     EXPECT_GT(count(selected, clHighlightText), 0);

@@ -11,15 +11,12 @@
 
 #include "host/backend/headless/HeadlessBackend.h"
 #include "host/vcl/Vcl.h"
-#include "tests/support/FontHome.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin {
 namespace {
 
-std::vector<std::string>& Log() {
-    static std::vector<std::string> log;
-    return log;
-}
+using testing::Events;
 
 // A control of a later library that answers its own accelerator ('K').
 class TStyledKey : public TCustomControl {
@@ -28,7 +25,7 @@ public:
     using TCustomControl::TCustomControl;
     void Dispatch(TMessage& Message) override {
         if (Message.Msg == CM_DIALOGCHAR && (Message.WParam == 'k' || Message.WParam == 'K')) {
-            Log().push_back("Styled:K");
+            Events().push_back("Styled:K");
             Message.Result = 1;
             return;
         }
@@ -38,11 +35,9 @@ public:
 
 TAMARIN_REGISTER_CLASS(TStyledKey) {}
 
-class DialogCharTest : public ::testing::Test {
+class DialogCharTest : public testing::FormTest {
 protected:
-    THeadlessBackend FBackend;
-    std::unique_ptr<TApplication> FApp = std::make_unique<TApplication>(nullptr);
-    TForm* FForm = nullptr;
+    DialogCharTest() : FormTest(400, 300) {}
     TEdit *FName = nullptr, *FOther = nullptr;
     TCheckBox* FWrap = nullptr;
     TRadioButton *FLeft = nullptr, *FRight = nullptr;
@@ -50,10 +45,6 @@ protected:
     TButton* FSave = nullptr;
 
     void SetUp() override {
-        Log().clear();
-        FForm = new TForm(FApp.get());
-        FForm->SetBorderStyle(bsNone);
-        FForm->SetBounds(20, 20, 400, 300);
         auto* label = Add<TLabel>(FForm, "&Name:", 10, 10);
         FName = Add<TEdit>(FForm, "", 80, 10);
         label->SetFocusControl(FName);
@@ -78,14 +69,10 @@ protected:
         ok->SetDefault(true);
         auto* cancel = Add<TButton>(FForm, "Cancel", 290, 260);
         cancel->SetCancel(true);
-        FWrap->OnClick = [this](TObject*) { Log().push_back(FWrap->Checked() ? "Wrap:on" : "Wrap:off"); };
+        FWrap->OnClick = [this](TObject*) { Events().push_back(FWrap->Checked() ? "Wrap:on" : "Wrap:off"); };
         FForm->Show();
         FOther->SetFocus();
         FBackend.Pump();
-    }
-    void TearDown() override {
-        delete FForm;
-        FApp.reset();
     }
 
     template <class C>
@@ -100,7 +87,7 @@ protected:
                 if (std::isalpha(static_cast<unsigned char>(ch))) name += ch;
             c->SetName(name);
             if constexpr (std::is_base_of_v<TButton, C> || std::is_base_of_v<TSpeedButton, C>)
-                c->OnClick = [name](TObject*) { Log().push_back(name + ":Click"); };
+                c->OnClick = [name](TObject*) { Events().push_back(name + ":Click"); };
         }
         return c;
     }
@@ -131,7 +118,7 @@ TEST_F(DialogCharTest, AcceleratorsReachTheMarkedControlAndNotTheFocusedEdit) {
     for (const TAccelCase& c : cases) {
         SCOPED_TRACE(c.Label);
         FOther->SetText("");
-        Log().clear();
+        Events().clear();
         auto* focus = dynamic_cast<TWinControl*>(FForm->FindComponent(c.Focus));
         ASSERT_NE(focus, nullptr);
         focus->SetFocus();
@@ -139,7 +126,7 @@ TEST_F(DialogCharTest, AcceleratorsReachTheMarkedControlAndNotTheFocusedEdit) {
         const std::string chord = c.Chord;
         if (chord[0] == '=') FBackend.Type(chord.substr(1));
         else FBackend.Keys(chord);
-        EXPECT_EQ(Log(), c.Log);
+        EXPECT_EQ(Events(), c.Log);
         EXPECT_EQ(FOther->Text(), c.OtherText);
     }
 }
@@ -150,7 +137,7 @@ TEST_F(DialogCharTest, BoxButtonsTakeTheFocusAndToggleOrCheckAndLabelsFocusTheir
     EXPECT_TRUE(FWrap->Focused());
     FBackend.Keys("Alt+W");
     EXPECT_FALSE(FWrap->Checked());
-    EXPECT_EQ(Log(), (std::vector<std::string>{"Wrap:on", "Wrap:off"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Wrap:on", "Wrap:off"}));
 
     FBackend.Keys("Alt+R");
     EXPECT_TRUE(FRight->Checked());

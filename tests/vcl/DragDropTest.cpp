@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {
@@ -16,14 +16,13 @@ protected:
     TPanel* FSource = nullptr;
     TPanel* FTarget = nullptr;
     TPanel* FRefuser = nullptr;
-    Strings FLog;
     HCURSOR FCursorOverTarget = nullptr;
 
     void SetUp() override {
         FormTest::SetUp();
-        FSource = Add<TPanel>(FForm, "Source", 10, 10, 60, 40);
-        FTarget = Add<TPanel>(FForm, "Target", 120, 10, 80, 80);
-        FRefuser = Add<TPanel>(FForm, "Refuser", 220, 10, 80, 80);
+        FSource = Put<TPanel>("Source", 10, 10, 60, 40);
+        FTarget = Put<TPanel>("Target", 120, 10, 80, 80);
+        FRefuser = Put<TPanel>("Refuser", 220, 10, 80, 80);
         FSource->SetDragMode(dmAutomatic);
         FSource->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { FLog.push_back("Source:down"); };
         FSource->OnClick = [this](TObject*) { FLog.push_back("Source:click"); };

@@ -1,33 +1,19 @@
-#include <filesystem>
-
 #include "host/core/FormFiles.h"
 #include "host/gdi/Icon.h"
 #include "host/vcl/ExtImage.h"
-#include "tests/vcl/PixelProbe.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/PixelProbe.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace tamarin::testing {
 namespace {
 
-class ExtImageTest : public VclTest {
+class ExtImageTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
-    std::filesystem::path FDir;
+    TScratchFolder FScratch;
     void SetUp() override {
-        VclTest::SetUp();
-        FDir = std::filesystem::temp_directory_path() /
-               ("tamarin-image-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(FDir);
-        FForm = NewForm(300, 200);
-        FForm->SetName("Form1");
         FForm->SetColor(clAqua);
-        FForm->Show();
-        Pump();
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(FDir);
-        VclTest::TearDown();
+        ShowForm();
     }
     // A w x h bitmap: left half red, right half blue, its bottom-left pixel fuchsia.
     static std::unique_ptr<TBitmap> TwoTone(int w, int h) {
@@ -42,7 +28,7 @@ protected:
 };
 
 TEST_F(ExtImageTest, PlacesThePictureAtTheCornerCentredOrStretched) {
-    auto* image = Add<TImage>(FForm, "Image1", 50, 40, 60, 40);
+    auto* image = Put<TImage>("Image1", 50, 40, 60, 40);
     auto bitmap = TwoTone(20, 10);
     image->Picture()->SetBitmap(bitmap.get());
     Pump();
@@ -75,7 +61,7 @@ TEST_F(ExtImageTest, PlacesThePictureAtTheCornerCentredOrStretched) {
 }
 
 TEST_F(ExtImageTest, TransparentLeavesOutThePicturesTransparentColour) {
-    auto* image = Add<TImage>(FForm, "Image1", 50, 40, 20, 10);
+    auto* image = Put<TImage>("Image1", 50, 40, 20, 10);
     auto bitmap = TwoTone(20, 10);
     image->Picture()->SetBitmap(bitmap.get());
     Pump();
@@ -91,14 +77,14 @@ TEST_F(ExtImageTest, TransparentLeavesOutThePicturesTransparentColour) {
 }
 
 TEST_F(ExtImageTest, AutoSizeFollowsAPictureLoadedFromFile) {
-    const std::string file = (FDir / "pic.png").string();
+    const std::string file = FScratch.File("pic.png");
     {
         TPicture picture;
         auto bitmap = TwoTone(33, 17);
         picture.SetBitmap(bitmap.get());
         picture.SaveToFile(file);
     }
-    auto* image = Add<TImage>(FForm, "Image1", 5, 6, 100, 100);
+    auto* image = Put<TImage>("Image1", 5, 6, 100, 100);
     image->SetAutoSize(true);
     image->Picture()->LoadFromFile(file);
     EXPECT_EQ(image->BoundsRect(), Bounds(5, 6, 33, 17));
@@ -107,7 +93,7 @@ TEST_F(ExtImageTest, AutoSizeFollowsAPictureLoadedFromFile) {
 }
 
 TEST_F(ExtImageTest, CanvasDrawsIntoThePictureBitmap) {
-    auto* image = Add<TImage>(FForm, "Image1", 10, 10, 40, 30);
+    auto* image = Put<TImage>("Image1", 10, 10, 40, 30);
     Pump();
     TCanvas* canvas = image->Canvas();
     ASSERT_NE(image->Picture()->Bitmap(), nullptr);
@@ -131,7 +117,7 @@ TEST_F(ExtImageTest, CanvasDrawsIntoThePictureBitmap) {
 }
 
 TEST_F(ExtImageTest, FormFileRoundTripKeepsThePicture) {
-    auto* image = Add<TImage>(FForm, "Image1", 10, 10, 40, 30);
+    auto* image = Put<TImage>("Image1", 10, 10, 40, 30);
     auto bitmap = TwoTone(8, 4);
     image->Picture()->SetBitmap(bitmap.get());
     image->SetCenter(true);

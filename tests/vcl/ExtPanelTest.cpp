@@ -1,8 +1,9 @@
 #include "host/core/FormFiles.h"
 #include "host/vcl/ControlText.h"
 #include "host/vcl/ExtPanel.h"
-#include "tests/vcl/PixelProbe.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/PixelProbe.h"
+#include "tests/vcl/TestControls.h"
 
 namespace tamarin::testing {
 namespace {
@@ -17,7 +18,7 @@ protected:
 };
 
 TEST_F(ExtPanelTest, StandardPanelHasOneRaisedRingAndACentredCaption) {
-    auto* panel = Add<TPanel>(FForm, "Panel1", 10, 10, 120, 60);
+    auto* panel = Put<TPanel>("Panel1", 10, 10, 120, 60);
     EXPECT_EQ(panel->Color(), clBtnFace);
     panel->Font()->SetHeight(-20);
     panel->Font()->SetColor(clBlack);
@@ -51,7 +52,7 @@ TEST_F(ExtPanelTest, StandardPanelHasOneRaisedRingAndACentredCaption) {
 }
 
 TEST_F(ExtPanelTest, BevelRingsBorderAndAlignedChildrenInsideThem) {
-    auto* panel = Add<TPanel>(FForm, "Panel1", 10, 10, 100, 80);
+    auto* panel = Put<TPanel>("Panel1", 10, 10, 100, 80);
     panel->SetBevelOuter(bvRaised);
     panel->SetBevelInner(bvLowered);
     panel->SetBevelWidth(2);
@@ -98,7 +99,7 @@ TEST_F(ExtPanelTest, BevelRingsBorderAndAlignedChildrenInsideThem) {
 }
 
 TEST_F(ExtPanelTest, PanelClicksAndHoldsControls) {
-    auto* panel = Add<TPanel>(FForm, "Panel1", 10, 10, 100, 80);
+    auto* panel = Put<TPanel>("Panel1", 10, 10, 100, 80);
     EXPECT_TRUE(panel->ControlStyle().Contains(csAcceptsControls));
     int clicks = 0;
     panel->OnClick = [&](TObject*) { ++clicks; };
@@ -107,7 +108,7 @@ TEST_F(ExtPanelTest, PanelClicksAndHoldsControls) {
 }
 
 TEST_F(ExtPanelTest, GroupBoxFrameLeavesAGapForItsCaption) {
-    auto* group = Add<TGroupBox>(FForm, "Group1", 20, 20, 150, 100);
+    auto* group = Put<TGroupBox>("Group1", 20, 20, 150, 100);
     group->SetColor(clWhite);
     group->Font()->SetHeight(-16);
     group->Font()->SetColor(clBlack);
@@ -135,10 +136,10 @@ TEST_F(ExtPanelTest, GroupBoxFrameLeavesAGapForItsCaption) {
 }
 
 TEST_F(ExtPanelTest, GroupBoxAcceleratorFocusesItsFirstControl) {
-    auto* group = Add<TGroupBox>(FForm, "Group1", 20, 20, 150, 100);
+    auto* group = Put<TGroupBox>("Group1", 20, 20, 150, 100);
     group->SetCaption("&Options");
     auto* inside = Add<TTestBox>(group, "Inside", 10, 30, 40, 20);
-    auto* outside = Add<TTestBox>(FForm, "Outside", 200, 20, 40, 20);
+    auto* outside = Put<TTestBox>("Outside", 200, 20, 40, 20);
     outside->SetFocus();
     Pump();
     InjectKeyDown(VK_MENU);
@@ -166,7 +167,7 @@ TEST_F(ExtPanelTest, BevelShapesAndStyles) {
         {bsRightLine, bsLowered, {{{18, 5}, S}, {{19, 5}, H}, {{17, 5}, B}, {{0, 5}, B}}},
         {bsSpacer, bsLowered, {{{0, 5}, B}, {{5, 0}, B}, {{19, 19}, B}}},
     };
-    auto* bevel = Add<TBevel>(FForm, "Bevel1", 30, 40, 20, 20);
+    auto* bevel = Put<TBevel>("Bevel1", 30, 40, 20, 20);
     for (const TCase& c : cases) {
         bevel->SetShape(c.Shape);
         bevel->SetStyle(c.Style);
@@ -178,7 +179,7 @@ TEST_F(ExtPanelTest, BevelShapesAndStyles) {
 }
 
 TEST_F(ExtPanelTest, FormFileRoundTrip) {
-    auto* panel = Add<TPanel>(FForm, "Panel1", 10, 10, 120, 80);
+    auto* panel = Put<TPanel>("Panel1", 10, 10, 120, 80);
     panel->SetCaption("Top");
     panel->SetBevelInner(bvLowered);
     panel->SetBevelWidth(2);

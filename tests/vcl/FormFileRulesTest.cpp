@@ -2,7 +2,7 @@
 // them: which objects nest in which, handlers assigned in code, the place
 // of a form positioned at run time, a check box's state.
 #include "host/core/FormFiles.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {

@@ -3,7 +3,8 @@
 
 #include "host/core/FormFiles.h"
 #include "host/core/Threads.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
+#include "tests/vcl/TestControls.h"
 
 namespace tamarin::testing {
 namespace {

@@ -1,31 +1,28 @@
 #include "host/vcl/Grids.h"
 
 #include "host/core/FormFiles.h"
-#include "tests/vcl/PixelProbe.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/PixelProbe.h"
 
 namespace tamarin::testing {
 namespace {
 
 // A form with an 8 x 10 string grid at (10, 10), 360 x 150 pixels: both
 // scroll bars, columns 1-4 and rows 1-4 wholly in view, cells "c,r".
-class GridTest : public VclTest {
+class GridTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
+    GridTest() : FormTest(420, 260) {}
     TStringGrid* FGrid = nullptr;
     TEdit* FOther = nullptr;
-    Strings FLog;
 
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm(420, 260);
-        FForm->SetName("Form1");
-        FGrid = Add<TStringGrid>(FForm, "Grid1", 10, 10, 360, 150);
+        FormTest::SetUp();
+        FGrid = Put<TStringGrid>("Grid1", 10, 10, 360, 150);
         FGrid->SetColCount(8);
         FGrid->SetRowCount(10);
         for (int r = 0; r < 10; ++r)
             for (int c = 0; c < 8; ++c) FGrid->SetCells(c, r, std::to_string(c) + "," + std::to_string(r));
-        FOther = Add<TEdit>(FForm, "Edit1", 10, 200, 100, 21);
+        FOther = Put<TEdit>("Edit1", 10, 200, 100, 21);
         FForm->Show();
         FGrid->SetFocus();
         Pump();
@@ -40,16 +37,6 @@ protected:
     }
     void Note(const std::string& what, int c, int r, const std::string& v = {}) {
         FLog.push_back(what + " " + std::to_string(c) + "," + std::to_string(r) + (v.empty() ? "" : " " + v));
-    }
-    void Chord(UINT modifier, UINT vk) {
-        InjectKeyDown(modifier);
-        Key(vk);
-        InjectKeyUp(modifier);
-        Pump();
-    }
-    void Type(std::string_view text) {
-        InjectText(text);
-        Pump();
     }
     // The middle of a cell, in the grid's client coordinates.
     TPoint Mid(int c, int r) const {

@@ -2,21 +2,18 @@
 
 #include "host/core/FormFiles.h"
 #include "tests/support/CodeHandlers.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {
 
-class ListBoxTest : public VclTest {
+class ListBoxTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
     TListBox* FList = nullptr;
-    Strings FLog;
 
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm();
-        FList = Add<TListBox>(FForm, "List", 10, 10, 120, 100);
+        FormTest::SetUp();
+        FList = Put<TListBox>("List", 10, 10, 120, 100);
         for (const char* s : {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf", "Hotel", "India",
                               "Juliet", "Kilo", "Lima"})
             FList->Items()->Add(s);
@@ -25,8 +22,7 @@ protected:
             FLog.push_back("MouseDown:" + std::to_string(FList->ItemIndex()));
         };
         FList->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) { FLog.push_back("MouseUp"); };
-        FForm->Show();
-        Pump();
+        ShowForm();
     }
     // A point in the middle of item i's row (the item must be in view).
     TPoint Mid(int i) const {
@@ -41,8 +37,7 @@ protected:
         Pump();
         FClock.Advance(1000);  // no double clicks between separate clicks
     }
-    std::uint32_t Pixel(int x, int y) { return PixelOf(FForm, 10 + x, 10 + y); }
-    static std::uint32_t Rgb(TColor c) { return ColorToRGB(c); }
+    std::uint32_t Pixel(int x, int y) { return Px(FList, x, y); }
 };
 
 TEST_F(ListBoxTest, ClicksAndKeysChangeItemIndexAndClickOnlyOnUserChanges) {

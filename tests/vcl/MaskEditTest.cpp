@@ -4,14 +4,14 @@
 #include "host/core/FormFiles.h"
 #include "host/system/Sound.h"
 #include "host/vcl/Clipbrd.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {
 
-class MaskEditTest : public VclTest {
+class MaskEditTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
+    MaskEditTest() : FormTest(300, 120) {}
     TMaskEdit* FEdit = nullptr;
     TEdit* FNext = nullptr;
     TSoundRecorder FSound;
@@ -19,16 +19,13 @@ protected:
     char FSavedDate = '/';
 
     void SetUp() override {
-        VclTest::SetUp();
+        FormTest::SetUp();
         EnsureFormatSettings();
         FSavedDate = DateSeparator;
         DateSeparator = '/';
-        FForm = NewForm(300, 120);
-        FForm->SetName("Form1");
-        FEdit = Add<TMaskEdit>(FForm, "MaskEdit1", 10, 10, 120, 21);
-        FNext = Add<TEdit>(FForm, "Edit1", 10, 50, 120, 21);
-        FForm->Show();
-        Pump();
+        FEdit = Put<TMaskEdit>("MaskEdit1", 10, 10, 120, 21);
+        FNext = Put<TEdit>("Edit1", 10, 50, 120, 21);
+        ShowForm();
     }
     void TearDown() override {
         DateSeparator = FSavedDate;

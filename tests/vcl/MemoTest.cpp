@@ -1,23 +1,21 @@
 #include "host/vcl/Memo.h"
 
 #include "host/core/FormFiles.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {
 
-class MemoTest : public VclTest {
+class MemoTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
+    MemoTest() : FormTest(400, 300) {}
     TMemo* FMemo = nullptr;
     TEdit* FNext = nullptr;
 
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm(400, 300);
-        FForm->SetName("Form1");
-        FMemo = Add<TMemo>(FForm, "Memo1", 10, 10, 200, 120);
-        FNext = Add<TEdit>(FForm, "Edit1", 10, 200, 100, 21);
+        FormTest::SetUp();
+        FMemo = Put<TMemo>("Memo1", 10, 10, 200, 120);
+        FNext = Put<TEdit>("Edit1", 10, 200, 100, 21);
         FForm->Show();
         FMemo->SetFocus();
         Pump();
@@ -178,7 +176,7 @@ TEST_F(MemoTest, FormFileRoundTripWithLinesAndRichEdit) {
     FMemo->SetScrollBars(ssBoth);
     FMemo->SetWantTabs(true);
     FMemo->SetWordWrap(false);
-    auto* rich = Add<TRichEdit>(FForm, "RichEdit1", 220, 10, 150, 100);
+    auto* rich = Put<TRichEdit>("RichEdit1", 220, 10, 150, 100);
     rich->Lines()->Add("plain");
     const std::string text = WriteComponentText(*FForm);
     EXPECT_NE(text.find("Lines.Strings = (\n      'first'\n      'it''s second')"), std::string::npos) << text;

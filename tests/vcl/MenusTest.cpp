@@ -2,12 +2,12 @@
 // pop-up menus by right click and by Popup, check and radio groups,
 // disabled items, shortcuts, item bitmaps in the check column, and the
 // form-file round trip of nested items.
-#include "support/FontHome.h"
-
 #include "host/core/FormFiles.h"
 #include "host/vcl/Menus.h"
-#include "tests/vcl/VclFixture.h"
-#include "user/MenuScript.h"
+#include "tests/support/FontHome.h"
+#include "tests/support/FormFixture.h"
+#include "tests/user/MenuScript.h"
+#include "tests/vcl/TestControls.h"
 
 namespace tamarin::testing {
 namespace {
@@ -26,10 +26,8 @@ void ChooseRow(int i) {
 }
 void Tap(UINT vk) { ::tamarin::testing::Key(vk); }
 
-class MenusTest : public VclTest {
+class MenusTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
-
     // An item owned by the form that logs its clicks.
     TMenuItem* Item(TMenuItem* parent, const std::string& name, const std::string& caption) {
         auto* item = new TMenuItem(FForm);
@@ -54,14 +52,8 @@ protected:
         Item(edit, "Cut1", "Cu&t")->SetShortCut(ShortCut('X', {ssCtrl}));
         return menu;
     }
-    void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm();
-        FForm->SetName("Form1");
-    }
     void ShowForm() {
-        FForm->Show();
-        Pump();
+        FormTest::ShowForm();
         Events().clear();
     }
 };
@@ -132,7 +124,7 @@ TEST_F(MenusTest, MainMenuChosenByMouseAndByAltAccessKey) {
 }
 
 TEST_F(MenusTest, PopupMenuByRightClickAndByPopupReturningAfterTheChoice) {
-    auto* box = Add<TTestBox>(FForm, "Box1", 20, 20, 100, 80);
+    auto* box = Put<TTestBox>("Box1", 20, 20, 100, 80);
     auto* popup = new TPopupMenu(FForm);
     Item(popup->Items(), "Alpha1", "&Alpha");
     Item(popup->Items(), "Beta1", "&Beta");
@@ -279,7 +271,7 @@ TEST_F(MenusTest, ShortCutTextBothWays) {
 }
 
 TEST_F(MenusTest, ShortcutKeysRunTheirItemsBeforeTheControlGetsThem) {
-    auto* box = Add<TTestBox>(FForm, "Box1", 20, 20, 100, 80);
+    auto* box = Put<TTestBox>("Box1", 20, 20, 100, 80);
     std::vector<WORD> keys;
     box->OnKeyDown = [&](TObject*, WORD& key, TShiftState) { keys.push_back(key); };
     int chars = 0;

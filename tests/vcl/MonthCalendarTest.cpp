@@ -5,37 +5,34 @@
 #include "host/core/DateUtils.h"
 #include "host/core/FormFiles.h"
 #include "tests/support/CodeHandlers.h"
-#include "tests/vcl/PixelProbe.h"
+#include "tests/support/FormFixture.h"
 #include "tests/support/FormatSettingsScope.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/PixelProbe.h"
 
 namespace tamarin::testing {
 namespace {
 
 std::string Show(TDateTime v) { return FormatDateTime("yyyy-mm-dd", v); }
 
-class MonthCalendarTest : public VclTest {
+class MonthCalendarTest : public FormTest {
 protected:
+    MonthCalendarTest() : FormTest(400, 300) {}
     TCFormatSettingsScope FSettings;
-    TForm* FForm = nullptr;
     TMonthCalendar* FCal = nullptr;
-    Strings FLog;
 
     void SetUp() override {
-        VclTest::SetUp();
+        FormTest::SetUp();
         ShortDateFormat = "yyyy-mm-dd";
         DateSeparator = '-';
         FClock.SetNow(EncodeDate(2026, 12, 21) + 0.5);
-        FForm = NewForm(400, 300);
-        FCal = Add<TMonthCalendar>(FForm, "Cal", 10, 10, 0, 0);
+        FCal = Put<TMonthCalendar>("Cal", 10, 10, 0, 0);
         const TSize size = FCal->NaturalSize();
         FCal->SetBounds(10, 10, size.cx, size.cy);
         FCal->SetFirstDayOfWeek(dowSunday);
         FCal->SetDate(EncodeDate(2024, 3, 31));
         FCal->OnChange = [this](TObject*) { FLog.push_back("Change:" + Show(FCal->Date())); };
         FCal->OnClick = [this](TObject*) { FLog.push_back("Click"); };
-        FForm->Show();
-        Pump();
+        ShowForm();
     }
     void ClickCenter(const TRect& r) {
         ClickAt(FCal, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);

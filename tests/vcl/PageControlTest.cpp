@@ -2,28 +2,27 @@
 
 #include "host/core/FormFiles.h"
 #include "tests/support/CodeHandlers.h"
-#include "tests/vcl/PixelProbe.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/PixelProbe.h"
+#include "tests/vcl/TestControls.h"
 
 namespace tamarin::testing {
 namespace {
 
 // Three sheets, each with a focusable box on it; the log shows the page
 // control's events with the active page index at the time.
-class PageControlTest : public VclTest {
+class PageControlTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
+    PageControlTest() : FormTest(320, 240) {}
     TPageControl* FPages = nullptr;
     TTabSheet* FSheet[3] = {};
     TTestBox* FBox[3] = {};
-    Strings FLog;
     bool FAllow = true;
 
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm(320, 240);
+        FormTest::SetUp();
         FForm->SetColor(clBtnFace);
-        FPages = Add<TPageControl>(FForm, "Pages", 10, 10, 240, 160);
+        FPages = Put<TPageControl>("Pages", 10, 10, 240, 160);
         const char* captions[] = {"&First", "Second", "Third"};
         for (int i = 0; i < 3; ++i) {
             FSheet[i] = new TTabSheet(FForm);
@@ -37,8 +36,7 @@ protected:
             allow = FAllow;
         };
         FPages->OnChange = [this](TObject*) { FLog.push_back("Change:" + std::to_string(FPages->ActivePageIndex())); };
-        FForm->Show();
-        Pump();
+        ShowForm();
     }
     TPoint TabCenter(int tab) {
         TRect r = FPages->TabRect(tab);

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "host/core/FormFiles.h"
-#include "tests/vcl/PixelProbe.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/PixelProbe.h"
+#include "tests/vcl/TestControls.h"
 
 namespace tamarin::testing {
 namespace {
@@ -14,24 +15,22 @@ namespace {
 // A 150 x 100 box (146 x 96 inside its sunken edge) holding a red box near
 // the top left and a blue one out at (200, 150): content 240 x 180, so both
 // bars show and the client area is 130 x 80.
-class ScrollBoxTest : public VclTest {
+class ScrollBoxTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
+    ScrollBoxTest() : FormTest(320, 240) {}
     TScrollBox* FBox = nullptr;
     TTestBox* FNear = nullptr;
     TTestBox* FFar = nullptr;
 
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm(320, 240);
+        FormTest::SetUp();
         FForm->SetColor(clBtnFace);
-        FBox = Add<TScrollBox>(FForm, "Box", 10, 10, 150, 100);
+        FBox = Put<TScrollBox>("Box", 10, 10, 150, 100);
         FNear = Add<TTestBox>(FBox, "Near", 10, 10, 50, 30);
         FNear->PaintColor = clRed;
         FFar = Add<TTestBox>(FBox, "Far", 200, 150, 40, 30);
         FFar->PaintColor = clBlue;
-        FForm->Show();
-        Pump();
+        ShowForm();
     }
     // A screen point at window coordinates of the box (its frame included).
     TPoint BoxPoint(int x, int y) {
@@ -238,12 +237,12 @@ TEST_F(ScrollBoxTest, BorderIsASunkenEdgeAndCanGo) {
 // shows exactly what an empty box with the same bars shows, and a press on
 // a bar over an edit scrolls instead of reaching the edit.
 TEST_F(ScrollBoxTest, ChildrenUnderTheBarsAndTheEdgeStayBehindThem) {
-    auto* box = Add<TScrollBox>(FForm, "Edits", 165, 10, 150, 100);
+    auto* box = Put<TScrollBox>("Edits", 165, 10, 150, 100);
     std::vector<TEdit*> edits;
     for (int i = 0; i < 5; ++i) edits.push_back(Add<TEdit>(box, "Edit" + std::to_string(i), 0, i * 40, 300, 21));
     box->HorzScrollBar()->SetPosition(10);
     box->VertScrollBar()->SetPosition(10);
-    auto* empty = Add<TScrollBox>(FForm, "Empty", 165, 120, 150, 100);
+    auto* empty = Put<TScrollBox>("Empty", 165, 120, 150, 100);
     empty->HorzScrollBar()->SetRange(box->HorzScrollBar()->Range());
     empty->VertScrollBar()->SetRange(box->VertScrollBar()->Range());
     empty->HorzScrollBar()->SetPosition(10);

@@ -1,22 +1,20 @@
 #include "host/core/FormFiles.h"
 #include "host/vcl/ControlText.h"
 #include "host/vcl/StatusBar.h"
-#include "tests/vcl/PixelProbe.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/PixelProbe.h"
 
 namespace tamarin::testing {
 namespace {
 
-class StatusBarTest : public VclTest {
+class StatusBarTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
+    StatusBarTest() : FormTest(300, 200) {}
     TStatusBar* FBar = nullptr;
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm(300, 200);
-        FForm->SetName("Form1");
+        FormTest::SetUp();
         FForm->Show();
-        FBar = Add<TStatusBar>(FForm, "StatusBar1", 0, 0, 100, 22);
+        FBar = Put<TStatusBar>("StatusBar1", 0, 0, 100, 22);
         FBar->Font()->SetColor(clBlack);
         FBar->Font()->SetHeight(-12);
         Pump();
@@ -125,7 +123,7 @@ TEST_F(StatusBarTest, SizeGripOnASizeableFormResizesIt) {
     FForm = NewForm(300, 200);
     FForm->SetBorderStyle(bsSizeable);
     FForm->Show();
-    FBar = Add<TStatusBar>(FForm, "StatusBar2", 0, 0, 100, 22);
+    FBar = Put<TStatusBar>("StatusBar2", 0, 0, 100, 22);
     AddPanel("Only", 50);
     Pump();
     const TRect grip = FBar->GripRect();

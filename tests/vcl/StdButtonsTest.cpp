@@ -1,32 +1,17 @@
 #include "host/vcl/StdButtons.h"
 
 #include "host/core/FormFiles.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
+#include "tests/vcl/TestControls.h"
 
 namespace tamarin::testing {
 namespace {
 
-std::uint32_t Rgb(TColor c) { return ColorToRGB(c); }
-
 class StdButtonsTest : public FormTest {
 protected:
     StdButtonsTest() : FormTest(320, 240) {}
-    // A pixel of control c, at a point of its client area.
-    std::uint32_t Px(TControl* c, int x, int y) { return PixelOf(FForm, c->Left() + x, c->Top() + y); }
-    // The box around the pixels of colour inside control c, frames left out.
-    TRect Ink(TControl* c, TColor color, int frame = 4) {
-        TSurface s = CaptureWindowPixels(FForm->Handle(), false);
-        TRect box{1 << 20, 1 << 20, -1, -1};
-        for (int y = frame; y < c->Height() - frame; ++y)
-            for (int x = frame; x < c->Width() - frame; ++x)
-                if (s.At(c->Left() + x, c->Top() + y) == Rgb(color)) {
-                    box.Left = std::min(box.Left, x);
-                    box.Top = std::min(box.Top, y);
-                    box.Right = std::max(box.Right, x + 1);
-                    box.Bottom = std::max(box.Bottom, y + 1);
-                }
-        return box;
-    }
+    // The box of the pixels of colour inside control c, frames left out.
+    std::optional<TRect> TextInk(TControl* c, TColor color) const { return Ink(c, color, 4); }
     // The events Log recorded (the test boxes log their own too).
     static Strings Logged() {
         Strings out;
@@ -45,7 +30,7 @@ protected:
 // ---- TButton ---------------------------------------------------------------
 
 TEST_F(StdButtonsTest, ButtonClicksBetweenPressAndReleaseOnlyWhenReleasedInside) {
-    auto* b = Add<TButton>(FForm, "B", 20, 20, 75, 25);
+    auto* b = Put<TButton>("B", 20, 20, 75, 25);
     Log(b);
     ShowForm();
     ClickAt(b, 10, 10);
@@ -67,8 +52,8 @@ TEST_F(StdButtonsTest, ButtonClicksBetweenPressAndReleaseOnlyWhenReleasedInside)
 }
 
 TEST_F(StdButtonsTest, ButtonFacesUpDefaultPressedAndFocused) {
-    auto* box = Add<TTestBox>(FForm, "Box", 200, 20, 50, 50);  // takes the focus: no button has it
-    auto* b = Add<TButton>(FForm, "B", 20, 20, 75, 25);
+    auto* box = Put<TTestBox>("Box", 200, 20, 50, 50);  // takes the focus: no button has it
+    auto* b = Put<TButton>("B", 20, 20, 75, 25);
     b->SetCaption("X");
     ShowForm();
     box->SetFocus();
@@ -80,7 +65,7 @@ TEST_F(StdButtonsTest, ButtonFacesUpDefaultPressedAndFocused) {
     EXPECT_EQ(Px(b, w - 1, h - 1), Rgb(cl3DDkShadow));
     EXPECT_EQ(Px(b, w - 2, h - 2), Rgb(clBtnShadow));
     EXPECT_EQ(Px(b, 5, 5), Rgb(clBtnFace));
-    const TRect upText = Ink(b, clBtnText);
+    const TRect upText = TextInk(b, clBtnText).value();
     ASSERT_GT(upText.Right, upText.Left);
 
     // Default: a black frame outside the edge.
@@ -97,7 +82,7 @@ TEST_F(StdButtonsTest, ButtonFacesUpDefaultPressedAndFocused) {
     EXPECT_EQ(Px(b, 1, 1), Rgb(clBtnShadow));
     EXPECT_EQ(Px(b, w - 2, h - 2), Rgb(clBtnShadow));
     EXPECT_EQ(Px(b, 2, 2), Rgb(clBtnFace));
-    const TRect downText = Ink(b, clBtnText);
+    const TRect downText = TextInk(b, clBtnText).value();
     EXPECT_EQ(downText.Left, upText.Left + 1);
     EXPECT_EQ(downText.Top, upText.Top + 1);
     Release(b, 30, 10);
@@ -112,14 +97,14 @@ TEST_F(StdButtonsTest, ButtonFacesUpDefaultPressedAndFocused) {
 }
 
 TEST_F(StdButtonsTest, DisabledButtonIsEmbossedAndNeverClicks) {
-    auto* b = Add<TButton>(FForm, "B", 20, 20, 75, 25);
+    auto* b = Put<TButton>("B", 20, 20, 75, 25);
     b->SetCaption("Stop");
     b->SetDefault(true);
     Log(b);
     b->SetEnabled(false);
     ShowForm();
-    EXPECT_EQ(Ink(b, clBtnText).Right, -1);  // no text in the normal colour
-    const TRect light = Ink(b, clBtnHighlight), dark = Ink(b, clBtnShadow);
+    EXPECT_FALSE(TextInk(b, clBtnText));  // no text in the normal colour
+    const TRect light = TextInk(b, clBtnHighlight).value(), dark = TextInk(b, clBtnShadow).value();
     // The embossed caption: shadow letters with highlight one pixel lower right.
     ASSERT_GT(light.Right, light.Left);
     EXPECT_EQ(light.Left, dark.Left + 1);
@@ -132,7 +117,7 @@ TEST_F(StdButtonsTest, DisabledButtonIsEmbossedAndNeverClicks) {
 }
 
 TEST_F(StdButtonsTest, SpaceOnAFocusedButtonPressesAndClicksOnRelease) {
-    auto* b = Add<TButton>(FForm, "B", 20, 20, 75, 25);
+    auto* b = Put<TButton>("B", 20, 20, 75, 25);
     Log(b);
     ShowForm();
     b->SetFocus();
@@ -148,10 +133,10 @@ TEST_F(StdButtonsTest, SpaceOnAFocusedButtonPressesAndClicksOnRelease) {
 }
 
 TEST_F(StdButtonsTest, ReturnGoesToTheFocusedButtonElseTheDefaultEscapeToCancel) {
-    auto* box = Add<TTestBox>(FForm, "Box", 200, 20, 50, 50);
-    auto* ok = Add<TButton>(FForm, "Ok", 20, 20, 75, 25);
-    auto* cancel = Add<TButton>(FForm, "Cancel", 20, 50, 75, 25);
-    auto* other = Add<TButton>(FForm, "Other", 20, 80, 75, 25);
+    auto* box = Put<TTestBox>("Box", 200, 20, 50, 50);
+    auto* ok = Put<TButton>("Ok", 20, 20, 75, 25);
+    auto* cancel = Put<TButton>("Cancel", 20, 50, 75, 25);
+    auto* other = Put<TButton>("Other", 20, 80, 75, 25);
     ok->SetDefault(true);
     cancel->SetCancel(true);
     for (TControl* c : {static_cast<TControl*>(ok), static_cast<TControl*>(cancel), static_cast<TControl*>(other)})
@@ -187,9 +172,9 @@ class ModalButtonsTest : public StdButtonsTest, public ::testing::WithParamInter
 
 TEST_P(ModalButtonsTest, ButtonsEndTheModalLoopWithTheirModalResult) {
     const ModalCase& c = GetParam();
-    Add<TTestBox>(FForm, "Box", 200, 20, 50, 50);
-    auto* ok = Add<TButton>(FForm, "Ok", 20, 20, 75, 25);
-    auto* cancel = Add<TButton>(FForm, "Cancel", 20, 50, 75, 25);
+    Put<TTestBox>("Box", 200, 20, 50, 50);
+    auto* ok = Put<TButton>("Ok", 20, 20, 75, 25);
+    auto* cancel = Put<TButton>("Cancel", 20, 50, 75, 25);
     ok->SetDefault(true);
     ok->SetModalResult(mrOk);
     cancel->SetCancel(true);
@@ -221,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ModalButtonsTest,
 // ---- TCheckBox -------------------------------------------------------------
 
 TEST_F(StdButtonsTest, CheckBoxCyclesByClickAndSpaceIncludingGrayed) {
-    auto* cb = Add<TCheckBox>(FForm, "Cb", 20, 20, 120, 17);
+    auto* cb = Put<TCheckBox>("Cb", 20, 20, 120, 17);
     cb->SetCaption("Check");
     int clicks = 0;
     cb->OnClick = [&](TObject*) { ++clicks; };
@@ -256,8 +241,8 @@ TEST_F(StdButtonsTest, CheckBoxCyclesByClickAndSpaceIncludingGrayed) {
 }
 
 TEST_F(StdButtonsTest, CheckBoxDrawsTheMarkTheGrayedMarkAndTheFocusAroundTheCaption) {
-    auto* cb = Add<TCheckBox>(FForm, "Cb", 20, 20, 120, 17);
-    auto* right = Add<TCheckBox>(FForm, "Right", 20, 60, 120, 17);
+    auto* cb = Put<TCheckBox>("Cb", 20, 20, 120, 17);
+    auto* right = Put<TCheckBox>("Right", 20, 60, 120, 17);
     right->SetAlignment(taLeftJustify);
     right->SetChecked(true);
     cb->SetCaption("Check");
@@ -302,7 +287,7 @@ protected:
     void SetUp() override {
         StdButtonsTest::SetUp();
         for (int i = 0; i < 3; ++i) {
-            FRadio[i] = Add<TRadioButton>(FForm, "R" + std::to_string(i), 20, 20 + 20 * i, 100, 17);
+            FRadio[i] = Put<TRadioButton>("R" + std::to_string(i), 20, 20 + 20 * i, 100, 17);
             FRadio[i]->SetCaption("Choice " + std::to_string(i));
             FRadio[i]->OnClick = [this, i](TObject*) { FClicks.push_back("R" + std::to_string(i)); };
         }
@@ -312,7 +297,7 @@ protected:
 };
 
 TEST_F(RadioTest, CheckingOneUnchecksItsSiblings) {
-    auto* other = Add<TTestBox>(FForm, "Other", 200, 0, 100, 100);
+    auto* other = Put<TTestBox>("Other", 200, 0, 100, 100);
     auto* foreign = Add<TRadioButton>(other, "Foreign", 5, 5, 80, 17);
     foreign->SetChecked(true);
     ClickAt(FRadio[1], 5, 8);
@@ -369,7 +354,7 @@ TEST_F(RadioTest, RoundBoxAndDotPixels) {
 // ---- TRadioGroup -----------------------------------------------------------
 
 TEST_F(StdButtonsTest, RadioGroupItemIndexFollowsClicksAndItems) {
-    auto* g = Add<TRadioGroup>(FForm, "Group", 10, 10, 200, 100);
+    auto* g = Put<TRadioGroup>("Group", 10, 10, 200, 100);
     g->SetCaption("Size");
     for (const char* s : {"Small", "Medium", "Large"}) g->Items()->Add(s);
     int clicks = 0;
@@ -413,18 +398,18 @@ TEST_F(StdButtonsTest, RadioGroupItemIndexFollowsClicksAndItems) {
 // ---- form files ------------------------------------------------------------
 
 TEST_F(StdButtonsTest, FormFileRoundTrip) {
-    auto* b = Add<TButton>(FForm, "OkButton", 10, 10, 75, 25);
+    auto* b = Put<TButton>("OkButton", 10, 10, 75, 25);
     b->SetCaption("&OK");
     b->SetDefault(true);
     b->SetModalResult(mrOk);
-    auto* cb = Add<TCheckBox>(FForm, "Check", 10, 40, 100, 17);
+    auto* cb = Put<TCheckBox>("Check", 10, 40, 100, 17);
     cb->SetCaption("Maybe");
     cb->SetAllowGrayed(true);
     cb->SetState(cbGrayed);
     cb->SetAlignment(taLeftJustify);
-    auto* rb = Add<TRadioButton>(FForm, "Radio", 10, 60, 100, 17);
+    auto* rb = Put<TRadioButton>("Radio", 10, 60, 100, 17);
     rb->SetChecked(true);
-    auto* g = Add<TRadioGroup>(FForm, "Group", 120, 10, 150, 90);
+    auto* g = Put<TRadioGroup>("Group", 120, 10, 150, 90);
     g->Items()->Add("One");
     g->Items()->Add("Two");
     g->SetItemIndex(1);

@@ -1,19 +1,19 @@
 #include "host/vcl/StdEdit.h"
 
 #include "host/core/FormFiles.h"
-#include "tests/support/CodeHandlers.h"
 #include "host/system/Sound.h"
 #include "host/user/Caret.h"
 #include "host/user/Clipboard.h"
 #include "host/vcl/Clipbrd.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/CodeHandlers.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {
 
-class EditTest : public VclTest {
+class EditTest : public FormTest {
 protected:
-    TForm* FForm = nullptr;
+    EditTest() : FormTest(400, 200) {}
     TEdit* FEdit = nullptr;
     TEdit* FOther = nullptr;
     int FChanges = 0;
@@ -21,19 +21,14 @@ protected:
     TSoundServiceScope FSoundScope{FSound};
 
     void SetUp() override {
-        VclTest::SetUp();
-        FForm = NewForm(400, 200);
-        FForm->SetName("Form1");
-        FEdit = Add<TEdit>(FForm, "Edit1", 10, 10, 150, 21);
-        FOther = Add<TEdit>(FForm, "Edit2", 10, 50, 150, 21);
+        FormTest::SetUp();
+        FEdit = Put<TEdit>("Edit1", 10, 10, 150, 21);
+        FOther = Put<TEdit>("Edit2", 10, 50, 150, 21);
         FEdit->OnChange = [this](TObject*) { ++FChanges; };
         FForm->Show();
         FEdit->SetFocus();
         Pump();
     }
-    // A pixel of the edit's client area, in form coordinates.
-    std::uint32_t EditPixel(TEdit* e, int x, int y) { return PixelOf(FForm, e->Left() + x, e->Top() + y); }
-    static std::uint32_t Rgb(TColor c) { return ColorToRGB(c); }
 };
 
 TEST_F(EditTest, TypingDrawsTextAndTheCaretAndShiftSelectsWithHighlight) {
@@ -43,23 +38,23 @@ TEST_F(EditTest, TypingDrawsTextAndTheCaretAndShiftSelectsWithHighlight) {
     EXPECT_TRUE(FEdit->Modified());
     const TPoint caret = FEdit->CaretPoint(5);
     // The caret inverts the window colour above the glyphs.
-    EXPECT_EQ(EditPixel(FEdit, caret.x, caret.y + 1), Rgb(clWindow) ^ 0xFFFFFF);
-    EXPECT_EQ(EditPixel(FEdit, caret.x + 3, caret.y + 1), Rgb(clWindow));
+    EXPECT_EQ(Px(FEdit, caret.x, caret.y + 1), Rgb(clWindow) ^ 0xFFFFFF);
+    EXPECT_EQ(Px(FEdit, caret.x + 3, caret.y + 1), Rgb(clWindow));
     // The sunken edge: shadow outside at top-left, white at bottom-right.
-    EXPECT_EQ(EditPixel(FEdit, 0, 0), Rgb(clBtnShadow));
-    EXPECT_EQ(EditPixel(FEdit, FEdit->Width() - 1, FEdit->Height() - 1), Rgb(clBtnHighlight));
+    EXPECT_EQ(Px(FEdit, 0, 0), Rgb(clBtnShadow));
+    EXPECT_EQ(Px(FEdit, FEdit->Width() - 1, FEdit->Height() - 1), Rgb(clBtnHighlight));
     bool ink = false;
     for (int x = 3; x < caret.x; ++x)
-        for (int y = caret.y; y < caret.y + FEdit->LineHeight(); ++y) ink |= EditPixel(FEdit, x, y) == Rgb(clWindowText);
+        for (int y = caret.y; y < caret.y + FEdit->LineHeight(); ++y) ink |= Px(FEdit, x, y) == Rgb(clWindowText);
     EXPECT_TRUE(ink) << "the text is drawn in the font colour";
 
     // Blinking: off after one interval, on again after the next.
     FClock.Advance(GetCaretBlinkTime());
     Pump();
-    EXPECT_EQ(EditPixel(FEdit, caret.x, caret.y + 1), Rgb(clWindow));
+    EXPECT_EQ(Px(FEdit, caret.x, caret.y + 1), Rgb(clWindow));
     FClock.Advance(GetCaretBlinkTime());
     Pump();
-    EXPECT_EQ(EditPixel(FEdit, caret.x, caret.y + 1), Rgb(clWindow) ^ 0xFFFFFF);
+    EXPECT_EQ(Px(FEdit, caret.x, caret.y + 1), Rgb(clWindow) ^ 0xFFFFFF);
 
     Chord(VK_SHIFT, VK_LEFT);
     Chord(VK_SHIFT, VK_LEFT);
@@ -67,8 +62,8 @@ TEST_F(EditTest, TypingDrawsTextAndTheCaretAndShiftSelectsWithHighlight) {
     EXPECT_EQ(FEdit->SelLength(), 2);
     EXPECT_EQ(FEdit->SelText(), "lo");
     const TPoint s = FEdit->CaretPoint(3), e = FEdit->CaretPoint(5);
-    EXPECT_EQ(EditPixel(FEdit, (s.x + e.x) / 2, s.y + 1), Rgb(clHighlight));
-    EXPECT_EQ(EditPixel(FEdit, s.x - 2, s.y + 1), Rgb(clWindow));
+    EXPECT_EQ(Px(FEdit, (s.x + e.x) / 2, s.y + 1), Rgb(clHighlight));
+    EXPECT_EQ(Px(FEdit, s.x - 2, s.y + 1), Rgb(clWindow));
 
     // Typing replaces the selection.
     Type("p!");
@@ -245,10 +240,10 @@ TEST_F(EditTest, AutoSelectOnTabHideSelectionAndScrolling) {
     Key(VK_TAB);
     EXPECT_TRUE(FEdit->Focused());
     const TPoint p = FOther->CaretPoint(2);
-    EXPECT_EQ(EditPixel(FOther, p.x, p.y + 1), Rgb(clWindow));
+    EXPECT_EQ(Px(FOther, p.x, p.y + 1), Rgb(clWindow));
     FOther->SetHideSelection(false);
     Pump();
-    EXPECT_EQ(EditPixel(FOther, p.x, p.y + 1), Rgb(clHighlight));
+    EXPECT_EQ(Px(FOther, p.x, p.y + 1), Rgb(clHighlight));
 
     // Typing past the right edge scrolls so that the caret stays visible.
     Type("a long line of text that is wider than the edit box by far");

@@ -1,8 +1,9 @@
 #include "host/core/FormFiles.h"
 #include "host/vcl/ControlText.h"
 #include "host/vcl/StdLabel.h"
-#include "tests/vcl/PixelProbe.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/PixelProbe.h"
+#include "tests/vcl/TestControls.h"
 
 namespace tamarin::testing {
 namespace {
@@ -15,7 +16,7 @@ protected:
         ShowForm();
     }
     TLabel* NewLabel(const std::string& caption, int x, int y, int w, int h, bool autoSize = false) {
-        auto* label = Add<TLabel>(FForm, "Label" + std::to_string(FForm->ComponentCount()), x, y, w, h);
+        auto* label = Put<TLabel>("Label" + std::to_string(FForm->ComponentCount()), x, y, w, h);
         label->SetAutoSize(autoSize);
         label->Font()->SetHeight(-20);
         label->Font()->SetColor(clBlack);
@@ -166,8 +167,8 @@ TEST_F(StdLabelTest, DisabledTextIsEmbossed) {
 }
 
 TEST_F(StdLabelTest, AcceleratorFocusesTheFocusControl) {
-    auto* name = Add<TTestBox>(FForm, "NameBox", 100, 100, 50, 20);
-    auto* other = Add<TTestBox>(FForm, "Other", 200, 100, 50, 20);
+    auto* name = Put<TTestBox>("NameBox", 100, 100, 50, 20);
+    auto* other = Put<TTestBox>("Other", 200, 100, 50, 20);
     TLabel* label = NewLabel("&Name", 10, 100, 60, 20);
     label->SetFocusControl(name);
     auto altKey = [&](UINT vk) {
@@ -223,7 +224,7 @@ TEST_F(StdLabelTest, ClickReachesOnClick) {
 }
 
 TEST_F(StdLabelTest, FormFileRoundTrip) {
-    auto* box = Add<TTestBox>(FForm, "Box1", 100, 100, 50, 20);
+    auto* box = Put<TTestBox>("Box1", 100, 100, 50, 20);
     TLabel* label = NewLabel("&Price:", 10, 10, 80, 30);
     label->SetName("Label1");
     label->SetAlignment(taRightJustify);

@@ -1,5 +1,5 @@
 // The class entries of the test controls, so that form files can name them.
-#include "tests/vcl/VclFixture.h"
+#include "tests/vcl/TestControls.h"
 
 namespace tamarin::testing {
 

@@ -10,17 +10,15 @@
 #include "host/system/Sound.h"
 #include "host/vcl/Vcl.h"
 #include "tests/support/FontHome.h"
-#include "tests/vcl/PixelProbe.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin {
 namespace {
 
 using testing::Rgb;
 
-class MessageDialogsTest : public ::testing::Test {
+class MessageDialogsTest : public testing::VclTest {
 protected:
-    THeadlessBackend FBackend;
-    std::unique_ptr<TApplication> FApp = std::make_unique<TApplication>(nullptr);
     TSoundRecorder FSounds;
     TSoundServiceScope FSoundScope{FSounds};
     std::unique_ptr<TClipboard> FClipboard = std::make_unique<TClipboard>();
@@ -29,7 +27,7 @@ protected:
     void SetUp() override { FApp->SetTitle("Ledger"); }
     void TearDown() override {
         SetClipboard(FPreviousClipboard);
-        FApp.reset();
+        VclTest::TearDown();
     }
 
     // Answers the next dialog with action, after letting check see it.

@@ -3,16 +3,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "host/backend/headless/HeadlessBackend.h"
 #include "host/core/FormFiles.h"
 #include "host/gdi/Bitmap.h"
 #include "host/system/Sound.h"
 #include "host/vcl/Vcl.h"
-#include "tests/support/FontHome.h"
-#include "tests/vcl/PixelProbe.h"
 #include "tests/support/DialogAnswers.h"
+#include "tests/support/FontHome.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace tamarin {
 namespace {
@@ -20,17 +20,15 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Rgb;
 
-class FileDialogsTest : public ::testing::Test {
+class FileDialogsTest : public testing::VclTest {
 protected:
-    THeadlessBackend FBackend;
     TSoundRecorder FSounds;  // the messages beep
     TSoundServiceScope FSoundScope{FSounds};
-    std::unique_ptr<TApplication> FApp = std::make_unique<TApplication>(nullptr);
-    fs::path FDir = fs::temp_directory_path() / ("tamarin-filedlg-" + std::to_string(::getpid()));
+    testing::TScratchFolder FScratch;
+    const fs::path& FDir = FScratch.Path();
     fs::path FStartDir = fs::current_path();
 
     void SetUp() override {
-        fs::remove_all(FDir);
         fs::create_directories(FDir / "alpha");
         fs::create_directories(FDir / "Zeta");
         fs::create_directories(FDir / ".git");
@@ -38,9 +36,8 @@ protected:
             std::ofstream(FDir / name) << name;
     }
     void TearDown() override {
-        FApp.reset();
+        VclTest::TearDown();
         fs::current_path(FStartDir);
-        fs::remove_all(FDir);
     }
     static TFileDialogForm* Form(THeadlessDialog& d) { return As<TFileDialogForm>(d.Form()); }
     // Clicks the list row showing name, as a user does.

@@ -1,5 +1,5 @@
-#include "VclFixture.h"
 #include "render/KELPrimitives.h"
+#include "tests/support/FormFixture.h"
 
 using namespace tamarin;
 using namespace tamarin::testing;
@@ -8,7 +8,7 @@ using KELCenterControl_ = VclTest;
 
 TEST_F(KELCenterControl_, CentresInTheParentAndOnTheScreen) {
     TForm* form = NewForm(300, 200);
-    auto* child = Add<TTestBox>(form, "Child", 5, 5, 100, 50);
+    auto* child = Add<TLogging<TCustomControl>>(form, "Child", 5, 5, 100, 50);
     KELCenterControl(child);
     EXPECT_EQ(child->Left(), (form->ClientWidth() - 100) / 2);
     EXPECT_EQ(child->Top(), (form->ClientHeight() - 50) / 2);
@@ -25,7 +25,7 @@ TEST_F(KELCenterControl_, CentresInTheParentAndOnTheScreen) {
     EXPECT_EQ(form->Top(), (Screen->Height() - form->Height()) / 2);
 
     // A control without a parent keeps its place.
-    TTestShape loose(nullptr);
+    TLogging<TGraphicControl> loose(nullptr);
     loose.SetBounds(7, 9, 10, 10);
     KELCenterControl(&loose);
     EXPECT_EQ(loose.Left(), 7);

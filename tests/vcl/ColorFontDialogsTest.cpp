@@ -2,18 +2,17 @@
 // their results and by the pixels of their swatches, preview and sample.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include <algorithm>
+#include <cstdio>
 
 #include "host/backend/headless/HeadlessBackend.h"
 #include "host/core/FormFiles.h"
 #include "host/gdi/FontEngine.h"
 #include "host/system/Sound.h"
 #include "host/vcl/Vcl.h"
-#include "tests/support/FontHome.h"
-#include "tests/vcl/PixelProbe.h"
 #include "tests/support/DialogAnswers.h"
+#include "tests/support/FontHome.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin {
 namespace {
@@ -21,14 +20,10 @@ namespace {
 using testing::Rgb;
 using testing::TPixelProbe;
 
-class ColorFontDialogsTest : public ::testing::Test {
+class ColorFontDialogsTest : public testing::VclTest {
 protected:
-    THeadlessBackend FBackend;
     TSoundRecorder FSounds;  // the warnings beep
     TSoundServiceScope FSoundScope{FSounds};
-    std::unique_ptr<TApplication> FApp = std::make_unique<TApplication>(nullptr);
-
-    void TearDown() override { FApp.reset(); }
 
     // A point of a control, in its form's client coordinates.
     static TPoint OnForm(TControl* control, TPoint p) {

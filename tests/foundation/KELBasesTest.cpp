@@ -3,7 +3,7 @@
 #include "foundation/KELControls.h"
 #include "foundation/KELHookComponent.h"
 #include "foundation/KELOwner.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {
@@ -95,7 +95,7 @@ TEST_F(KELBasesTest, CustomControlBasePaintFillsButtonFace) {
 
 TEST_F(KELBasesTest, InvalidateOwnerRepaintsAControl) {
     TForm* f = NewForm();
-    auto* box = Add<TTestBox>(f, "Box", 0, 0, 20, 20);
+    auto* box = Add<TLogging<TCustomControl>>(f, "Box", 0, 0, 20, 20);
     f->Show();
     Pump();
     Events().clear();

@@ -1,11 +1,16 @@
 #include "render/KELTFillBackground.h"
 
-#include "tests/controls/ControlsFixture.h"
+#include "render/KELTBackground.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {
 
-using KELFillBackgroundTest = ControlsTest;
+// Form1 on clLime, where nothing else paints.
+class KELFillBackgroundTest : public FormTest {
+protected:
+    KELFillBackgroundTest() { FForm->SetColor(clLime); }
+};
 
 TEST_F(KELFillBackgroundTest, PaintsItsBackgroundOverItsWholeAreaOrNothing) {
     auto* fill = new TKELFillBackground(FForm);
@@ -15,7 +20,7 @@ TEST_F(KELFillBackgroundTest, PaintsItsBackgroundOverItsWholeAreaOrNothing) {
     fill->SetParent(FForm);
     fill->SetBounds(40, 30, 60, 50);
     ShowForm();
-    EXPECT_EQ(BoundsOf(fill, clLime), Rect(0, 0, 60, 50));  // nothing painted: the form shows
+    EXPECT_EQ(Ink(fill, clLime), Rect(0, 0, 60, 50));  // nothing painted: the form shows
 
     auto* back = new TKELBackground(FForm);
     back->Gradient()->SetBeginColor(clRed);
@@ -36,13 +41,13 @@ TEST_F(KELFillBackgroundTest, PaintsItsBackgroundOverItsWholeAreaOrNothing) {
     back->SetBackgroundStyle(bSolidcolor);  // the background repaints its clients
     back->SetSolidColor(clYellow);
     Pump();
-    EXPECT_EQ(BoundsOf(fill, clYellow), Rect(0, 0, 60, 50));
+    EXPECT_EQ(Ink(fill, clYellow), Rect(0, 0, 60, 50));
 
     delete back;
     EXPECT_EQ(fill->Background(), nullptr);
     fill->Invalidate();
     Pump();
-    EXPECT_EQ(BoundsOf(fill, clLime), Rect(0, 0, 60, 50));
+    EXPECT_EQ(Ink(fill, clLime), Rect(0, 0, 60, 50));
 
     auto* other = new TKELBackground(FForm);
     fill->SetBackground(other);
