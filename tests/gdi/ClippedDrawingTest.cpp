@@ -1,6 +1,8 @@
 // Lines and shapes are cut to the clip box before they are walked: what
 // shows must be exactly what the whole drawing would leave there, and a
 // drawing far larger than the surface costs only what shows.
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "tests/support/MemoryDC.h"
@@ -52,7 +54,7 @@ std::pair<std::string, std::string> WholeAndWindow(const TDrawing& d) {
     SetViewportOrgEx(window.Dc, -kAt, -kAt, nullptr);
     std::string pictures[2];
     int i = 0;
-    for (TDcFixture* f : {&whole, &window}) {
+    for (TMemoryDC* f : {&whole, &window}) {
         f->Fill(kWhite);
         {
             TSelectedTools tools(f->Dc, d.PenStyle, d.PenWidth, kBlack);

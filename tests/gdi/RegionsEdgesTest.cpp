@@ -95,7 +95,7 @@ TEST(Regions, ShapesAndPainting) {
 TEST(Regions, FrameRgnPaintsThePixelsWithinItsWidthsOfTheOutside) {
     // A pixel of the region is framed when a pixel up to width away in its
     // row, or up to height away in its column, lies outside the region.
-    TDcFixture f(40, 30);
+    TMemoryDC f(40, 30);
     HRGN ring = CreateEllipticRgn(2, 1, 36, 27), hole = CreateEllipticRgn(12, 8, 24, 18);
     CombineRgn(ring, ring, hole, RGN_DIFF);
     HBRUSH black = CreateSolidBrush(0);

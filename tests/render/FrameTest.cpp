@@ -7,6 +7,7 @@
 #include "tests/support/MemoryDC.h"
 
 using namespace tamarin;
+using namespace tamarin::testing;
 using tamarin::testing::TPaperDC;
 
 namespace {
@@ -171,10 +172,10 @@ TEST(Frame, WidthsBeyondTheRectanglePaintLikeTheWidthThatFillsIt) {
         }
         fills.SetFrameWidth(40);
         huge.SetFrameWidth(INT_MAX);
-        PixelPaper expected(40, 20), got(40, 20);
+        TPaperDC expected(40, 20), got(40, 20);
         TRect r = Rect(0, 0, 40, 20), hugeRect = r;
-        fills.Draw(expected.DC(), r);
-        huge.Draw(got.DC(), hugeRect);
+        fills.Draw(expected.Dc, r);
+        huge.Draw(got.Dc, hugeRect);
         EXPECT_EQ(got.Pixels(), expected.Pixels()) << int(style);
         // The width is held in the window layer's range; the rectangle
         // shrinks by the whole of it.

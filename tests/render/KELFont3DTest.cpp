@@ -13,6 +13,7 @@
 #include "tests/support/MemoryDC.h"
 
 using namespace tamarin;
+using namespace tamarin::testing;
 using tamarin::testing::TMemoryDC;
 
 namespace {
@@ -153,7 +154,7 @@ TEST(KELFont3D, ALongExtrusionRunShowsWhatDrawingEveryCopyLeaves) {
             passes.push_back({Moved(r, o, o), Sh});
             passes.push_back({r, TextColor});
             auto font = MakeFont();
-            TPaintDC dc(140, 50);
+            TMemoryDC dc(140, 50);
             SetViewportOrgEx(dc.Dc, 10, 10, nullptr);
             PaintBackground(dc.Dc);
             painter.Write(font.get(), dc.Dc, R, "Wax", format);
@@ -181,7 +182,7 @@ TEST(KELFont3D, ARunAsLongAsIntAllowsDrawsTheCopiesThatShow) {
     passes.push_back({{2, 2, kFar, kFar}, Sh});
     passes.push_back({{1, 1, kFar, kFar}, TextColor});
     auto font = MakeFont();
-    TPaintDC dc(140, 50);
+    TMemoryDC dc(140, 50);
     SetViewportOrgEx(dc.Dc, 10, 10, nullptr);
     PaintBackground(dc.Dc);
     painter.Write(font.get(), dc.Dc, {0, 0, 100, 20}, "Wax", DT_LEFT);

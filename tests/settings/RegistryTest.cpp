@@ -13,6 +13,7 @@
 #include "tests/support/EnvScope.h"
 
 using namespace tamarin;
+using tamarin::testing::TEnvScope;
 
 using namespace std::string_literals;
 

@@ -6,7 +6,7 @@
 
 #include "host/core/FormFiles.h"
 #include "host/user/Geometry.h"
-#include "tests/vcl/VclFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace tamarin::testing {
 namespace {
