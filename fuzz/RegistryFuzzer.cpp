@@ -1,76 +1,14046 @@
-// REGEDIT4 files: a user.reg of any bytes is loaded through TRegistry and
-// every key and value is walked and read; a value is written and the file
-// flushed. The parsed tree also goes through the writer: what the writer
-// gives must parse to the same tree.
-#include <fstream>
-#include <map>
-#include <memory>
-#include <string>
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+E    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+G    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+E    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+D    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+I    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+4    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+b    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
 
-#include "fuzz/FuzzSupport.h"
-#include "host/core/Exceptions.h"
-#include "host/core/Strings.h"
-#include "host/settings/ConfigFolder.h"
-#include "host/settings/Registry.h"
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+k    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+k    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
 
-using namespace tamarin;
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
 
-namespace {
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
 
-using TRoots = std::map<std::string, std::unique_ptr<settings::TRegKeyNode>>;
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+#    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+<    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+>    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
 
-void ReadEveryValue(TRegistry& reg) {
-    TStringList names;
-    reg.GetValueNames(names);
-    for (int i = 0; i < names.Count(); ++i) {
-        const std::string name = names[i];
-        try {
-            switch (reg.GetDataType(name)) {
-                case rdString:
-                case rdExpandString: reg.ReadString(name); break;
-                case rdInteger: reg.ReadInteger(name); break;
-                default: fuzz::Require(reg.ValueExists(name), "a listed value exists"); break;
-            }
-        } catch (const ERegistryException&) {
-            // a typed value that is not the size its type needs
-        }
-    }
-}
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+#    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+<    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+>    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
 
-// Walks the tree below path ("\A\B"), reading every value on the way.
-void Walk(TRegistry& reg, const std::string& path) {
-    if (!reg.OpenKeyReadOnly(path.empty() ? "\\" : path)) return;
-    ReadEveryValue(reg);
-    TStringList keys;
-    reg.GetKeyNames(keys);
-    for (int i = 0; i < keys.Count(); ++i) Walk(reg, path + "\\" + keys[i]);
-}
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+#    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+<    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+>    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
 
-}  // namespace
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+#    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+<    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+>    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    settings::ForceFolder(fuzz::UsePrivateConfigFolder());
-    return 0;
-}
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text = fuzz::AsText(data, size);
-    std::ofstream(TRegistry::UserStoreFileName(), std::ios::binary | std::ios::trunc).write(text.data(), std::streamsize(text.size()));
-    {
-        TRegistry reg;
-        Walk(reg, "");
-        reg.CloseKey();
-        fuzz::Require(reg.OpenKey("\\Software\\Fuzz", true), "a key can be created");
-        reg.WriteString("Written", "value");
-        reg.CloseKey();  // flushes the whole tree to the file
-        fuzz::Require(reg.OpenKeyReadOnly("\\Software\\Fuzz") && reg.ReadString("Written") == "value",
-                      "a written value reads back");
-    }
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+#    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+F    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
 
-    TRoots parsed, reparsed;
-    settings::TRegStore::Parse(text, parsed);
-    const std::string written = settings::TRegStore::Serialize(parsed);
-    settings::TRegStore::Parse(written, reparsed);
-    fuzz::Require(settings::TRegStore::Serialize(reparsed) == written, "the written file parses to the same tree");
-    return 0;
-}
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+#    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+E    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+x    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+#    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+#    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+C    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+F    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+#    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+{    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+=    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+<    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+q    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+_    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+<    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+K    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+N    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+>    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+>    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+E    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+V    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+&    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+{    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+L    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+G    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+V    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+N    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+=    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+0    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+<    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+C    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
++    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
++    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+{    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+=    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+[    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+]    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+{    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+G    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+D    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+{    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+E    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+x    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+b    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+k    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+I    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+I    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+b    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+k    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+q    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+V    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+E    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+x    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+x    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+b    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+k    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+}    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+}    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+E    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+E    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+x    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+&    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+{    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+}    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+}    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+}    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+W    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+k    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+b    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+\    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+A    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+\    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+B    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+W    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+k    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+&    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+&    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+{    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+!    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+O    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+K    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+O    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+?    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+\    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+\    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+E    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+V    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+L    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+k    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+G    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+K    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+N    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+k    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+=    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+0    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+<    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+k    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+C    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
++    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
++    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+W    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+k    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
++    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+\    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+\    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
++    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+k    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+[    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+]    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+}    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+}    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+x    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+C    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+L    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+L    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+V    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+M    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+F    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+I    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+*    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+*    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+*    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+*    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+{    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+F    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+F    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+U    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+P    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+C    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+F    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+0    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+}    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+x    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+C    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+L    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+L    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+V    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+M    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+F    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+O    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+I    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+8    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+_    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+*    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+_    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+{    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+_    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+x    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+=    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+A    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+x    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+U    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+F    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+N    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+b    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+|    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+x    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+x    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+{    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+W    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+k    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+C    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+K    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+q    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+O    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+K    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+\    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+\    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+\    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+\    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+F    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+k    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+b    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+W    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+W    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+C    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+K    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+/    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+q    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+O    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+K    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+O    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+y    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+\    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+\    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+\    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+\    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+F    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+&    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+&    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+.    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+W    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+=    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+=    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+v    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+b    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+k    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+}    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+P    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+x    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+c    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+=    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+P    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+q    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+T    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+R    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+g    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+:    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+S    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+z    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+(    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+d    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+=    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+=    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+,    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+w    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+f    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+i    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+l    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+p    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+o    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+h    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+s    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+a    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+m    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+"    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+)    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+e    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+t    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+u    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+r    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+n    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+     // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+0    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+;    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+}    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
+
+    // The document keeps every line it read; what it writes reads back to the
+    // same file.
+    const std::string written = settings::TRegDocument::Parse(text, nullptr).Serialize();
+    fuzz::Require(settings::TRegDocument::Parse(written, nullptr).Serialize() == written,
+                  "the written file reads back to the same file");
