@@ -41,7 +41,6 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TCustomControl(AOwner) {
     SetParentColor(false);
     SetColor(clWindow);
     SetTabStop(true);
-    SetCursor(crIBeam);
     SetBounds(Left(), Top(), 121, 21);
     AdjustHeight();
 }
@@ -50,6 +49,13 @@ TCustomEdit::~TCustomEdit() {
     BeginDestroy();
     DestroyHandle();
     if (FMeasureDC) DeleteDC(FMeasureDC);
+}
+
+void TCustomEdit::CreateParams(TCreateParams& Params) {
+    inherited::CreateParams(Params);
+    // The I-beam comes from the window class, so that Cursor keeps its
+    // default (crDefault) and overrides it only when set.
+    Params.WindowClass.hCursor = LoadCursorA(nullptr, IDC_IBEAM);
 }
 
 void TCustomEdit::CreateWnd() {

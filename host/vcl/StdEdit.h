@@ -127,6 +127,7 @@ public:
 
 protected:
     std::string GetText() const override;
+    void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void DestroyWnd() override;
     void Paint() override;
