@@ -14,8 +14,10 @@ TAMARIN_REGISTER_CLASS(TKELLabel) {
     published.add("Background", &TKELLabel::Background, &TKELLabel::SetBack2);
     published.promote({"Transparent", "ShowHint", "Visible", "WordWrap", "OnClick", "OnDblClick",
                        "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnDragDrop", "OnEndDrag",
-                       "OnStartDrag", "OnDragOver", "DragCursor", "DragMode", "ParentColor",
-                       "ParentFont", "ParentShowHint", "PopupMenu", "ShowAccelChar"});
+                       "OnStartDrag", "OnDragOver", "DragCursor", "DragMode", "ParentColor"});
+    // The label starts with its own bold font.
+    published.promote("ParentFont").Default(false);
+    published.promote({"ParentShowHint", "PopupMenu", "ShowAccelChar"});
 }
 
 TKELLabel::TKELLabel(TComponent* AOwner)
