@@ -153,10 +153,11 @@ public:
     TItemFactory FItemFactory = nullptr;
 
 private:
-    std::string FName;
-    const TClassInfo* FParent;
     bool PublishesAlready(std::string_view name) const;  // inherited or added so far
     std::string OffersLeft() const;                      // the offered names not yet published
+
+    std::string FName;
+    const TClassInfo* FParent;
     std::vector<std::unique_ptr<TPropInfo>> FOwn;
     std::vector<bool> FOwnRedeclared;
     std::vector<std::unique_ptr<TPropInfo>> FOffered;
