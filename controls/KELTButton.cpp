@@ -4,7 +4,6 @@
 
 #include "host/gdi/Text.h"
 #include "host/user/VirtualKeys.h"
-#include "host/vcl/ControlProperties.h"
 #include "render/KELPrimitives.h"
 
 namespace tamarin {
@@ -27,13 +26,13 @@ TAMARIN_REGISTER_CLASS(TKELButton) {
     published.add("Enabled", &TKELButton::Enabled, &TKELButton::SetEnabled).Default(true);
     published.add("WordWrap", &TKELButton::WordWrap, &TKELButton::SetWordWrap).Default(false);
     published.add("Background", &TKELButton::Background, &TKELButton::SetBackground);
-    PublishControlProperties(published, {"Font", "ParentFont", "ShowHint", "ParentShowHint", "Visible", "PopupMenu",
-                                         "DragCursor", "DragMode", "TabOrder"});
-    published.add("TabStop", &TKELButton::TabStop, &TKELButton::SetTabStop).Default(true);
+    published.promote({"Font", "ParentFont", "ShowHint", "ParentShowHint", "Visible", "PopupMenu",
+                       "DragCursor", "DragMode", "TabOrder"});
+    published.promote("TabStop").Default(true);
     published.add("About", &TKELButton::About);
-    PublishControlProperties(published, {"OnClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnStartDrag",
-                                         "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
-                                         "OnMouseUp", "OnEnter", "OnExit"});
+    published.promote({"OnClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnStartDrag",
+                       "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
+                       "OnMouseUp", "OnEnter", "OnExit"});
 }
 
 TKELButton::TKELButton(TComponent* AOwner)

@@ -6,7 +6,6 @@
 #include "host/core/DateUtils.h"
 #include "host/gdi/Arithmetic.h"
 #include "host/gdi/Text.h"
-#include "host/vcl/ControlProperties.h"
 #include "render/KELIndicators.h"
 
 namespace tamarin {
@@ -22,9 +21,9 @@ TAMARIN_REGISTER_CLASS(TKELClock) {
     published.add("BevelInner", &TKELClock::BevelInner, &TKELClock::SetBevelInner);
     published.add("BevelOuter", &TKELClock::BevelOuter, &TKELClock::SetBevelOuter);
     published.add("Borderwidth", &TKELClock::Borderwidth, &TKELClock::SetBorderwidth).Default(4);
-    PublishControlProperties(published, {"Enabled", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
-                                         "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter",
-                                         "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
+    published.promote({"Enabled", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
+                       "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter",
+                       "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
     published.add("About", &TKELClock::About);
 }
 

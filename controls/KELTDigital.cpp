@@ -3,7 +3,6 @@
 #include <string>
 
 #include "host/gdi/Arithmetic.h"
-#include "host/vcl/ControlProperties.h"
 #include "render/KELIndicators.h"
 
 namespace tamarin {
@@ -17,7 +16,7 @@ TAMARIN_REGISTER_CLASS(TKELDigital) {
     published.add("OutsideBorder", &TKELDigital::OutsideBorder, &TKELDigital::SetOutsideBorder);
     published.add("InsideBorder", &TKELDigital::InsideBorder, &TKELDigital::SetInsideBorder);
     published.add("Border3D", &TKELDigital::Border3D, &TKELDigital::SetBorder3D).Default(true);
-    PublishControlProperties(published, {"Visible", "OnClick", "OnDblClick"});
+    published.promote({"Visible", "OnClick", "OnDblClick"});
     published.event("OnNewNumber", &TKELDigital::OnNewNumber);
     published.add("About", &TKELDigital::About);
 }

@@ -6,7 +6,6 @@
 #include "controls/KELInitialFrames.h"
 #include "host/gdi/Arithmetic.h"
 #include "host/gdi/Text.h"
-#include "host/vcl/ControlProperties.h"
 
 namespace tamarin {
 
@@ -27,10 +26,8 @@ TAMARIN_REGISTER_CLASS(TKELGauge) {
     // Stored unless they are the size a new gauge has.
     published.redeclare("Width").Default(140);
     published.redeclare("Height").Default(36);
-    PublishControlProperties(published, {"Align", "Font"});
-    published.add("ParentShowhint", &TControl::ParentShowHint, &TControl::SetParentShowHint).Default(true);
-    published.add("Showhint", &TControl::ShowHint, &TControl::SetShowHint).Stored(&TControl::IsShowHintStored);
-    PublishControlProperties(published, {"OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+    published.promote({"Align", "Font", "ParentShowhint", "Showhint", "OnClick", "OnDblClick", "OnMouseDown",
+                       "OnMouseMove", "OnMouseUp"});
     published.add("About", &TKELGauge::About);
 }
 

@@ -6,16 +6,18 @@ namespace tamarin {
 
 TAMARIN_REGISTER_CLASS(TKELLabel) {
     published.add("About", &TKELLabel::About);
-    PublishLabelProperties(published, {"Align", "Alignment", "Caption", "Color", "Enabled", "FocusControl"});
+    published.promote({"Align", "Alignment", "Caption", "Color", "Enabled", "FocusControl"});
     published.add("FontBackground", &TKELLabel::FontBackground, &TKELLabel::SetFontBackground);
-    PublishLabelProperties(published, {"Font"});
+    published.promote("Font");
     published.add("Font3D", &TKELLabel::Font3D, &TKELLabel::SetFont3D);
     published.add("Frame", &TKELLabel::Frame, &TKELLabel::SetFrame);
     published.add("Background", &TKELLabel::Background, &TKELLabel::SetBackground);
-    PublishLabelProperties(published, {"Transparent", "ShowHint", "Visible", "WordWrap", "OnClick", "OnDblClick",
-                                       "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnDragDrop", "OnEndDrag",
-                                       "OnStartDrag", "OnDragOver", "DragCursor", "DragMode", "ParentColor",
-                                       "ParentFont", "ParentShowHint", "PopupMenu", "ShowAccelChar"});
+    published.promote({"Transparent", "ShowHint", "Visible", "WordWrap", "OnClick", "OnDblClick",
+                       "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnDragDrop", "OnEndDrag",
+                       "OnStartDrag", "OnDragOver", "DragCursor", "DragMode", "ParentColor"});
+    // The label starts with its own bold font.
+    published.promote("ParentFont").Default(false);
+    published.promote({"ParentShowHint", "PopupMenu", "ShowAccelChar"});
 }
 
 TKELLabel::TKELLabel(TComponent* AOwner)

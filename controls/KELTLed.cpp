@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "host/vcl/ControlProperties.h"
 
 namespace tamarin {
 
@@ -13,7 +12,7 @@ TAMARIN_REGISTER_CLASS(TKELLed) {
     published.add("LedShadow", &TKELLed::LedShadow, &TKELLed::SetLedShadow).Default(clWhite);
     published.add("Blinking", &TKELLed::Blinking, &TKELLed::SetBlinking).Default(false);
     published.add("Interval", &TKELLed::Interval, &TKELLed::SetInterval).Default(200);
-    PublishControlProperties(published, {"ShowHint", "Visible", "OnClick", "OnDblClick"});
+    published.promote({"ShowHint", "Visible", "OnClick", "OnDblClick"});
     published.add("About", &TKELLed::About);
 }
 

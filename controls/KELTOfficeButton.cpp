@@ -1,7 +1,6 @@
 #include "controls/KELTOfficeButton.h"
 
 #include "host/gdi/Text.h"
-#include "host/vcl/ControlProperties.h"
 #include "render/KELIndicators.h"
 #include "render/KELPrimitives.h"
 #include "render/KELTBackground.h"
@@ -20,8 +19,8 @@ TAMARIN_REGISTER_CLASS(TKELOfficeButton) {
     published.add("Font3D", &TKELOfficeButton::Font3D, &TKELOfficeButton::SetFont3D);
     published.add("Background", &TKELOfficeButton::Background, &TKELOfficeButton::SetBackground);
     published.add("About", &TKELOfficeButton::About);
-    PublishControlProperties(published, {"Font", "Enabled", "ShowHint", "Visible", "OnClick", "OnDblClick",
-                                         "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+    published.promote({"Font", "Enabled", "ShowHint", "Visible", "OnClick", "OnDblClick",
+                       "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 TKELOfficeButton::TKELOfficeButton(TComponent* AOwner)

@@ -5,7 +5,7 @@
 namespace tamarin {
 
 TAMARIN_REGISTER_CLASS(TKELPanel) {
-    PublishPanelProperties(published, {"Align"});
+    published.promote("Align");
     published.add("About", &TKELPanel::About);
     published.add("Alignment", &TKELPanel::Alignment, &TKELPanel::SetAlignment).Default(taCenter);
     published.add("Font3D", &TKELPanel::Font3D, &TKELPanel::SetFont3D);
@@ -15,11 +15,11 @@ TAMARIN_REGISTER_CLASS(TKELPanel) {
     published.add("FrameInner", &TKELPanel::FrameInner, &TKELPanel::SetFrameInner);
     published.add("FrameOuter", &TKELPanel::FrameOuter, &TKELPanel::SetFrameOuter);
     published.add("Borderwidth", &TKELPanel::Borderwidth, &TKELPanel::SetBorderwidth).Default(0);
-    PublishPanelProperties(published, {"DragCursor", "DragMode", "Enabled", "Caption", "Ctl3D", "Font", "Locked",
-                                       "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
-                                       "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnDragDrop",
-                                       "OnDragOver", "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove",
-                                       "OnMouseUp", "OnResize", "OnStartDrag"});
+    published.promote({"DragCursor", "DragMode", "Enabled", "Caption", "Ctl3D", "Font", "Locked",
+                       "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
+                       "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnDragDrop",
+                       "OnDragOver", "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove",
+                       "OnMouseUp", "OnResize", "OnStartDrag"});
 }
 
 TKELPanel::TKELPanel(TComponent* AOwner)

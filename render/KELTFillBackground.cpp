@@ -1,6 +1,5 @@
 #include "render/KELTFillBackground.h"
 
-#include "host/vcl/ControlProperties.h"
 #include "render/KELTBackground.h"
 
 namespace tamarin {
@@ -8,9 +7,9 @@ namespace tamarin {
 TAMARIN_REGISTER_CLASS(TKELFillBackground) {
     published.add("AutoSize", &TKELFillBackground::AutoSize, &TKELFillBackground::SetAutoSize).Default(false);
     published.add("Background", &TKELFillBackground::Background, &TKELFillBackground::SetBackground);
-    PublishControlProperties(published, {"Align", "DragCursor", "DragMode", "Enabled", "ParentShowHint", "PopupMenu",
-                                         "ShowHint", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
-                                         "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+    published.promote({"Align", "DragCursor", "DragMode", "Enabled", "ParentShowHint", "PopupMenu",
+                       "ShowHint", "Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
+                       "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
     published.add("About", &TKELFillBackground::About);
 }
 

@@ -55,6 +55,11 @@ TTypeInfo TTypeInfo::Enumeration(std::string name, std::string_view names) {
 }
 
 TTypeInfo TTypeInfo::SetOf(std::string name, const TTypeInfo& element) {
+    if (element.Kind != TTypeKind::Enumeration)
+        throw EInvalidOperation("Set type " + name + ": " + element.Name + " is not an enumeration");
+    if (element.Names.size() > 64)
+        throw EInvalidOperation("Set type " + name + ": " + element.Name + " has " + std::to_string(element.Names.size()) +
+                                " values; a set holds at most 64");
     TTypeInfo t;
     t.Kind = TTypeKind::Set;
     t.Name = std::move(name);
@@ -160,15 +165,70 @@ TCollectionItem* TClassInfo::CreateItem(TCollection* collection) const {
     return FItemFactory(collection);
 }
 
+const TPropInfo* TClassInfo::FindOffer(std::string_view name) const {
+    for (const TClassInfo* c = this; c; c = c->FParent)
+        for (const auto& p : c->FOffered)
+            if (SameText(p->Name, name)) return p.get();
+    return nullptr;
+}
+
+bool TClassInfo::PublishesAlready(std::string_view name) const {
+    if (FParent && FParent->FindProperty(name)) return true;
+    return std::any_of(FOwn.begin(), FOwn.end(), [&](const auto& p) { return SameText(p->Name, name); });
+}
+
+std::string TClassInfo::OffersLeft() const {
+    std::vector<std::string> names;
+    for (const TClassInfo* c = FParent; c; c = c->FParent)
+        for (const auto& p : c->FOffered) {
+            bool listed = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameText(n, p->Name); });
+            if (!listed && !PublishesAlready(p->Name)) names.push_back(p->Name);
+        }
+    std::string text;
+    for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
+    return text.empty() ? "none" : text;
+}
+
 TPropInfo& TClassInfo::AddProperty(TPropInfo prop) {
     FOwn.push_back(std::make_unique<TPropInfo>(std::move(prop)));
     FOwnRedeclared.push_back(false);
     return *FOwn.back();
 }
 
+TPropInfo& TClassInfo::AddOffer(TPropInfo prop) {
+    if (PublishesAlready(prop.Name)) throw EInvalidOperation(FName + ": " + prop.Name + " is published already; it cannot be offered");
+    if (std::any_of(FOffered.begin(), FOffered.end(), [&](const auto& p) { return SameText(p->Name, prop.Name); }))
+        throw EInvalidOperation(FName + ": " + prop.Name + " is offered twice");
+    FOffered.push_back(std::make_unique<TPropInfo>(std::move(prop)));
+    return *FOffered.back();
+}
+
+TPropInfo& TClassInfo::Reoffer(std::string_view name) {
+    const TPropInfo* offered = FParent ? FParent->FindOffer(name) : nullptr;
+    if (!offered)
+        throw EInvalidOperation(FName + ": no property " + std::string(name) + " to offer anew (offered by its ancestors: " +
+                                OffersLeft() + ")");
+    return AddOffer(*offered);
+}
+
+TPropInfo& TClassInfo::Promote(std::string_view name) {
+    if (PublishesAlready(name)) throw EInvalidOperation(FName + ": " + std::string(name) + " is published already");
+    const TPropInfo* offered = FParent ? FParent->FindOffer(name) : nullptr;
+    if (!offered)
+        throw EInvalidOperation(FName + ": no property " + std::string(name) + " to promote (offered by its ancestors: " +
+                                OffersLeft() + ")");
+    TPropInfo copy = *offered;
+    copy.Name = std::string(name);
+    return AddProperty(std::move(copy));
+}
+
 TPropInfo& TClassInfo::Redeclare(std::string_view name) {
     const TPropInfo* inheritedProp = FParent ? FParent->FindProperty(name) : nullptr;
-    if (!inheritedProp) throw EInvalidOperation("Cannot redeclare unknown property " + std::string(name) + " in " + FName);
+    if (!inheritedProp) {
+        const bool offered = FParent && FParent->FindOffer(name);
+        throw EInvalidOperation(FName + ": no published property " + std::string(name) + " to redeclare" +
+                                (offered ? " (it is offered: promote it)" : ""));
+    }
     TPropInfo copy = *inheritedProp;
     FOwn.push_back(std::make_unique<TPropInfo>(std::move(copy)));
     FOwnRedeclared.push_back(true);
@@ -177,7 +237,53 @@ TPropInfo& TClassInfo::Redeclare(std::string_view name) {
 
 bool TClassInfo::BeginBuild() { return !FBuilding.exchange(true); }
 
+namespace {
+// True when v is what a value of the kind travels as.
+bool CarriesKind(const TValue& v, TTypeKind kind) {
+    switch (kind) {
+        case TTypeKind::Integer:
+        case TTypeKind::Enumeration:
+        case TTypeKind::Set: return std::holds_alternative<std::int64_t>(v);
+        case TTypeKind::Boolean: return std::holds_alternative<bool>(v);
+        case TTypeKind::Float: return std::holds_alternative<double>(v);
+        case TTypeKind::String: return std::holds_alternative<std::string>(v);
+        case TTypeKind::StringList: return std::holds_alternative<TStringVector>(v);
+        case TTypeKind::IntegerList: return std::holds_alternative<TIntegerVector>(v);
+        case TTypeKind::Binary: return std::holds_alternative<TBytes>(v);
+        case TTypeKind::Class:
+        case TTypeKind::Component:
+        case TTypeKind::Method: break;
+    }
+    return false;
+}
+
+// Why the declared default of p does not fit its type; empty when it does.
+std::string DefaultMisfit(const TPropInfo& p) {
+    const TValue& v = *p.Default;
+    const TTypeInfo& t = *p.Type;
+    if (t.Kind == TTypeKind::Class || t.Kind == TTypeKind::Component || t.Kind == TTypeKind::Method)
+        return "a " + t.Name + " property takes no default";
+    if (!CarriesKind(v, t.Kind)) return "the default is not a value of " + t.Name;
+    if (t.Kind == TTypeKind::Set) {
+        const std::size_t count = t.Element->Names.size();
+        const std::uint64_t all = count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
+        if (std::uint64_t(std::get<std::int64_t>(v)) & ~all) return "the default holds values outside " + t.Element->Name;
+    } else if (t.Kind == TTypeKind::Integer || t.Kind == TTypeKind::Enumeration) {
+        const std::int64_t i = std::get<std::int64_t>(v);
+        if (i < t.MinValue || i > t.MaxValue)
+            return "the default " + std::to_string(i) + " is outside " + t.Name + " (" + std::to_string(t.MinValue) + ".." +
+                   std::to_string(t.MaxValue) + ")";
+    }
+    return {};
+}
+}  // namespace
+
 void TClassInfo::Seal() {
+    for (const auto* list : {&FOwn, &FOffered})
+        for (const auto& p : *list)
+            if (p->Default)
+                if (std::string misfit = DefaultMisfit(*p); !misfit.empty())
+                    throw EInvalidOperation(FName + ": property " + p->Name + ": " + misfit);
     FAll = FParent ? FParent->Properties() : std::vector<const TPropInfo*>{};
     for (std::size_t i = 0; i < FOwn.size(); ++i) {
         const TPropInfo* p = FOwn[i].get();

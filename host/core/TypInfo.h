@@ -6,8 +6,10 @@
 // command-line tools reach properties only through these tables.
 #include <any>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -133,19 +135,32 @@ public:
     TCollectionItem* CreateItem(TCollection* collection) const;
     const TTypeInfo& TypeInfo() const { return FTypeInfo; }
 
+    // A property this class or an ancestor offers to descendants (the
+    // nearest offer of that name, ignoring case); nullptr when none does.
+    const TPropInfo* FindOffer(std::string_view name) const;
+
     // Used by TPublished while the entry is built.
     TPropInfo& AddProperty(TPropInfo prop);
+    TPropInfo& AddOffer(TPropInfo prop);
+    TPropInfo& Reoffer(std::string_view name);
+    TPropInfo& Promote(std::string_view name);
     TPropInfo& Redeclare(std::string_view name);
-    void Seal();  // builds the full table once the class's own entries are in
+    // Builds the full table once the class's own entries are in; raises
+    // EInvalidOperation for a declared default its property's type cannot hold.
+    void Seal();
     bool BeginBuild();  // true exactly once: for the caller that fills the table
     TComponentFactory FComponentFactory = nullptr;
     TItemFactory FItemFactory = nullptr;
 
 private:
+    bool PublishesAlready(std::string_view name) const;  // inherited or added so far
+    std::string OffersLeft() const;                      // the offered names not yet published
+
     std::string FName;
     const TClassInfo* FParent;
     std::vector<std::unique_ptr<TPropInfo>> FOwn;
     std::vector<bool> FOwnRedeclared;
+    std::vector<std::unique_ptr<TPropInfo>> FOffered;
     std::vector<const TPropInfo*> FAll;
     TTypeInfo FTypeInfo;
     std::atomic<bool> FBuilding{false};
@@ -235,18 +250,46 @@ T FromValue(const TValue& v) {
     } else return std::get<D>(v);
 }
 
+namespace detail {
+// The number of names in "a, b, c".
+constexpr std::size_t CountNames(std::string_view names) {
+    std::size_t count = 0;
+    bool inName = false;
+    for (char c : names) {
+        if (c == ',') inName = false;
+        else if (c != ' ' && c != '\t' && c != '\n' && !inName) {
+            inName = true;
+            ++count;
+        }
+    }
+    return count;
+}
+// False for an enumeration declared with TAMARIN_ENUM that has more values
+// than a TSet holds; others are counted when the set's type is made.
+template <class E>
+constexpr bool FitsInSet() {
+    if constexpr (requires { TamarinEnumSize(static_cast<E*>(nullptr)); })
+        return TamarinEnumSize(static_cast<E*>(nullptr)) <= 64;
+    else
+        return true;
+}
+}  // namespace detail
+
 // Names the enumeration E and its values in one place, so that the value
 // names can never drift from the declaration:
 //   TAMARIN_ENUM(TKELBeeptype, bNone, bDefault, bAsterix)
 #define TAMARIN_ENUM(E, ...)                                                                     \
     enum E { __VA_ARGS__ };                                                                      \
+    constexpr std::size_t TamarinEnumSize(E*) { return ::tamarin::detail::CountNames(#__VA_ARGS__); } \
     inline const ::tamarin::TTypeInfo& TamarinTypeInfo(E*) {                                     \
         static const ::tamarin::TTypeInfo info = ::tamarin::TTypeInfo::Enumeration(#E, #__VA_ARGS__); \
         return info;                                                                             \
     }
 
-// A published set type: TAMARIN_SET(TFontStyles, TFontStyle)
+// A published set type: TAMARIN_SET(TFontStyles, TFontStyle). A set holds
+// at most 64 values.
 #define TAMARIN_SET(S, E)                                                                        \
+    static_assert(::tamarin::detail::FitsInSet<E>(), #S ": a set holds at most 64 values");     \
     using S = ::tamarin::TSet<E>;                                                                \
     inline const ::tamarin::TTypeInfo& TamarinTypeInfo(::tamarin::TSet<E>*) {                    \
         static const ::tamarin::TTypeInfo info =                                                 \
@@ -267,6 +310,17 @@ struct TNoopHandler<R(A...)> {
     }
 };
 
+// Fills a class's table in a TAMARIN_REGISTER_CLASS body. A class adds the
+// properties of its own; a base class offers the ones its descendants may
+// show, and each descendant promotes those it shows, in its own order:
+//
+//   TAMARIN_REGISTER_CLASS(TControl) {
+//       published.offer("Align", &TControl::Align, &TControl::SetAlign).Default(alNone);
+//   }
+//   TAMARIN_REGISTER_CLASS(TPanel) {
+//       published.promote({"Align", "Caption"});
+//       published.promote("Color").Default(clBtnFace);
+//   }
 template <class C>
 class TPublished {
 public:
@@ -311,17 +365,17 @@ public:
         TPropInfo& FProp;
     };
 
+    // ---- properties this class publishes ----------------------------------
+
     // Getter and setter methods.
     template <class R, class CG, class P, class CS>
     TBuilder add(std::string name, R (CG::*get)() const, void (CS::*set)(P)) {
-        TPropInfo p = Make<R>(std::move(name), get);
-        p.Setter = [set](TObject& o, const TValue& v) { (static_cast<C&>(o).*set)(FromValue<std::remove_cvref_t<P>>(v)); };
-        return TBuilder(FInfo.AddProperty(std::move(p)));
+        return TBuilder(FInfo.AddProperty(Property(std::move(name), get, set)));
     }
     // A read-only property: sub-objects (their content is streamed) and lists.
     template <class R, class CG>
     TBuilder add(std::string name, R (CG::*get)() const) {
-        return TBuilder(FInfo.AddProperty(Make<R>(std::move(name), get)));
+        return TBuilder(FInfo.AddProperty(Property(std::move(name), get)));
     }
     // Read and written directly through the field.
     template <class F, class CF>
@@ -337,6 +391,64 @@ public:
     // An event: a std::function member, bound by handler name.
     template <class Sig, class CF>
     TBuilder event(std::string name, std::function<Sig> CF::*member) {
+        return TBuilder(FInfo.AddProperty(Event(std::move(name), member)));
+    }
+
+    // ---- properties offered to descendants ---------------------------------
+    // Declared once, with their defaults and stored rules, in the base class
+    // that has them; not in its table. Each descendant publishes the ones it
+    // shows with promote.
+
+    template <class R, class CG, class P, class CS>
+    TBuilder offer(std::string name, R (CG::*get)() const, void (CS::*set)(P)) {
+        return TBuilder(FInfo.AddOffer(Property(std::move(name), get, set)));
+    }
+    template <class R, class CG>
+    TBuilder offer(std::string name, R (CG::*get)() const) {
+        return TBuilder(FInfo.AddOffer(Property(std::move(name), get)));
+    }
+    template <class Sig, class CF>
+    TBuilder offerEvent(std::string name, std::function<Sig> CF::*member) {
+        return TBuilder(FInfo.AddOffer(Event(std::move(name), member)));
+    }
+    // Offers an ancestor's offer anew, for a family whose members start with
+    // another value: offer("TabStop").Default(true).
+    TBuilder offer(std::string_view name) { return TBuilder(FInfo.Reoffer(name)); }
+
+    // ---- publishing what ancestors offer -----------------------------------
+
+    // Publishes offered properties in the order given. A name no ancestor
+    // offers, or one already published, raises EInvalidOperation naming the
+    // class. Names match ignoring case; the table keeps the spelling given.
+    void promote(std::initializer_list<std::string_view> names) {
+        for (std::string_view name : names) FInfo.Promote(name);
+    }
+    // One offered property, to change what it was offered with:
+    // promote("Color").Default(clBtnFace).
+    TBuilder promote(std::string_view name) { return TBuilder(FInfo.Promote(name)); }
+    // Changes an entry the parent already publishes, in place (it keeps its
+    // position in the table): another default, stored rule or getter. It
+    // stays beside promote because promote refuses published names, so that
+    // a name given twice cannot go unnoticed.
+    TBuilder redeclare(std::string_view name) { return TBuilder(FInfo.Redeclare(name)); }
+
+private:
+    template <class R, class CG>
+    static TPropInfo Property(std::string name, R (CG::*get)() const) {
+        TPropInfo p;
+        p.Name = std::move(name);
+        p.Type = &TypeInfoOf<std::remove_cvref_t<R>>();
+        p.Getter = [get](const TObject& o) { return ToValue((static_cast<const C&>(o).*get)()); };
+        return p;
+    }
+    template <class R, class CG, class P, class CS>
+    static TPropInfo Property(std::string name, R (CG::*get)() const, void (CS::*set)(P)) {
+        TPropInfo p = Property(std::move(name), get);
+        p.Setter = [set](TObject& o, const TValue& v) { (static_cast<C&>(o).*set)(FromValue<std::remove_cvref_t<P>>(v)); };
+        return p;
+    }
+    template <class Sig, class CF>
+    static TPropInfo Event(std::string name, std::function<Sig> CF::*member) {
         TPropInfo p;
         p.Name = std::move(name);
         // Other event types are named with .Type("TCloseEvent").
@@ -350,18 +462,6 @@ public:
         };
         p.EventAssigned = [member](const TObject& o) { return bool(static_cast<const C&>(o).*member); };
         p.ClearEvent = [member](TObject& o) { static_cast<C&>(o).*member = nullptr; };
-        return TBuilder(FInfo.AddProperty(std::move(p)));
-    }
-    // Takes over an inherited property to give it another default or stored rule.
-    TBuilder redeclare(std::string_view name) { return TBuilder(FInfo.Redeclare(name)); }
-
-private:
-    template <class R, class CG>
-    static TPropInfo Make(std::string name, R (CG::*get)() const) {
-        TPropInfo p;
-        p.Name = std::move(name);
-        p.Type = &TypeInfoOf<std::remove_cvref_t<R>>();
-        p.Getter = [get](const TObject& o) { return ToValue((static_cast<const C&>(o).*get)()); };
         return p;
     }
     TClassInfo& FInfo;

@@ -63,8 +63,13 @@ LRESULT SetCursorDefault(TWindow* w, WPARAM wParam, LPARAM lParam) {
         return FALSE;
     }
     if (hit == HTCLIENT) {
-        if (!w->Class->Cursor) return FALSE;
-        SetCursor(w->Class->Cursor);
+        // The class cursor of the window the mouse is in (wParam): a child
+        // asks its parent first, and the parent's own class cursor is not
+        // the child's.
+        const TWindow* under = Find(reinterpret_cast<HWND>(wParam));
+        const HCURSOR cursor = (under ? under : w)->Class->Cursor;
+        if (!cursor) return FALSE;
+        SetCursor(cursor);
         return TRUE;
     }
     SetCursor(LoadCursorA(nullptr, CursorOfHit(hit)));

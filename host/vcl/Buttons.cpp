@@ -6,7 +6,6 @@
 #include "host/gdi/Blit.h"
 #include "host/gdi/Gdi.h"
 #include "host/gdi/TextLayout.h"
-#include "host/vcl/ControlProperties.h"
 #include "host/vcl/ControlText.h"
 
 namespace tamarin {
@@ -481,16 +480,16 @@ TAMARIN_REGISTER_CLASS(TSpeedButton) {
     published.add("AllowAllUp", &TSpeedButton::AllowAllUp, &TSpeedButton::SetAllowAllUp).Default(false);
     published.add("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex).Default(0);
     published.add("Down", &TSpeedButton::Down, &TSpeedButton::SetDown).Default(false);
-    PublishControlProperties(published, {"Caption", "Enabled"});
+    published.promote({"Caption", "Enabled"});
     published.add("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat).Default(false);
-    PublishControlProperties(published, {"Font"});
+    published.promote("Font");
     published.add("Glyph", &TSpeedButton::Glyph, &TSpeedButton::SetGlyph).Stored(&TSpeedButton::IsGlyphStored);
     published.add("Layout", &TSpeedButton::Layout, &TSpeedButton::SetLayout).Default(blGlyphLeft);
     published.add("Margin", &TSpeedButton::Margin, &TSpeedButton::SetMargin).Default(-1);
     published.add("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs).Default(1);
-    PublishControlProperties(published, {"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
+    published.promote({"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
     published.add("Spacing", &TSpeedButton::Spacing, &TSpeedButton::SetSpacing).Default(4);
-    PublishControlProperties(published, {"Visible", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+    published.promote({"Visible", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 TAMARIN_REGISTER_CLASS(TBitBtn) {

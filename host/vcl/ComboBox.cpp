@@ -10,7 +10,6 @@
 #include "host/user/Geometry.h"
 #include "host/user/Input.h"
 #include "host/user/Windows.h"
-#include "host/vcl/ControlProperties.h"
 #include "host/vcl/ControlText.h"
 
 namespace tamarin {
@@ -660,24 +659,24 @@ TAMARIN_REGISTER_CLASS(TCustomComboBox) {}
 
 TAMARIN_REGISTER_CLASS(TComboBox) {
     published.add("Style", &TComboBox::Style, &TComboBox::SetStyle).Default(csDropDown);
-    PublishControlProperties(published, {"Align", "Color"});
+    published.promote({"Align", "Color"});
     published.add("DropDownCount", &TComboBox::DropDownCount, &TComboBox::SetDropDownCount).Default(8);
-    PublishControlProperties(published, {"Enabled", "Font"});
+    published.promote({"Enabled", "Font"});
     published.add("ItemHeight", &TComboBox::FixedItemHeight, &TComboBox::SetItemHeight).Default(16);
     published.add("MaxLength", &TComboBox::MaxLength, &TComboBox::SetMaxLength).Default(0);
-    published.add("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false);
-    PublishControlProperties(published, {"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
+    published.promote("ParentColor").Default(false);
+    published.promote({"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
     published.add("Sorted", &TComboBox::Sorted, &TComboBox::SetSorted).Default(false);
-    PublishControlProperties(published, {"TabOrder"});
-    published.add("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(true);
-    PublishControlProperties(published, {"Text", "Visible"});
+    published.promote("TabOrder");
+    published.promote("TabStop").Default(true);
+    published.promote({"Text", "Visible"});
     published.event("OnChange", &TComboBox::OnChange);
-    PublishControlProperties(published, {"OnClick"});
+    published.promote("OnClick");
     published.event("OnCloseUp", &TComboBox::OnCloseUp);
-    PublishControlProperties(published, {"OnDblClick"});
+    published.promote("OnDblClick");
     published.event("OnDrawItem", &TComboBox::OnDrawItem).Type("TDrawItemEvent");
     published.event("OnDropDown", &TComboBox::OnDropDown);
-    PublishControlProperties(published, {"OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"});
+    published.promote({"OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"});
     published.event("OnMeasureItem", &TComboBox::OnMeasureItem).Type("TMeasureItemEvent");
     published.event("OnSelect", &TComboBox::OnSelect);
     // After the events, so that a stored Text finds its items when read.

@@ -586,6 +586,31 @@ TAMARIN_REGISTER_CLASS(TControl) {
     published.add("Height", &TControl::Height, &TControl::SetHeight);
     published.add("Cursor", &TControl::Cursor, &TControl::SetCursor).Default(crDefault);
     published.add("Hint", &TControl::Hint, &TControl::SetHint);
+    // Every descendant promotes those of these it shows.
+    published.offer("Align", &TControl::Align, &TControl::SetAlign).Default(alNone);
+    published.offer("Caption", &TControl::Caption, &TControl::SetCaption).Type("TCaption");
+    published.offer("Text", &TControl::Text, &TControl::SetText).Type("TCaption");
+    published.offer("Color", &TControl::Color, &TControl::SetColor).Default(clWindow).Stored(&TControl::IsColorStored);
+    published.offer("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
+    published.offer("Font", &TControl::Font).Stored(&TControl::IsFontStored);
+    published.offer("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(true);
+    published.offer("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true);
+    published.offer("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint).Default(true);
+    published.offer("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
+    published.offer("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).Stored(&TControl::IsShowHintStored);
+    published.offer("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
+    published.offer("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor).Default(crDrag);
+    published.offer("DragMode", &TControl::DragMode, &TControl::SetDragMode).Default(dmManual);
+    published.offerEvent("OnClick", &TControl::OnClick);
+    published.offerEvent("OnDblClick", &TControl::OnDblClick);
+    published.offerEvent("OnMouseDown", &TControl::OnMouseDown).Type("TMouseEvent");
+    published.offerEvent("OnMouseMove", &TControl::OnMouseMove).Type("TMouseMoveEvent");
+    published.offerEvent("OnMouseUp", &TControl::OnMouseUp).Type("TMouseEvent");
+    published.offerEvent("OnDragDrop", &TControl::OnDragDrop).Type("TDragDropEvent");
+    published.offerEvent("OnDragOver", &TControl::OnDragOver).Type("TDragOverEvent");
+    published.offerEvent("OnEndDrag", &TControl::OnEndDrag).Type("TEndDragEvent");
+    published.offerEvent("OnStartDrag", &TControl::OnStartDrag).Type("TStartDragEvent");
+    published.offerEvent("OnResize", &TControl::OnResize);
 }
 
 }  // namespace tamarin

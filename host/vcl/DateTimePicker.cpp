@@ -14,7 +14,6 @@
 #include "host/user/Input.h"
 #include "host/user/Timers.h"
 #include "host/user/Windows.h"
-#include "host/vcl/ControlProperties.h"
 #include "host/vcl/StdButtons.h"
 #include "host/vcl/Forms.h"
 
@@ -869,23 +868,23 @@ TAMARIN_REGISTER_CLASS(TDateTimePicker) {
     published.add("Time", &TDateTimePicker::Time, &TDateTimePicker::SetTime).Type("TTime").Stored(false);
     published.add("ShowCheckbox", &TDateTimePicker::ShowCheckbox, &TDateTimePicker::SetShowCheckbox).Default(false);
     published.add("Checked", &TDateTimePicker::Checked, &TDateTimePicker::SetChecked).Default(true);
-    PublishControlProperties(published, {"Color"});
+    published.promote("Color");
     published.add("DateFormat", &TDateTimePicker::DateFormat, &TDateTimePicker::SetDateFormat).Default(dfShort);
     published.add("DateMode", &TDateTimePicker::DateMode, &TDateTimePicker::SetDateMode).Default(dmComboBox);
-    PublishControlProperties(published, {"DragCursor", "DragMode", "Enabled", "Font"});
+    published.promote({"DragCursor", "DragMode", "Enabled", "Font"});
     published.add("Kind", &TDateTimePicker::Kind, &TDateTimePicker::SetKind).Default(dtkDate);
     published.add("MaxDate", &TDateTimePicker::MaxDate, &TDateTimePicker::SetMaxDate).Type("TDate").Default(0.0);
     published.add("MinDate", &TDateTimePicker::MinDate, &TDateTimePicker::SetMinDate).Type("TDate").Default(0.0);
     published.add("ParseInput", &TDateTimePicker::ParseInput, &TDateTimePicker::SetParseInput).Default(false);
-    published.add("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false);
-    PublishControlProperties(published, {"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder"});
-    published.add("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(true);
-    PublishControlProperties(published, {"Visible", "OnClick"});
+    published.promote("ParentColor").Default(false);
+    published.promote({"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder"});
+    published.promote("TabStop").Default(true);
+    published.promote({"Visible", "OnClick"});
     published.event("OnCloseUp", &TDateTimePicker::OnCloseUp);
     published.event("OnChange", &TDateTimePicker::OnChange);
     published.event("OnDropDown", &TDateTimePicker::OnDropDown);
-    PublishControlProperties(published, {"OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
-                                         "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag"});
+    published.promote({"OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
+                       "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag"});
     published.event("OnUserInput", &TDateTimePicker::OnUserInput).Type("TDTParseInputEvent");
 }
 

@@ -1,7 +1,6 @@
 #include "host/vcl/ExtImage.h"
 
 #include "host/gdi/Icon.h"
-#include "host/vcl/ControlProperties.h"
 
 namespace tamarin {
 
@@ -88,15 +87,15 @@ void TImage::Paint() {
 }
 
 TAMARIN_REGISTER_CLASS(TImage) {
-    PublishControlProperties(published, {"Align"});
+    published.promote("Align");
     published.add("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize).Default(false);
     published.add("Center", &TImage::Center, &TImage::SetCenter).Default(false);
-    PublishControlProperties(published, {"Enabled", "ParentShowHint"});
+    published.promote({"Enabled", "ParentShowHint"});
     published.add("Picture", &TImage::Picture);
-    PublishControlProperties(published, {"PopupMenu", "ShowHint"});
+    published.promote({"PopupMenu", "ShowHint"});
     published.add("Stretch", &TImage::Stretch, &TImage::SetStretch).Default(false);
     published.add("Transparent", &TImage::Transparent, &TImage::SetTransparent).Default(false);
-    PublishControlProperties(published, {"Visible", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+    published.promote({"Visible", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 }  // namespace tamarin

@@ -118,14 +118,27 @@ void TCustomPanel::Dispatch(TMessage& Message) {
     inherited::Dispatch(Message);
 }
 
-TAMARIN_REGISTER_CLASS(TCustomPanel) {}
+TAMARIN_REGISTER_CLASS(TCustomPanel) {
+    using P = TCustomPanel;
+    published.offer("Alignment", &P::Alignment, &P::SetAlignment).Default(taCenter);
+    published.offer("BevelInner", &P::BevelInner, &P::SetBevelInner).Default(bvNone);
+    published.offer("BevelOuter", &P::BevelOuter, &P::SetBevelOuter).Default(bvRaised);
+    published.offer("BevelWidth", &P::BevelWidth, &P::SetBevelWidth).Default(1);
+    published.offer("BorderWidth", &P::BorderWidth, &P::SetBorderWidth).Default(0);
+    published.offer("BorderStyle", &P::BorderStyle, &P::SetBorderStyle).Default(bsNone);
+    published.offer("Locked", &P::Locked, &P::SetLocked).Default(false);
+    published.offer("FullRepaint", &P::FullRepaint, &P::SetFullRepaint).Default(true);
+    // A panel starts with its own clBtnFace face rather than its parent's colour.
+    published.offer("Color").Default(clBtnFace);
+    published.offer("ParentColor").Default(false);
+}
 
 TAMARIN_REGISTER_CLASS(TPanel) {
-    PublishPanelProperties(published, {"Align", "Alignment", "BevelInner", "BevelOuter", "BevelWidth", "BorderWidth",
-                                       "BorderStyle", "Caption", "Color", "Ctl3D", "Enabled", "Font", "FullRepaint",
-                                       "Locked", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
-                                       "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit",
-                                       "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
+    published.promote({"Align", "Alignment", "BevelInner", "BevelOuter", "BevelWidth", "BorderWidth",
+                       "BorderStyle", "Caption", "Color", "Ctl3D", "Enabled", "Font", "FullRepaint",
+                       "Locked", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
+                       "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit",
+                       "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
 }
 
 // ---- TCustomGroupBox -------------------------------------------------------
@@ -195,10 +208,10 @@ void TCustomGroupBox::Dispatch(TMessage& Message) {
 TAMARIN_REGISTER_CLASS(TCustomGroupBox) {}
 
 TAMARIN_REGISTER_CLASS(TGroupBox) {
-    PublishControlProperties(published, {"Align", "Caption", "Color", "Enabled", "Font", "ParentColor", "ParentFont",
-                                         "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible",
-                                         "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove",
-                                         "OnMouseUp"});
+    published.promote({"Align", "Caption", "Color", "Enabled", "Font", "ParentColor", "ParentFont",
+                       "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible",
+                       "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove",
+                       "OnMouseUp"});
 }
 
 // ---- TBevel ----------------------------------------------------------------
@@ -268,11 +281,11 @@ void TBevel::Paint() {
 }
 
 TAMARIN_REGISTER_CLASS(TBevel) {
-    PublishControlProperties(published, {"Align", "ParentShowHint"});
+    published.promote({"Align", "ParentShowHint"});
     published.add("Shape", &TBevel::Shape, &TBevel::SetShape).Default(bsBox);
-    PublishControlProperties(published, {"ShowHint"});
+    published.promote("ShowHint");
     published.add("Style", &TBevel::Style, &TBevel::SetStyle).Default(bsLowered);
-    PublishControlProperties(published, {"Visible"});
+    published.promote("Visible");
 }
 
 }  // namespace tamarin

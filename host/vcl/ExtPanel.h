@@ -4,10 +4,7 @@
 // the bevels), TCustomGroupBox/TGroupBox (an etched frame with the caption
 // in its top edge) and TBevel (a windowless box, frame or line that looks
 // lowered or raised).
-#include <initializer_list>
-#include <string_view>
 
-#include "host/vcl/ControlProperties.h"
 #include "host/vcl/CustomControl.h"
 #include "host/vcl/Forms.h"
 #include "host/vcl/GraphicControl.h"
@@ -120,45 +117,5 @@ private:
     TBevelShape FShape = bsBox;
     TBevelStyle FStyle = bsLowered;
 };
-
-// Color and ParentColor of a control that starts with its own clBtnFace
-// face rather than its parent's colour.
-template <class C>
-void PublishFaceColorProperty(TPublished<C>& published, std::string_view name) {
-    if (name == "Color")
-        published.add("Color", &TControl::Color, &TControl::SetColor).Default(clBtnFace).Stored(&TControl::IsColorStored);
-    else
-        published.add("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false);
-}
-
-// Publishes panel properties by name (Alignment, BevelInner, BevelOuter,
-// BevelWidth, BorderWidth, BorderStyle, FullRepaint, Locked, and Color and
-// ParentColor of its clBtnFace face, with the panel's defaults); any other name as a standard control property.
-template <class C>
-void PublishPanelProperties(TPublished<C>& published, std::initializer_list<std::string_view> names) {
-    static_assert(std::is_base_of_v<TCustomPanel, C>);
-    for (std::string_view name : names) {
-        if (name == "Alignment")
-            published.add("Alignment", &TCustomPanel::Alignment, &TCustomPanel::SetAlignment).Default(taCenter);
-        else if (name == "BevelInner")
-            published.add("BevelInner", &TCustomPanel::BevelInner, &TCustomPanel::SetBevelInner).Default(bvNone);
-        else if (name == "BevelOuter")
-            published.add("BevelOuter", &TCustomPanel::BevelOuter, &TCustomPanel::SetBevelOuter).Default(bvRaised);
-        else if (name == "BevelWidth")
-            published.add("BevelWidth", &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth).Default(1);
-        else if (name == "BorderWidth")
-            published.add("BorderWidth", &TCustomPanel::BorderWidth, &TCustomPanel::SetBorderWidth).Default(0);
-        else if (name == "BorderStyle")
-            published.add("BorderStyle", &TCustomPanel::BorderStyle, &TCustomPanel::SetBorderStyle).Default(bsNone);
-        else if (name == "Color" || name == "ParentColor")
-            PublishFaceColorProperty(published, name);
-        else if (name == "Locked")
-            published.add("Locked", &TCustomPanel::Locked, &TCustomPanel::SetLocked).Default(false);
-        else if (name == "FullRepaint")
-            published.add("FullRepaint", &TCustomPanel::FullRepaint, &TCustomPanel::SetFullRepaint).Default(true);
-        else
-            PublishControlProperty(published, name);
-    }
-}
 
 }  // namespace tamarin

@@ -6,7 +6,6 @@
 #include "host/user/Input.h"
 #include "host/user/MessageQueue.h"
 #include "host/vcl/Application.h"
-#include "host/vcl/ControlProperties.h"
 #include "host/vcl/GraphicControl.h"
 #include "host/vcl/Menus.h"
 #include "host/vcl/Screen.h"
@@ -513,36 +512,37 @@ TAMARIN_REGISTER_CLASS(TForm) {
     published.redeclare("Width").Stored(false);
     published.redeclare("Height").Stored(false);
     published.add("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
-    PublishControlProperties(published, {"Align"});
+    published.promote("Align");
     published.add("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons)
         .Default(TBorderIcons{biSystemMenu, biMinimize, biMaximize});
     published.add("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle).Default(bsSizeable);
-    PublishControlProperties(published, {"Caption"});
+    published.promote("Caption");
     published.add("ClientHeight", &TCustomForm::ClientHeightValue, &TCustomForm::SetClientHeightValue);
     published.add("ClientWidth", &TCustomForm::ClientWidthValue, &TCustomForm::SetClientWidthValue);
-    published.add("Color", &TControl::Color, &TControl::SetColor).Default(clBtnFace);
-    PublishControlProperties(published, {"Ctl3D", "Enabled", "Font"});
+    // A form file cannot set a form's ParentColor, so its Color is always written.
+    published.promote("Color").Default(clBtnFace).Stored(true);
+    published.promote({"Ctl3D", "Enabled", "Font"});
     published.add("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle).Default(fsNormal);
     published.add("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).Default(false);
     published.add("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);
-    published.add("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(false);
-    PublishControlProperties(published, {"PopupMenu"});
+    published.promote("ParentFont").Default(false);
+    published.promote("PopupMenu");
     published.add("Position", &TCustomForm::Position, &TCustomForm::SetPosition).Default(poDesigned);
-    PublishControlProperties(published, {"ShowHint"});
-    published.add("Visible", &TControl::Visible, &TControl::SetVisible).Default(false);
+    published.promote("ShowHint");
+    published.promote("Visible").Default(false);
     published.add("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState).Default(wsNormal);
     published.event("OnActivate", &TCustomForm::OnActivate);
-    PublishControlProperties(published, {"OnClick"});
+    published.promote("OnClick");
     published.event("OnClose", &TCustomForm::OnClose).Type("TCloseEvent");
     published.event("OnCloseQuery", &TCustomForm::OnCloseQuery).Type("TCloseQueryEvent");
     published.event("OnCreate", &TCustomForm::OnCreate);
-    PublishControlProperties(published, {"OnDblClick"});
+    published.promote("OnDblClick");
     published.event("OnDeactivate", &TCustomForm::OnDeactivate);
     published.event("OnDestroy", &TCustomForm::OnDestroy);
     published.event("OnHide", &TCustomForm::OnHide);
-    PublishControlProperties(published, {"OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+    published.promote({"OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
     published.event("OnPaint", &TCustomForm::OnPaint);
-    PublishControlProperties(published, {"OnResize"});
+    published.promote("OnResize");
     published.event("OnShow", &TCustomForm::OnShow);
 }
 

@@ -14,7 +14,6 @@
 #include "host/user/Input.h"
 #include "host/user/Paint.h"
 #include "host/user/Timers.h"
-#include "host/vcl/ControlProperties.h"
 
 namespace tamarin {
 
@@ -1177,40 +1176,40 @@ TAMARIN_REGISTER_CLASS(TStringGridStrings) {}
 // fixed count, so that a form file can always be read back.
 TAMARIN_REGISTER_CLASS(TDrawGrid) {
     using G = TCustomGrid;
-    PublishControlProperties(published, {"Align"});
+    published.promote("Align");
     published.add("BorderStyle", &G::BorderStyle, &G::SetBorderStyle).Default(bsSingle);
-    PublishControlProperties(published, {"Color"});
+    published.promote("Color");
     published.add("ColCount", &G::ColCount, &G::SetColCount).Default(5);
-    PublishControlProperties(published, {"Ctl3D"});
+    published.promote("Ctl3D");
     published.add("DefaultColWidth", &G::DefaultColWidth, &G::SetDefaultColWidth).Default(64);
     published.add("DefaultRowHeight", &G::DefaultRowHeight, &G::SetDefaultRowHeight).Default(24);
     published.add("DefaultDrawing", &G::DefaultDrawing, &G::SetDefaultDrawing).Default(true);
-    PublishControlProperties(published, {"DragCursor", "DragMode", "Enabled"});
+    published.promote({"DragCursor", "DragMode", "Enabled"});
     published.add("FixedColor", &G::FixedColor, &G::SetFixedColor).Default(clBtnFace);
     published.add("FixedCols", &G::FixedCols, &G::SetFixedCols).Default(1);
     published.add("RowCount", &G::RowCount, &G::SetRowCount).Default(5);
     published.add("FixedRows", &G::FixedRows, &G::SetFixedRows).Default(1);
-    PublishControlProperties(published, {"Font"});
+    published.promote("Font");
     published.add("GridLineWidth", &G::GridLineWidth, &G::SetGridLineWidth).Default(1);
     published.add("Options", &G::Options, &G::SetOptions)
         .Default(TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect});
-    published.add("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false);
-    PublishControlProperties(published, {"ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
+    published.promote("ParentColor").Default(false);
+    published.promote({"ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
     published.add("ScrollBars", &G::ScrollBars, &G::SetScrollBars).Default(ssBoth);
-    PublishControlProperties(published, {"ShowHint", "TabOrder"});
-    published.add("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(true);
-    PublishControlProperties(published, {"Visible", "OnClick"});
+    published.promote({"ShowHint", "TabOrder"});
+    published.promote("TabStop").Default(true);
+    published.promote({"Visible", "OnClick"});
     published.event("OnColumnMoved", &TDrawGrid::OnColumnMoved).Type("TMovedEvent");
-    PublishControlProperties(published, {"OnDblClick", "OnDragDrop", "OnDragOver"});
+    published.promote({"OnDblClick", "OnDragDrop", "OnDragOver"});
     published.event("OnDrawCell", &TDrawGrid::OnDrawCell).Type("TDrawCellEvent");
-    PublishControlProperties(published, {"OnEndDrag", "OnEnter", "OnExit"});
+    published.promote({"OnEndDrag", "OnEnter", "OnExit"});
     published.event("OnGetEditText", &TDrawGrid::OnGetEditText).Type("TGetEditEvent");
-    PublishControlProperties(published, {"OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
-                                         "OnMouseUp"});
+    published.promote({"OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
+                       "OnMouseUp"});
     published.event("OnRowMoved", &TDrawGrid::OnRowMoved).Type("TMovedEvent");
     published.event("OnSelectCell", &TDrawGrid::OnSelectCell).Type("TSelectCellEvent");
     published.event("OnSetEditText", &TDrawGrid::OnSetEditText).Type("TSetEditEvent");
-    PublishControlProperties(published, {"OnStartDrag"});
+    published.promote("OnStartDrag");
     published.event("OnTopLeftChanged", &TDrawGrid::OnTopLeftChanged);
     // Last, as they need the counts and the default sizes read first.
     published.add("ColWidths", &G::ColWidthsList, &G::SetColWidthsList).Stored(&G::IsColWidthsStored);

@@ -10,7 +10,6 @@
 #include "host/user/Timers.h"
 #include "host/user/Geometry.h"
 #include "host/user/Input.h"
-#include "host/vcl/ControlProperties.h"
 #include "host/vcl/ControlText.h"
 
 namespace tamarin {
@@ -686,25 +685,25 @@ TAMARIN_REGISTER_CLASS(TListBoxStrings) {}
 TAMARIN_REGISTER_CLASS(TCustomListBox) {}
 
 TAMARIN_REGISTER_CLASS(TListBox) {
-    PublishControlProperties(published, {"Align"});
+    published.promote("Align");
     published.add("BorderStyle", &TListBox::BorderStyle, &TListBox::SetBorderStyle).Default(bsSingle);
-    PublishControlProperties(published, {"Color", "Enabled"});
+    published.promote({"Color", "Enabled"});
     published.add("ExtendedSelect", &TListBox::ExtendedSelect, &TListBox::SetExtendedSelect).Default(true);
-    PublishControlProperties(published, {"Font"});
+    published.promote("Font");
     published.add("ItemHeight", &TListBox::FixedItemHeight, &TListBox::SetItemHeight).Default(16);
     published.add("Items", &TListBox::Items, &TListBox::SetItems);
     published.add("MultiSelect", &TListBox::MultiSelect, &TListBox::SetMultiSelect).Default(false);
-    published.add("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false);
-    PublishControlProperties(published, {"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
+    published.promote("ParentColor").Default(false);
+    published.promote({"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
     published.add("Sorted", &TListBox::Sorted, &TListBox::SetSorted).Default(false);
     published.add("Style", &TListBox::Style, &TListBox::SetStyle).Default(lbStandard);
-    PublishControlProperties(published, {"TabOrder"});
-    published.add("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(true);
-    PublishControlProperties(published, {"Visible", "OnClick", "OnDblClick"});
+    published.promote("TabOrder");
+    published.promote("TabStop").Default(true);
+    published.promote({"Visible", "OnClick", "OnDblClick"});
     published.event("OnDrawItem", &TListBox::OnDrawItem).Type("TDrawItemEvent");
-    PublishControlProperties(published, {"OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"});
+    published.promote({"OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"});
     published.event("OnMeasureItem", &TListBox::OnMeasureItem).Type("TMeasureItemEvent");
-    PublishControlProperties(published, {"OnMouseDown", "OnMouseMove", "OnMouseUp"});
+    published.promote({"OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 }  // namespace tamarin

@@ -233,13 +233,13 @@ void TCustomMaskEdit::Dispatch(TMessage& Message) {
 TAMARIN_REGISTER_CLASS(TCustomMaskEdit) {}
 
 TAMARIN_REGISTER_CLASS(TMaskEdit) {
-    PublishEditProperties(published, {"AutoSelect", "AutoSize", "BorderStyle", "CharCase", "Color", "Ctl3D"});
+    published.promote({"AutoSelect", "AutoSize", "BorderStyle", "CharCase", "Color", "Ctl3D"});
     published.add("EditMask", &TCustomMaskEdit::EditMask, &TCustomMaskEdit::SetEditMask);
-    PublishEditProperties(published, {"Enabled", "Font", "MaxLength", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
-                                      "PasswordChar", "PopupMenu", "ReadOnly", "ShowHint", "TabOrder", "TabStop",
-                                      "Text", "Visible", "OnChange", "OnClick", "OnDblClick", "OnEnter", "OnExit",
-                                      "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
-                                      "OnMouseUp"});
+    published.promote({"Enabled", "Font", "MaxLength", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
+                       "PasswordChar", "PopupMenu", "ReadOnly", "ShowHint", "TabOrder", "TabStop",
+                       "Text", "Visible", "OnChange", "OnClick", "OnDblClick", "OnEnter", "OnExit",
+                       "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
+                       "OnMouseUp"});
 }
 
 }  // namespace tamarin

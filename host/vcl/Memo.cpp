@@ -268,21 +268,21 @@ TAMARIN_REGISTER_CLASS(TCustomMemo) {}
 namespace {
 template <class C>
 void PublishMemo(TPublished<C>& published, bool plainText) {
-    PublishEditProperties(published, {"Align"});
+    published.promote("Align");
     published.add("Alignment", &TCustomMemo::Alignment, &TCustomMemo::SetAlignment).Default(taLeftJustify);
-    PublishEditProperties(published, {"BorderStyle", "Color", "Ctl3D", "Enabled", "Font", "HideSelection"});
+    published.promote({"BorderStyle", "Color", "Ctl3D", "Enabled", "Font", "HideSelection"});
     published.add("Lines", &TCustomMemo::Lines);
-    PublishEditProperties(published, {"MaxLength", "OEMConvert", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
+    published.promote({"MaxLength", "OEMConvert", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
     if constexpr (std::is_same_v<C, TRichEdit>)
         if (plainText) published.add("PlainText", &TRichEdit::PlainText, &TRichEdit::SetPlainText).Default(true);
-    PublishEditProperties(published, {"PopupMenu", "ReadOnly"});
+    published.promote({"PopupMenu", "ReadOnly"});
     published.add("ScrollBars", &TCustomMemo::ScrollBars, &TCustomMemo::SetScrollBars).Default(ssNone);
-    PublishEditProperties(published, {"ShowHint", "TabOrder", "TabStop", "Visible"});
+    published.promote({"ShowHint", "TabOrder", "TabStop", "Visible"});
     published.add("WantReturns", &TCustomMemo::WantReturns, &TCustomMemo::SetWantReturns).Default(true);
     published.add("WantTabs", &TCustomMemo::WantTabs, &TCustomMemo::SetWantTabs).Default(false);
     published.add("WordWrap", &TCustomMemo::WordWrap, &TCustomMemo::SetWordWrap).Default(true);
-    PublishEditProperties(published, {"OnChange", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown",
-                                      "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+    published.promote({"OnChange", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown",
+                       "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 }  // namespace
 

@@ -10,7 +10,6 @@
 #include "host/system/Sound.h"
 #include "host/vcl/Application.h"
 #include "host/vcl/Clipbrd.h"
-#include "host/vcl/ControlProperties.h"
 #include "host/vcl/ControlText.h"
 #include "host/vcl/Screen.h"
 #include "host/vcl/StdButtons.h"
@@ -400,9 +399,9 @@ std::string InputBox(const std::string& ACaption, const std::string& APrompt, co
 }
 
 TAMARIN_REGISTER_CLASS(TMessageIcon) {
-    PublishControlProperties(published, {"Align"});
+    published.promote("Align");
     published.add("IconType", &TMessageIcon::IconType, &TMessageIcon::SetIconType).Default(mtInformation);
-    PublishControlProperties(published, {"ParentShowHint", "ShowHint", "Visible", "OnClick", "OnDblClick"});
+    published.promote({"ParentShowHint", "ShowHint", "Visible", "OnClick", "OnDblClick"});
 }
 TAMARIN_REGISTER_CLASS(TMessageForm) {}
 

@@ -14,7 +14,6 @@
 #include "host/user/Input.h"
 #include "host/user/Windows.h"
 #include "host/vcl/ControlMessages.h"
-#include "host/vcl/ControlProperties.h"
 #include "host/vcl/Forms.h"
 
 namespace tamarin {
@@ -468,25 +467,25 @@ void TMonthCalendar::Dispatch(TMessage& Message) {
 }
 
 TAMARIN_REGISTER_CLASS(TMonthCalendar) {
-    PublishControlProperties(published, {"Align", "Color"});
+    published.promote({"Align", "Color"});
     published.add("Date", &TMonthCalendar::Date, &TMonthCalendar::SetDate).Type("TDate");
-    PublishControlProperties(published, {"DragCursor", "DragMode", "Enabled"});
+    published.promote({"DragCursor", "DragMode", "Enabled"});
     published.add("FirstDayOfWeek", &TMonthCalendar::FirstDayOfWeek, &TMonthCalendar::SetFirstDayOfWeek)
         .Default(dowLocaleDefault);
-    PublishControlProperties(published, {"Font"});
+    published.promote("Font");
     published.add("MaxDate", &TMonthCalendar::MaxDate, &TMonthCalendar::SetMaxDate).Type("TDate").Default(0.0);
     published.add("MinDate", &TMonthCalendar::MinDate, &TMonthCalendar::SetMinDate).Type("TDate").Default(0.0);
-    published.add("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false);
-    PublishControlProperties(published, {"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
+    published.promote("ParentColor").Default(false);
+    published.promote({"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
     published.add("ShowToday", &TMonthCalendar::ShowToday, &TMonthCalendar::SetShowToday).Default(true);
     published.add("ShowTodayCircle", &TMonthCalendar::ShowTodayCircle, &TMonthCalendar::SetShowTodayCircle)
         .Default(true);
-    PublishControlProperties(published, {"TabOrder"});
-    published.add("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(true);
-    PublishControlProperties(published, {"Visible"});
+    published.promote("TabOrder");
+    published.promote("TabStop").Default(true);
+    published.promote("Visible");
     published.event("OnChange", &TMonthCalendar::OnChange);
-    PublishControlProperties(published, {"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter",
-                                         "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag"});
+    published.promote({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter",
+                       "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag"});
 }
 
 }  // namespace tamarin

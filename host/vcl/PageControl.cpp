@@ -6,7 +6,6 @@
 #include "host/gdi/TextLayout.h"
 #include "host/user/Input.h"
 #include "host/user/VirtualKeys.h"
-#include "host/vcl/ControlProperties.h"
 #include "host/vcl/ControlText.h"
 #include "host/vcl/Forms.h"
 
@@ -582,33 +581,33 @@ TAMARIN_REGISTER_CLASS(TTabSheet) {
     published.redeclare("Top").Stored(false);
     published.redeclare("Width").Stored(false);
     published.redeclare("Height").Stored(false);
-    PublishControlProperties(published, {"Caption", "DragMode", "Enabled", "Font"});
+    published.promote({"Caption", "DragMode", "Enabled", "Font"});
     published.add("PageIndex", &TTabSheet::PageIndex, &TTabSheet::SetPageIndex).Stored(false);
-    PublishControlProperties(published, {"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
+    published.promote({"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
     published.add("TabVisible", &TTabSheet::TabVisible, &TTabSheet::SetTabVisible).Default(true);
     // Which page shows is the page control's ActivePage.
-    published.add("Visible", &TControl::Visible, &TControl::SetVisible).Stored(false);
-    PublishControlProperties(published, {"OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit"});
+    published.promote("Visible").NoDefault().Stored(false);
+    published.promote({"OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit"});
     published.event("OnHide", &TTabSheet::OnHide);
-    PublishControlProperties(published, {"OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
+    published.promote({"OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
     published.event("OnShow", &TTabSheet::OnShow);
-    PublishControlProperties(published, {"OnStartDrag"});
+    published.promote("OnStartDrag");
 }
 
 TAMARIN_REGISTER_CLASS(TPageControl) {
     published.add("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage);
-    PublishControlProperties(published, {"Align", "DragCursor", "DragMode", "Enabled", "Font"});
+    published.promote({"Align", "DragCursor", "DragMode", "Enabled", "Font"});
     published.add("MultiLine", &TPageControl::MultiLine, &TPageControl::SetMultiLine).Default(false);
-    PublishControlProperties(published, {"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
+    published.promote({"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
     published.add("TabHeight", &TPageControl::TabHeight, &TPageControl::SetTabHeight).Default(0);
-    PublishControlProperties(published, {"TabOrder"});
-    published.add("TabStop", &TPageControl::TabStop, &TPageControl::SetTabStop).Default(true);
+    published.promote("TabOrder");
+    published.promote("TabStop").Default(true);
     published.add("TabWidth", &TPageControl::TabWidth, &TPageControl::SetTabWidth).Default(0);
-    PublishControlProperties(published, {"Visible"});
+    published.promote("Visible");
     published.event("OnChange", &TPageControl::OnChange);
     published.event("OnChanging", &TPageControl::OnChanging).Type("TTabChangingEvent");
-    PublishControlProperties(published, {"OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
-                                         "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDrag"});
+    published.promote({"OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
+                       "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDrag"});
 }
 
 }  // namespace tamarin

@@ -7,7 +7,6 @@
 #include "host/user/Input.h"
 #include "host/user/Paint.h"
 #include "host/user/Timers.h"
-#include "host/vcl/ControlProperties.h"
 
 namespace tamarin {
 
@@ -411,14 +410,13 @@ TAMARIN_REGISTER_CLASS(TScrollingWinControl) {}
 TAMARIN_REGISTER_CLASS(TScrollBox) {
     published.add("HorzScrollBar", &TScrollBox::HorzScrollBar);
     published.add("VertScrollBar", &TScrollBox::VertScrollBar);
-    PublishControlProperties(published, {"Align"});
+    published.promote("Align");
     published.add("AutoScroll", &TScrollBox::AutoScroll, &TScrollBox::SetAutoScroll).Default(true);
     published.add("BorderStyle", &TScrollBox::BorderStyle, &TScrollBox::SetBorderStyle).Default(bsSingle);
-    PublishControlProperties(published,
-                             {"Color", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "ParentColor", "ParentCtl3D", "ParentFont",
-                              "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
-                              "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
-                              "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDrag"});
+    published.promote({"Color", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "ParentColor", "ParentCtl3D",
+                       "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible",
+                       "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
+                       "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDrag"});
 }
 
 }  // namespace tamarin

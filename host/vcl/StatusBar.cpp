@@ -264,18 +264,18 @@ void TStatusBar::Dispatch(TMessage& Message) {
 }
 
 TAMARIN_REGISTER_CLASS(TStatusBar) {
-    published.add("Align", &TControl::Align, &TControl::SetAlign).Default(alBottom);
-    PublishFaceColorProperty(published, "Color");
-    PublishControlProperties(published, {"Font"});
+    published.promote("Align").Default(alBottom);
+    published.promote("Color").Default(clBtnFace);
+    published.promote("Font");
     published.add("Panels", &TStatusBar::Panels);
-    PublishFaceColorProperty(published, "ParentColor");
-    PublishControlProperties(published, {"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
+    published.promote("ParentColor").Default(false);
+    published.promote({"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
     published.add("SimplePanel", &TStatusBar::SimplePanel, &TStatusBar::SetSimplePanel).Default(false);
     published.add("SimpleText", &TStatusBar::SimpleText, &TStatusBar::SetSimpleText);
     published.add("SizeGrip", &TStatusBar::SizeGrip, &TStatusBar::SetSizeGrip).Default(true);
-    PublishControlProperties(published, {"Visible", "OnClick", "OnDblClick"});
+    published.promote({"Visible", "OnClick", "OnDblClick"});
     published.event("OnDrawPanel", &TStatusBar::OnDrawPanel).Type("TDrawPanelEvent");
-    PublishControlProperties(published, {"OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
+    published.promote({"OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
 }
 
 }  // namespace tamarin

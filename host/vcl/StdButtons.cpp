@@ -7,7 +7,6 @@
 #include "host/gdi/Text.h"
 #include "host/gdi/TextLayout.h"
 #include "host/user/Input.h"
-#include "host/vcl/ControlProperties.h"
 #include "host/vcl/ControlText.h"
 
 namespace tamarin {
@@ -557,49 +556,49 @@ TAMARIN_REGISTER_CLASS(TBoxButton) {}
 
 TAMARIN_REGISTER_CLASS(TButton) {
     published.add("Cancel", &TButton::Cancel, &TButton::SetCancel).Default(false);
-    PublishControlProperties(published, {"Caption"});
+    published.promote("Caption");
     published.add("Default", &TButton::Default, &TButton::SetDefault).Default(false);
-    PublishControlProperties(published, {"Enabled", "Font"});
+    published.promote({"Enabled", "Font"});
     published.add("ModalResult", &TButton::ModalResult, &TButton::SetModalResult).Default(0);
-    PublishControlProperties(published, {"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder"});
-    published.add("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(true);
-    PublishControlProperties(published, {"Visible", "OnClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
-                                         "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+    published.promote({"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder"});
+    published.promote("TabStop").Default(true);
+    published.promote({"Visible", "OnClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
+                       "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 TAMARIN_REGISTER_CLASS(TCheckBox) {
     published.add("Alignment", &TCheckBox::Alignment, &TCheckBox::SetAlignment).Default(taRightJustify);
     published.add("AllowGrayed", &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed).Default(false);
-    PublishControlProperties(published, {"Caption"});
+    published.promote("Caption");
     // State says all that Checked does (and cbGrayed besides), so only State is stored.
     published.add("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked).Default(false).Stored(false);
-    PublishControlProperties(published, {"Color", "Enabled", "Font", "ParentColor", "ParentFont", "ParentShowHint",
-                                         "PopupMenu", "ShowHint"});
+    published.promote({"Color", "Enabled", "Font", "ParentColor", "ParentFont", "ParentShowHint",
+                       "PopupMenu", "ShowHint"});
     published.add("State", &TCheckBox::State, &TCheckBox::SetState).Default(cbUnchecked);
-    PublishControlProperties(published, {"TabOrder"});
-    published.add("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(true);
-    PublishControlProperties(published, {"Visible", "OnClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
-                                         "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+    published.promote("TabOrder");
+    published.promote("TabStop").Default(true);
+    published.promote({"Visible", "OnClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
+                       "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 TAMARIN_REGISTER_CLASS(TRadioButton) {
     published.add("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment).Default(taRightJustify);
-    PublishControlProperties(published, {"Caption"});
+    published.promote("Caption");
     published.add("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked).Default(false);
-    PublishControlProperties(published, {"Color", "Enabled", "Font", "ParentColor", "ParentFont", "ParentShowHint",
-                                         "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
-                                         "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-                                         "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+    published.promote({"Color", "Enabled", "Font", "ParentColor", "ParentFont", "ParentShowHint",
+                       "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
+                       "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+                       "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 TAMARIN_REGISTER_CLASS(TRadioGroup) {
-    PublishControlProperties(published, {"Align", "Caption", "Color"});
+    published.promote({"Align", "Caption", "Color"});
     published.add("Columns", &TRadioGroup::Columns, &TRadioGroup::SetColumns).Default(1);
-    PublishControlProperties(published, {"Enabled", "Font"});
+    published.promote({"Enabled", "Font"});
     published.add("ItemIndex", &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex).Default(-1);
     published.add("Items", &TRadioGroup::Items, &TRadioGroup::SetItems);
-    PublishControlProperties(published, {"ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
-                                         "TabOrder", "TabStop", "Visible", "OnClick", "OnEnter", "OnExit"});
+    published.promote({"ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
+                       "TabOrder", "TabStop", "Visible", "OnClick", "OnEnter", "OnExit"});
 }
 
 }  // namespace tamarin

@@ -11,7 +11,6 @@
 #include "host/user/Input.h"
 #include "host/user/Timers.h"
 #include "host/vcl/Clipbrd.h"
-#include "host/vcl/ControlProperties.h"
 
 namespace tamarin {
 
@@ -42,7 +41,6 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TCustomControl(AOwner) {
     SetParentColor(false);
     SetColor(clWindow);
     SetTabStop(true);
-    SetCursor(crIBeam);
     SetBounds(Left(), Top(), 121, 21);
     AdjustHeight();
 }
@@ -51,6 +49,13 @@ TCustomEdit::~TCustomEdit() {
     BeginDestroy();
     DestroyHandle();
     if (FMeasureDC) DeleteDC(FMeasureDC);
+}
+
+void TCustomEdit::CreateParams(TCreateParams& Params) {
+    inherited::CreateParams(Params);
+    // The I-beam comes from the window class, so that Cursor keeps its
+    // default (crDefault) and overrides it only when set.
+    Params.WindowClass.hCursor = LoadCursorA(nullptr, IDC_IBEAM);
 }
 
 void TCustomEdit::CreateWnd() {
@@ -1055,15 +1060,30 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
     }
 }
 
-TAMARIN_REGISTER_CLASS(TCustomEdit) {}
+TAMARIN_REGISTER_CLASS(TCustomEdit) {
+    using E = TCustomEdit;
+    published.offer("AutoSelect", &E::AutoSelect, &E::SetAutoSelect).Default(true);
+    published.offer("AutoSize", &E::AutoSize, &E::SetAutoSize).Default(true);
+    published.offer("BorderStyle", &E::BorderStyle, &E::SetBorderStyle).Default(bsSingle);
+    published.offer("CharCase", &E::CharCase, &E::SetCharCase).Default(ecNormal);
+    published.offer("HideSelection", &E::HideSelection, &E::SetHideSelection).Default(true);
+    published.offer("MaxLength", &E::MaxLength, &E::SetMaxLength).Default(0);
+    published.offer("OEMConvert", &E::OEMConvert, &E::SetOEMConvert).Default(false);
+    published.offer("PasswordChar", &E::PasswordCharText, &E::SetPasswordCharText).Type("Char");
+    published.offer("ReadOnly", &E::ReadOnly, &E::SetReadOnly).Default(false);
+    published.offerEvent("OnChange", &E::OnChange);
+    // An edit has its own window colour and is a tab stop.
+    published.offer("ParentColor").Default(false);
+    published.offer("TabStop").Default(true);
+}
 
 TAMARIN_REGISTER_CLASS(TEdit) {
-    PublishEditProperties(published, {"AutoSelect", "AutoSize", "BorderStyle", "CharCase", "Color", "Ctl3D",
-                                      "Enabled", "Font", "HideSelection", "MaxLength", "OEMConvert", "ParentColor", "ParentCtl3D",
-                                      "ParentFont", "ParentShowHint", "PasswordChar", "PopupMenu", "ReadOnly",
-                                      "ShowHint", "TabOrder", "TabStop", "Text", "Visible", "OnChange", "OnClick",
-                                      "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-                                      "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+    published.promote({"AutoSelect", "AutoSize", "BorderStyle", "CharCase", "Color", "Ctl3D",
+                       "Enabled", "Font", "HideSelection", "MaxLength", "OEMConvert", "ParentColor", "ParentCtl3D",
+                       "ParentFont", "ParentShowHint", "PasswordChar", "PopupMenu", "ReadOnly",
+                       "ShowHint", "TabOrder", "TabStop", "Text", "Visible", "OnChange", "OnClick",
+                       "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+                       "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 }  // namespace tamarin

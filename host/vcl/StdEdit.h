@@ -29,7 +29,6 @@
 #include <string>
 #include <vector>
 
-#include "host/vcl/ControlProperties.h"
 #include "host/vcl/CustomControl.h"
 #include "host/vcl/Forms.h"
 
@@ -128,6 +127,7 @@ public:
 
 protected:
     std::string GetText() const override;
+    void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void DestroyWnd() override;
     void Paint() override;
@@ -262,35 +262,5 @@ class TEdit : public TCustomEdit {
 public:
     explicit TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
 };
-
-// Publishes edit properties by name, in the order given: the edit's own and
-// every standard control property (ControlProperties.h), with the edit's
-// defaults (ParentColor False, TabStop True).
-template <class C>
-void PublishEditProperty(TPublished<C>& published, std::string_view name) {
-    static_assert(std::is_base_of_v<TCustomEdit, C>);
-    using E = TCustomEdit;
-    auto is = [&](std::string_view n) { return name == n; };
-    if (is("AutoSelect")) published.add("AutoSelect", &E::AutoSelect, &E::SetAutoSelect).Default(true);
-    else if (is("AutoSize")) published.add("AutoSize", &E::AutoSize, &E::SetAutoSize).Default(true);
-    else if (is("BorderStyle")) published.add("BorderStyle", &E::BorderStyle, &E::SetBorderStyle).Default(bsSingle);
-    else if (is("CharCase")) published.add("CharCase", &E::CharCase, &E::SetCharCase).Default(ecNormal);
-    else if (is("HideSelection")) published.add("HideSelection", &E::HideSelection, &E::SetHideSelection).Default(true);
-    else if (is("MaxLength")) published.add("MaxLength", &E::MaxLength, &E::SetMaxLength).Default(0);
-    else if (is("OEMConvert")) published.add("OEMConvert", &E::OEMConvert, &E::SetOEMConvert).Default(false);
-    else if (is("ParentColor"))
-        published.add("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false);
-    else if (is("PasswordChar"))
-        published.add("PasswordChar", &E::PasswordCharText, &E::SetPasswordCharText).Type("Char");
-    else if (is("ReadOnly")) published.add("ReadOnly", &E::ReadOnly, &E::SetReadOnly).Default(false);
-    else if (is("TabStop")) published.add("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(true);
-    else if (is("OnChange")) published.event("OnChange", &E::OnChange);
-    else PublishControlProperty(published, name);
-}
-
-template <class C>
-void PublishEditProperties(TPublished<C>& published, std::initializer_list<std::string_view> names) {
-    for (std::string_view n : names) PublishEditProperty(published, n);
-}
 
 }  // namespace tamarin

@@ -3,6 +3,7 @@
 #include "host/gdi/DeviceContext.h"
 #include "host/gdi/Text.h"
 #include "host/vcl/ControlText.h"
+#include "host/vcl/WinControl.h"
 
 namespace tamarin {
 
@@ -161,13 +162,22 @@ void TCustomLabel::Dispatch(TMessage& Message) {
     }
 }
 
-TAMARIN_REGISTER_CLASS(TCustomLabel) {}
+TAMARIN_REGISTER_CLASS(TCustomLabel) {
+    using L = TCustomLabel;
+    published.offer("Alignment", &L::Alignment, &L::SetAlignment).Default(taLeftJustify);
+    published.offer("AutoSize", &L::AutoSize, &L::SetAutoSize).Default(true);
+    published.offer("FocusControl", &L::FocusControl, &L::SetFocusControl);
+    published.offer("Layout", &L::Layout, &L::SetLayout).Default(tlTop);
+    published.offer("ShowAccelChar", &L::ShowAccelChar, &L::SetShowAccelChar).Default(true);
+    published.offer("Transparent", &L::Transparent, &L::SetTransparent).Default(false);
+    published.offer("WordWrap", &L::WordWrap, &L::SetWordWrap).Default(false);
+}
 
 TAMARIN_REGISTER_CLASS(TLabel) {
-    PublishLabelProperties(published, {"Align", "Alignment", "AutoSize", "Caption", "Color", "Enabled", "FocusControl",
-                                       "Font", "Layout", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
-                                       "ShowAccelChar", "ShowHint", "Transparent", "Visible", "WordWrap", "OnClick",
-                                       "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+    published.promote({"Align", "Alignment", "AutoSize", "Caption", "Color", "Enabled", "FocusControl",
+                       "Font", "Layout", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
+                       "ShowAccelChar", "ShowHint", "Transparent", "Visible", "WordWrap", "OnClick",
+                       "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 }  // namespace tamarin

@@ -8,13 +8,10 @@
 // label shows its text embossed.
 //
 // Descendants change what is shown by overriding GetLabelText and how it
-// is drawn by overriding DoDrawText or Paint; they publish the label's
-// properties they offer through PublishLabelProperties.
-#include <initializer_list>
+// is drawn by overriding DoDrawText or Paint; they promote the label
+// properties TCustomLabel offers that they show.
 #include <string>
-#include <string_view>
 
-#include "host/vcl/ControlProperties.h"
 #include "host/vcl/GraphicControl.h"
 
 namespace tamarin {
@@ -81,31 +78,5 @@ class TLabel : public TCustomLabel {
 public:
     using TCustomLabel::TCustomLabel;
 };
-
-// Publishes label properties by name: Alignment, AutoSize, FocusControl,
-// Layout, ShowAccelChar, Transparent and WordWrap with the label's
-// defaults; any other name as a standard control property.
-template <class C>
-void PublishLabelProperties(TPublished<C>& published, std::initializer_list<std::string_view> names) {
-    static_assert(std::is_base_of_v<TCustomLabel, C>);
-    for (std::string_view name : names) {
-        if (name == "Alignment")
-            published.add("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment).Default(taLeftJustify);
-        else if (name == "AutoSize")
-            published.add("AutoSize", &TCustomLabel::AutoSize, &TCustomLabel::SetAutoSize).Default(true);
-        else if (name == "FocusControl")
-            published.add("FocusControl", &TCustomLabel::FocusControl, &TCustomLabel::SetFocusControl);
-        else if (name == "Layout")
-            published.add("Layout", &TCustomLabel::Layout, &TCustomLabel::SetLayout).Default(tlTop);
-        else if (name == "ShowAccelChar")
-            published.add("ShowAccelChar", &TCustomLabel::ShowAccelChar, &TCustomLabel::SetShowAccelChar).Default(true);
-        else if (name == "Transparent")
-            published.add("Transparent", &TCustomLabel::Transparent, &TCustomLabel::SetTransparent).Default(false);
-        else if (name == "WordWrap")
-            published.add("WordWrap", &TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap).Default(false);
-        else
-            PublishControlProperty(published, name);
-    }
-}
 
 }  // namespace tamarin

@@ -8,7 +8,6 @@
 #include "host/vcl/CommonDialog.h"
 #include "host/vcl/ControlCanvas.h"
 #include "host/vcl/ControlMessages.h"
-#include "host/vcl/ControlProperties.h"
 #include "host/vcl/Controls.h"
 #include "host/vcl/CustomControl.h"
 #include "host/vcl/DateTimePicker.h"

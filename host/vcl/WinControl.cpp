@@ -8,7 +8,6 @@
 #include "host/user/Input.h"
 #include "host/user/Paint.h"
 #include "host/vcl/Application.h"
-#include "host/vcl/ControlProperties.h"
 #include "host/vcl/Forms.h"
 #include "host/vcl/Screen.h"
 
@@ -866,6 +865,16 @@ void TWinControl::Dispatch(TMessage& Message) {
     }
 }
 
-TAMARIN_REGISTER_CLASS(TWinControl) {}
+TAMARIN_REGISTER_CLASS(TWinControl) {
+    published.offer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1);
+    published.offer("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(false);
+    published.offer("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D).Default(true).Stored(&TWinControl::IsCtl3DStored);
+    published.offer("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D).Default(true);
+    published.offerEvent("OnEnter", &TWinControl::OnEnter);
+    published.offerEvent("OnExit", &TWinControl::OnExit);
+    published.offerEvent("OnKeyDown", &TWinControl::OnKeyDown).Type("TKeyEvent");
+    published.offerEvent("OnKeyPress", &TWinControl::OnKeyPress).Type("TKeyPressEvent");
+    published.offerEvent("OnKeyUp", &TWinControl::OnKeyUp).Type("TKeyEvent");
+}
 
 }  // namespace tamarin

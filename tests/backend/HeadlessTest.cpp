@@ -77,7 +77,7 @@ public:
     using TForm::TForm;
 };
 
-TAMARIN_REGISTER_CLASS(TPushBox) { PublishControlProperties(published, {"Caption", "TabOrder", "TabStop"}); }
+TAMARIN_REGISTER_CLASS(TPushBox) { published.promote({"Caption", "TabOrder", "TabStop"}); }
 TAMARIN_REGISTER_CLASS(TLineEdit) {}
 TAMARIN_REGISTER_CLASS(TAskForm) {}
 

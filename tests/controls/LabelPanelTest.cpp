@@ -178,5 +178,27 @@ TEST_F(LabelPanelTest, FormFilesKeepPaintersReferencesAndFonts) {
     EXPECT_EQ(WriteComponentText(*read), text);
 }
 
+// A label starts with its own bold font (ParentFont False, left out of the
+// file); one that takes its parent's font is written so and reads back so.
+TEST_F(LabelPanelTest, ALabelTakingItsParentsFontKeepsItThroughAFormFile) {
+    Put<TKELLabel>("Own1", 10, 10, 120, 40);
+    auto* taking = Put<TKELLabel>("Taking1", 10, 60, 120, 40);
+    taking->SetParentFont(true);
+    ASSERT_FALSE(taking->Font()->Style().Contains(fsBold));
+
+    const std::string text = WriteComponentText(*FForm);
+    EXPECT_EQ(text.find("ParentFont = False"), std::string::npos) << text;
+    EXPECT_NE(text.find("ParentFont = True"), std::string::npos) << text;
+    std::unique_ptr<TComponent> read(ReadComponentText(text, nullptr));
+    auto* own = static_cast<TKELLabel*>(read->FindComponent("Own1"));
+    auto* took = static_cast<TKELLabel*>(read->FindComponent("Taking1"));
+    ASSERT_TRUE(own && took);
+    EXPECT_FALSE(own->ParentFont());
+    EXPECT_TRUE(own->Font()->Style().Contains(fsBold));
+    EXPECT_TRUE(took->ParentFont());
+    EXPECT_FALSE(took->Font()->Style().Contains(fsBold));
+    EXPECT_EQ(WriteComponentText(*read), text);
+}
+
 }  // namespace
 }  // namespace tamarin::testing

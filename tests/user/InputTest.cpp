@@ -36,6 +36,24 @@ TEST_F(InputTest, MouseGoesToTheWindowUnderItInClientCoordinates) {
     EXPECT_EQ(pt, (TPoint{161, 171}));
 }
 
+TEST_F(InputTest, TheClassCursorIsThatOfTheWindowUnderTheMouse) {
+    WNDCLASSA wc;
+    wc.lpfnWndProc = LoggingProc;
+    wc.lpszClassName = "TextArea";
+    wc.hCursor = LoadCursorA(nullptr, IDC_IBEAM);
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    HWND p = Popup(100, 100, 200, 200);
+    Child(p, 50, 50, 40, 40, WS_VISIBLE, 0, "TextArea");
+    Pump();
+    // The child asks its arrow-cursor parent first; the parent shows the child's I-beam.
+    InjectMouseMove(160, 160);
+    Pump();
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_IBEAM));
+    InjectMouseMove(110, 110);
+    Pump();
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+}
+
 TEST_F(InputTest, CaptureKeepsTheMouseUntilReleased) {
     HWND p = Popup(100, 100, 200, 200);
     HWND target = nullptr;

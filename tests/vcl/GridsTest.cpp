@@ -205,6 +205,19 @@ TEST_F(GridTest, OnSelectCellMayRefuseAMove) {
     EXPECT_EQ(FLog, (Strings{"select 2,1", "select 3,1", "select 3,2", "select 4,2", "select 3,2"}));
 }
 
+TEST_F(GridTest, TheEditorShowsTheIBeamOverItsCell) {
+    FGrid->SetOptions(FGrid->Options() + goEditing);
+    Key(VK_F2);
+    ASSERT_TRUE(FGrid->EditorMode());
+    TInplaceEdit* editor = FGrid->InplaceEditor();
+    EXPECT_EQ(editor->Cursor(), crDefault);
+    MoveTo(editor, editor->Width() / 2, editor->Height() / 2);
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_IBEAM));
+    const TRect other = FGrid->CellRect(2, 2);
+    MoveTo(FGrid, (other.Left + other.Right) / 2, (other.Top + other.Bottom) / 2);
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+}
+
 TEST_F(GridTest, EditorCommitsWithEnterAndRestoresWithEscape) {
     FGrid->SetOptions(FGrid->Options() + goEditing);
     LogEvents();

@@ -294,5 +294,38 @@ TEST_F(EditTest, FormFileRoundTrip) {
     EXPECT_EQ(WriteComponentText(*copy), text);
 }
 
+// The edits keep Cursor at its default, so a form file has no Cursor line
+// for them, and show the I-beam through their window class.
+TEST_F(EditTest, EditsShowTheIBeamWhileTheirCursorStaysTheDefault) {
+    const HCURSOR ibeam = LoadCursorA(nullptr, IDC_IBEAM);
+    std::vector<TCustomEdit*> edits = {FEdit};
+    int y = 80;
+    for (const char* cls : {"TMemo", "TMaskEdit", "TRichEdit"}) {
+        auto* e = static_cast<TCustomEdit*>(FindClass(cls).CreateComponent(FForm));
+        e->SetName(std::string(cls).substr(1) + "1");
+        e->SetParent(FForm);
+        e->SetBounds(200, y, 150, 30);
+        y += 40;
+        edits.push_back(e);
+    }
+    Pump();
+    for (TCustomEdit* e : edits) {
+        SCOPED_TRACE(e->ClassName());
+        EXPECT_EQ(e->Cursor(), crDefault);
+        MoveTo(e, 5, 5);
+        EXPECT_EQ(GetCursor(), ibeam);
+        MoveTo(FForm, 380, 190);
+        EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+    }
+    ClearHandlersAssignedInCode(*FForm);
+    EXPECT_EQ(WriteComponentText(*FForm).find("Cursor"), std::string::npos);
+
+    // A Cursor set on the edit wins over its class's, and is written.
+    FEdit->SetCursor(crHandPoint);
+    MoveTo(FEdit, 5, 5);
+    EXPECT_EQ(GetCursor(), CursorHandle(crHandPoint));
+    EXPECT_NE(WriteComponentText(*FForm).find("Cursor = crHandPoint"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tamarin::testing

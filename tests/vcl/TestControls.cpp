@@ -4,12 +4,12 @@
 namespace tamarin::testing {
 
 TAMARIN_REGISTER_CLASS(TTestBox) {
-    PublishControlProperties(published, {"Align", "Caption", "Color", "Font", "ParentColor", "ParentFont", "TabOrder",
-                                         "TabStop", "Visible", "OnClick", "OnKeyDown"});
+    published.promote({"Align", "Caption", "Color", "Font", "ParentColor", "ParentFont", "TabOrder",
+                       "TabStop", "Visible", "OnClick", "OnKeyDown"});
 }
 
 TAMARIN_REGISTER_CLASS(TTestShape) {
-    PublishControlProperties(published, {"Align", "Caption", "Color", "ParentColor", "Visible", "OnClick"});
+    published.promote({"Align", "Caption", "Color", "ParentColor", "Visible", "OnClick"});
 }
 
 }  // namespace tamarin::testing
