@@ -754,6 +754,7 @@ void ResetWindowLayer() {
     ResetInput();
     ResetMenus();
     ResetClipboard();
+    ResetSessionParts();
     s.Active = s.Focus = s.Capture = nullptr;
     s.Observer = nullptr;
     s.CascadeStep = 0;
