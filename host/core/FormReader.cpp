@@ -4,6 +4,7 @@
 #include "host/core/Collections.h"
 #include "host/core/FormFiles.h"
 #include "host/core/FormParser.h"
+#include "host/core/PropertyUndo.h"
 #include "host/core/StrUtils.h"
 
 namespace tamarin {
@@ -32,6 +33,7 @@ public:
 
     void Read(const TFormObject& tree, TComponent* root, bool rootCreated) {
         FRoot = root;
+        FKeepRoot = !rootCreated;
         try {
             Begin(root);
             if (rootCreated && !tree.Name.empty()) SetName(root, tree.Name, tree.Line);
@@ -64,8 +66,9 @@ private:
         FLoaded.push_back(c);
     }
 
-    // Frees what this read created; a root given by the caller stays.
+    // Frees what this read created; a root given by the caller stays as it was.
     void Abandon(bool rootCreated) {
+        FUndo.Restore();
         for (TComponent* c : FLoaded) c->SetLoadingState(false);
         if (rootCreated) {
             delete FRoot;
@@ -113,10 +116,13 @@ private:
         }
         const std::string& name = parts.back();
         const TPropInfo* prop = obj->ClassType().FindProperty(name);
+        const bool keep = FKeepRoot && target == FRoot;
         if (!prop) {
+            if (keep) FUndo.SaveDesignPosition(*FRoot);
             if (ReadDesignPosition(obj, name, p)) return;
             Fail(p.Line, "Property " + p.Path + " does not exist");
         }
+        if (keep) FUndo.Save(*obj, *prop);
         try {
             Assign(*obj, *prop, p.Value, p.Path);
         } catch (EReadError&) {
@@ -282,6 +288,8 @@ private:
 
     const TFormReadOptions& FOptions;
     TComponent* FRoot = nullptr;
+    bool FKeepRoot = false;  // the caller's root: what the read changes on it goes back on failure
+    TPropertyUndo FUndo;
     std::vector<TComponent*> FCreated;
     std::vector<TComponent*> FLoaded;
     std::vector<TFixup> FFixups;

@@ -369,6 +369,61 @@ TEST(FormFiles, AFailedReadIntoAnExistingRootLeavesNothingBehind) {
     EXPECT_FALSE(root.Loading());
 }
 
+TEST(FormFiles, AFailedReadIntoAnExistingRootKeepsItsProperties) {
+    int oldClicks = 0;
+    TEventTable events;
+    events.Add("OldClick", TNotifyEvent([&](TObject*) { ++oldClicks; }));
+    events.Add("RootClick", TNotifyEvent([](TObject*) {}));
+    TFormReadOptions options;
+    options.Resolver = events.Resolver();
+    auto root = Read(R"(object Root: TTestWidget
+  Count = 7
+  Caption = 'before'
+  Pen.Width = 2
+  Buddy = Kept
+  Lines = (
+    'old')
+  Items = <
+    item
+      Caption = 'old item'
+    end>
+  Data = {AA}
+  Notes.Strings = (
+    'old note')
+  OnClick = OldClick
+  object Kept: TTestWidget
+  end
+end
+)",
+                     options);
+    const std::string before = WriteComponentText(*root);
+    TComponent* kept = root->FindComponent("Kept");
+
+    // The full form sets every root property before it fails: on one more
+    // root property, in a child, and on a reference resolved at the end.
+    const std::string full = kFullForm;
+    const std::size_t children = full.find("  object First");
+    const std::string cases[] = {
+        full.substr(0, children) + "  Shape = tsOval\n" + full.substr(children),
+        std::string(full).replace(full.find("    Buddy = Root"), 16, "    Shape = tsOval"),
+        std::string(full).replace(full.find("    Buddy = Root"), 16, "    Buddy = Nowhere"),
+    };
+    for (const std::string& bad : cases) {
+        EXPECT_THROW(ReadComponentTextInto(bad, root.get(), options), EReadError) << bad;
+        EXPECT_EQ(WriteComponentText(*root), before) << bad;
+        EXPECT_EQ(root->Buddy(), kept);
+        EXPECT_EQ(root->ComponentCount(), 1);
+        EXPECT_FALSE(root->Loading());
+        oldClicks = 0;
+        root->OnClick(root.get());
+        EXPECT_EQ(oldClicks, 1) << "the handler bound before the read";
+    }
+    // The same file without the fault reads in.
+    ReadComponentTextInto(full, root.get(), options);
+    EXPECT_EQ(root->Count(), -12);
+    EXPECT_EQ(root->EventHandlerName("OnClick"), "RootClick");
+}
+
 TEST(FormFiles, TruncatedAndMutatedFilesNeverCrash) {
     std::string text = kFullForm;
     for (std::size_t n = 0; n < text.size(); ++n) {
