@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "host/core/Collections.h"
 #include "host/core/FormFiles.h"
@@ -422,6 +424,36 @@ end
     ReadComponentTextInto(full, root.get(), options);
     EXPECT_EQ(root->Count(), -12);
     EXPECT_EQ(root->EventHandlerName("OnClick"), "RootClick");
+}
+
+TEST(FormFiles, LoadingAFileThatCannotBeReadNamesIt) {
+    auto dir = std::filesystem::temp_directory_path() / ("tamarin-unread-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "folder.tfm");
+    for (const std::string path : {(dir / "missing.tfm").string(), (dir / "folder.tfm").string()}) {
+        try {
+            delete LoadFormFile(path, nullptr, AnyHandler());
+            ADD_FAILURE() << "loaded " << path;
+        } catch (const EFOpenError& e) {
+            EXPECT_NE(e.Message().find(path), std::string::npos) << e.Message();
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(FormFiles, LoadingAFileWithoutReadPermissionNamesIt) {
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root, which reads a file whatever its permission bits say";
+    auto dir = std::filesystem::temp_directory_path() / ("tamarin-locked-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "Locked.tfm").string();
+    std::ofstream(path) << "object Locked: TTestWidget\nend\n";
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    try {
+        delete LoadFormFile(path, nullptr, AnyHandler());
+        ADD_FAILURE() << "loaded " << path;
+    } catch (const EFOpenError& e) {
+        EXPECT_NE(e.Message().find(path), std::string::npos) << e.Message();
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(FormFiles, TruncatedAndMutatedFilesNeverCrash) {
