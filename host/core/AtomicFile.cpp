@@ -6,9 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "host/core/Exceptions.h"
 
 namespace tamarin {
@@ -67,12 +64,24 @@ void WriteFileAtomic(const std::string& path, std::string_view data, unsigned mo
 }
 
 std::string ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw EFOpenError("Cannot open file \"" + path + "\". " + Reason());
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) throw EFOpenError("Cannot read file \"" + path + "\"");
-    return out.str();
+    // Read by hand: a stream hides a failed read (a folder reads as an empty file).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw EFOpenError("Cannot open file \"" + path + "\". " + Reason());
+    std::string out;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const std::string reason = Reason();
+            ::close(fd);
+            throw EFOpenError("Cannot read file \"" + path + "\". " + reason);
+        }
+        out.append(chunk, std::size_t(n));
+    }
+    ::close(fd);
+    return out;
 }
 
 }  // namespace tamarin

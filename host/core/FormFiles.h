@@ -32,6 +32,9 @@ struct TFormReadOptions {
 // is left behind then.
 TComponent* ReadComponentText(std::string_view text, TComponent* owner, const TFormReadOptions& options = {});
 // Reads into an existing root (its class must match the file's or derive from it).
+// A read that fails leaves the root as it was: what the read created is freed
+// and every property, handler and collection of the root the file set gets
+// its earlier value back (except a collection whose items cannot be assigned).
 void ReadComponentTextInto(std::string_view text, TComponent* root, const TFormReadOptions& options = {});
 TComponent* LoadFormFile(const std::string& fileName, TComponent* owner, const TFormReadOptions& options = {});
 

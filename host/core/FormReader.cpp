@@ -4,6 +4,7 @@
 #include "host/core/Collections.h"
 #include "host/core/FormFiles.h"
 #include "host/core/FormParser.h"
+#include "host/core/PropertyUndo.h"
 #include "host/core/StrUtils.h"
 
 namespace tamarin {
@@ -49,6 +50,7 @@ public:
 
     void Read(const TFormObject& tree, TComponent* root, bool rootCreated) {
         FRoot = root;
+        FKeepRoot = !rootCreated;
         try {
             Begin(root);
             if (rootCreated && !tree.Name.empty()) SetName(root, tree.Name, tree.Line);
@@ -81,8 +83,9 @@ private:
         FLoaded.push_back(c);
     }
 
-    // Frees what this read created; a root given by the caller stays.
+    // Frees what this read created; a root given by the caller stays as it was.
     void Abandon(bool rootCreated) {
+        FUndo.Restore();
         for (TComponent* c : FLoaded) c->SetLoadingState(false);
         if (rootCreated) {
             delete FRoot;
@@ -133,11 +136,14 @@ private:
         }
         const std::string& name = parts.back();
         const TPropInfo* prop = obj->ClassType().FindProperty(name);
+        const bool keep = FKeepRoot && target == FRoot;
         if (!prop) {
+            if (keep) FUndo.SaveDesignPosition(*FRoot);
             if (ReadDesignPosition(obj, name, p)) return;
             std::string where = obj == target ? "" : " (" + obj->ClassName() + " has no " + name + ")";
             Fail(p.Line, "Property " + p.Path + " does not exist in " + target->ClassName() + where);
         }
+        if (keep) FUndo.Save(*obj, *prop);
         try {
             Assign(*obj, *prop, p.Value, p.Path);
         } catch (EReadError&) {
@@ -303,6 +309,8 @@ private:
 
     const TFormReadOptions& FOptions;
     TComponent* FRoot = nullptr;
+    bool FKeepRoot = false;  // the caller's root: what the read changes on it goes back on failure
+    TPropertyUndo FUndo;
     std::vector<TComponent*> FCreated;
     std::vector<TComponent*> FLoaded;
     std::vector<TFixup> FFixups;

@@ -97,6 +97,7 @@ public:
     std::function<bool(TObject&, const std::any&)> BindEvent;
     std::function<bool(const TObject&)> EventAssigned;
     std::function<void(TObject&)> ClearEvent;
+    std::function<std::any(const TObject&)> EventHandler;  // the bound handler, as BindEvent takes it back
     const std::type_info* EventType = nullptr;  // the std::function type of the event
 
     TTypeKind Kind() const { return Type->Kind; }
@@ -462,6 +463,7 @@ private:
         };
         p.EventAssigned = [member](const TObject& o) { return bool(static_cast<const C&>(o).*member); };
         p.ClearEvent = [member](TObject& o) { static_cast<C&>(o).*member = nullptr; };
+        p.EventHandler = [member](const TObject& o) { return std::any(static_cast<const C&>(o).*member); };
         return p;
     }
     TClassInfo& FInfo;

@@ -20,6 +20,10 @@
 //   a section ']', in a key '=', a leading '[', ';' or '#'; empty names and
 //   names with blanks at either end. A failed write raises EIniFileException
 //   and leaves the old file in place.
+// - A file that exists but cannot be read (no permission, a folder) reads as
+//   empty: every read gives its default. A write to it raises
+//   EIniFileException instead of replacing it.
+// - A UTF-8 byte-order mark at the start is passed over and kept.
 #include <cstdint>
 #include <functional>
 #include <string>

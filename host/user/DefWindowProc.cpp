@@ -8,6 +8,7 @@
 #include "host/user/MenuObject.h"
 #include "host/user/NonClient.h"
 #include "host/user/Paint.h"
+#include "host/user/SessionState.h"
 #include "host/user/WindowObject.h"
 #include "host/user/Windows.h"
 
@@ -22,7 +23,11 @@ bool IsSizingHit(int hit) { return hit >= HTLEFT && hit <= HTBOTTOMRIGHT; }
 bool IsCaptionButton(int hit) { return hit == HTCLOSE || hit == HTMINBUTTON || hit == HTMAXBUTTON || hit == HTHELP; }
 
 // Alt pressed and released with no other key between opens the menu bar.
-bool gAltAlone = false;
+struct TAltKey : TSessionPart {
+    bool Alone = false;
+};
+
+bool& AltAlone() { return SessionPart<TAltKey>().Alone; }
 
 HWND RootOf(TWindow* w) {
     TWindow* top = TopLevelOf(w);
@@ -241,15 +246,15 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                 SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
             return 0;
         case WM_SYSKEYDOWN:
-            if (wParam != VK_MENU) gAltAlone = false;
-            else if (!(lParam & KF_REPEAT_BIT)) gAltAlone = true;
+            if (wParam != VK_MENU) AltAlone() = false;
+            else if (!(lParam & KF_REPEAT_BIT)) AltAlone() = true;
             if (wParam == VK_F4 && (lParam & KF_ALTDOWN_BIT) && w->Parent == State().Desktop)
                 SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
             return 0;
-        case WM_KEYDOWN: gAltAlone = false; return 0;
+        case WM_KEYDOWN: AltAlone() = false; return 0;
         case WM_SYSKEYUP:
-            if ((wParam == VK_MENU && gAltAlone) || wParam == VK_F10) {
-                gAltAlone = false;
+            if ((wParam == VK_MENU && AltAlone()) || wParam == VK_F10) {
+                AltAlone() = false;
                 SendMessageA(hwnd, WM_SYSCOMMAND, SC_KEYMENU, 0);
             }
             return 0;

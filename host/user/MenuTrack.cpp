@@ -10,6 +10,7 @@
 #include "host/user/MessageQueue.h"
 #include "host/user/NonClient.h"
 #include "host/user/Paint.h"
+#include "host/user/SessionState.h"
 #include "host/user/WindowObject.h"
 #include "host/user/Windows.h"
 
@@ -63,7 +64,13 @@ TRect ScreenArea() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetri
 char32_t Lower(char32_t c) { return c < 128 ? char32_t(std::tolower(int(c))) : c; }
 
 class TTracker;
-TTracker* gTracking = nullptr;
+
+// The menu being tracked: the window layer tracks one at a time.
+struct TMenuTracking : TSessionPart {
+    TTracker* Tracker = nullptr;
+};
+
+TTracker*& Tracking() { return SessionPart<TMenuTracking>().Tracker; }
 
 class TTracker {
 public:
@@ -530,12 +537,12 @@ private:
 // Runs a tracker made by start; returns the chosen command.
 template <class Start>
 UINT Track(HWND owner, UINT flags, Start start) {
-    if (gTracking || !Find(owner)) return 0;
+    if (Tracking() || !Find(owner)) return 0;
     TTracker t(owner, flags);
-    gTracking = &t;
+    Tracking() = &t;
     UINT chosen = 0;
     chosen = start(t) ? t.Run() : t.Cancel();
-    gTracking = nullptr;
+    if (Tracking() == &t) Tracking() = nullptr;
     return chosen;
 }
 
@@ -544,7 +551,8 @@ UINT Track(HWND owner, UINT flags, Start start) {
 namespace user_internal {
 
 int MenuBarSelection(HWND hwnd) {
-    return gTracking && gTracking->Owner() == hwnd && gTracking->Bar() ? gTracking->BarSel() : -1;
+    const TTracker* t = Tracking();
+    return t && t->Owner() == hwnd && t->Bar() ? t->BarSel() : -1;
 }
 
 void TrackMenuBarByMouse(HWND hwnd, TPoint pt) {
@@ -600,7 +608,7 @@ void TrackSystemMenu(HWND hwnd) {
 }  // namespace user_internal
 
 BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND hwnd, const TPMPARAMS* params) {
-    if (!FindMenu(menu) || !Find(hwnd) || gTracking) return FALSE;
+    if (!FindMenu(menu) || !Find(hwnd) || Tracking()) return FALSE;
     bool started = false;
     const TRect exclude = params ? ClampRect(params->rcExclude) : TRect{};
     const UINT chosen = Track(hwnd, flags, [&](TTracker& t) {
@@ -615,8 +623,8 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND hwnd, const 
 }
 
 BOOL EndMenu() {
-    if (!gTracking) return FALSE;
-    gTracking->End();
+    if (!Tracking()) return FALSE;
+    Tracking()->End();
     return TRUE;
 }
 

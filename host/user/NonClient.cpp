@@ -13,6 +13,7 @@
 #include "host/user/MenuObject.h"
 #include "host/user/MessageQueue.h"
 #include "host/user/Paint.h"
+#include "host/user/SessionState.h"
 #include "host/user/WindowObject.h"
 #include "host/user/Windows.h"
 
@@ -21,11 +22,12 @@ namespace tamarin::user_internal {
 namespace {
 
 // The caption button being pressed, if any.
-struct TPressed {
+struct TPressedCaptionButton : TSessionPart {
     HWND Window = nullptr;
     int Hit = 0;
 };
-TPressed gPressed;
+
+TPressedCaptionButton& Pressed() { return SessionPart<TPressedCaptionButton>(); }
 
 HFONT CaptionFont() {
     static HFONT font = nullptr;
@@ -58,7 +60,7 @@ UINT CommandOf(const TWindow* w, int hit) {
 }
 
 void DrawButton(HDC dc, const TWindow* w, const TCaptionButton& b) {
-    const bool pressed = gPressed.Window == w->Handle && gPressed.Hit == b.Hit;
+    const bool pressed = Pressed().Window == w->Handle && Pressed().Hit == b.Hit;
     TRect r = b.Rect;
     FillColor(dc, r, GetSysColor(COLOR_BTNFACE));
     DrawEdge(dc, &r, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
@@ -195,9 +197,10 @@ void TrackCaptionButton(TWindow* w, int hit) {
     auto show = [&](bool pressed) {
         TWindow* cur = Find(h);
         if (!cur) return;
-        const bool was = gPressed.Window == h;
-        if (was == pressed) return;
-        gPressed = pressed ? TPressed{h, hit} : TPressed{};
+        TPressedCaptionButton& now = Pressed();
+        if ((now.Window == h) == pressed) return;
+        now.Window = pressed ? h : nullptr;
+        now.Hit = hit;
         PaintFrameNow(cur);
     };
     show(true);
@@ -222,7 +225,7 @@ void TrackCaptionButton(TWindow* w, int hit) {
     }
     if (GetCapture() == h) ReleaseCapture();
     show(false);
-    if (gPressed.Window == h) gPressed = {};
+    if (Pressed().Window == h) Pressed().Window = nullptr;
     if (act)
         if (TWindow* cur = Find(h)) SendMessageA(h, WM_SYSCOMMAND, CommandOf(cur, hit), PointToLParam(at));
 }

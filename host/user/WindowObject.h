@@ -5,10 +5,12 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "host/gdi/Surface.h"
+#include "host/user/SessionState.h"
 #include "host/user/UpdateRegion.h"
 #include "host/user/WindowObserver.h"
 #include "host/user/WindowStyles.h"
@@ -80,6 +82,7 @@ struct TUserState {
     int ScreenWidth = 1024;
     int ScreenHeight = 768;
     int CascadeStep = 0;
+    std::unordered_map<std::type_index, std::unique_ptr<TSessionPart>> SessionParts;  // SessionState.h
 };
 
 TUserState& State();
@@ -118,6 +121,7 @@ void ResetTimers();
 void ResetInput();
 void MenusWindowGone(TWindow* w);  // destroys the window's menu bar and system menu
 void ResetMenus();
+void ResetSessionParts();
 // Changes of the window tree the input unit follows (disabled/hidden windows
 // lose focus and capture).
 void InputWindowUnusable(TWindow* w);

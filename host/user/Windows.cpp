@@ -758,6 +758,7 @@ void ResetWindowLayer() {
     ResetInput();
     ResetMenus();
     ResetClipboard();
+    ResetSessionParts();
     s.Active = s.Focus = s.Capture = nullptr;
     s.Observer = nullptr;
     s.CascadeStep = 0;

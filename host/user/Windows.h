@@ -154,8 +154,9 @@ TRect ClientRect(HWND hwnd);
 // The virtual screen the layer places windows on (1024 x 768 by default).
 void SetDesktopSize(int width, int height);
 // Destroys every window, unregisters the classes applications registered,
-// and clears the queue, timers, input state, capture, focus, hooks and the
-// observer: a fresh layer for the next test or session.
+// and clears the queue, timers, input state, capture, focus, hooks, the
+// observer and every unit's session part (SessionState.h): a fresh layer for
+// the next test or session.
 void ResetWindowLayer();
 
 }  // namespace tamarin

@@ -5,6 +5,7 @@
 #include "host/core/StrUtils.h"
 #include "host/user/Input.h"
 #include "host/user/Paint.h"
+#include "host/user/SessionState.h"
 #include "host/vcl/Application.h"
 #include "host/vcl/Forms.h"
 #include "host/vcl/WinControl.h"
@@ -104,34 +105,39 @@ TShiftState KeyDataToShiftState(LPARAM keyData) {
 
 namespace {
 
-TControl* gCaptureControl = nullptr;
-TControl* gMouseControl = nullptr;
+// The control that holds the mouse and the control under it.
+struct TMouseControls : TSessionPart {
+    TControl* Capture = nullptr;
+    TControl* Under = nullptr;
+};
+
+TMouseControls& MouseControls() { return SessionPart<TMouseControls>(); }
 
 }  // namespace
 
 TControl* GetCaptureControl() {
     // The window layer may have taken the capture away (another window took
     // it, or the window went).
-    if (gCaptureControl) {
+    TControl*& capture = MouseControls().Capture;
+    if (capture) {
         HWND cap = GetCapture();
-        TWinControl* holder = gCaptureControl->IsWindowed() ? static_cast<TWinControl*>(gCaptureControl)
-                                                              : gCaptureControl->Parent();
-        if (!holder || !holder->HandleAllocated() || cap != holder->Handle()) gCaptureControl = nullptr;
+        TWinControl* holder = capture->IsWindowed() ? static_cast<TWinControl*>(capture) : capture->Parent();
+        if (!holder || !holder->HandleAllocated() || cap != holder->Handle()) capture = nullptr;
     }
-    return gCaptureControl;
+    return capture;
 }
 
 void SetCaptureControl(TControl* control) {
-    gCaptureControl = nullptr;
+    MouseControls().Capture = nullptr;
     ReleaseCapture();
     if (!control) return;
     TWinControl* holder = control->IsWindowed() ? static_cast<TWinControl*>(control) : control->Parent();
     if (!holder) return;
     SetCapture(holder->Handle());
-    gCaptureControl = control;
+    MouseControls().Capture = control;
 }
 
-TControl* MouseControl() { return gMouseControl; }
+TControl* MouseControl() { return MouseControls().Under; }
 
 TControl* FindControlAtScreen(TPoint screen) {
     TWinControl* win = FindControl(WindowFromPoint(screen));
@@ -146,13 +152,13 @@ TControl* FindControlAtScreen(TPoint screen) {
 
 void UpdateMouseControl(TPoint screen) {
     TControl* now = FindControlAtScreen(screen);
-    if (now == gMouseControl) return;
-    TControl* old = gMouseControl;
-    gMouseControl = now;
+    TControl* old = MouseControl();
+    if (now == old) return;
+    MouseControls().Under = now;
     if (old) old->Perform(CM_MOUSELEAVE, 0, 0);
     // The handler may have freed or moved things; only enter what is still current.
-    if (now && gMouseControl == now) now->Perform(CM_MOUSEENTER, 0, 0);
-    if (TApplication* app = ApplicationInstance(); app && gMouseControl == now) app->MouseControlChanged(now);
+    if (now && MouseControl() == now) now->Perform(CM_MOUSEENTER, 0, 0);
+    if (TApplication* app = ApplicationInstance(); app && MouseControl() == now) app->MouseControlChanged(now);
 }
 
 TCustomForm* GetParentForm(TControl* control) {
@@ -169,8 +175,8 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_uni
 
 TControl::~TControl() {
     BeginDestroy();
-    if (gCaptureControl == this) SetCaptureControl(nullptr);
-    if (gMouseControl == this) gMouseControl = nullptr;
+    if (MouseControls().Capture == this) SetCaptureControl(nullptr);
+    if (MouseControls().Under == this) MouseControls().Under = nullptr;
     if (TApplication* app = ApplicationInstance()) app->ControlDestroyed(this);
     if (FParent) FParent->RemoveControl(this);
 }
@@ -291,7 +297,7 @@ void TControl::SetVisible(bool value) {
     VisibleChanged();
     Perform(CM_VISIBLECHANGED, value, 0);
     if (value) InvalidateControlArea();
-    if (!value && gMouseControl == this) gMouseControl = nullptr;
+    if (!value && MouseControls().Under == this) MouseControls().Under = nullptr;
     RequestAlign();
 }
 

@@ -9,6 +9,7 @@
 #include "host/core/Classes.h"
 #include "host/user/Input.h"
 #include "host/user/MessageQueue.h"
+#include "host/user/SessionState.h"
 #include "host/user/VirtualKeys.h"
 #include "host/vcl/Controls.h"
 #include "host/vcl/WinControl.h"
@@ -46,7 +47,12 @@ struct TDragSession {
     bool DropOnEnd = false;
 };
 
-TDragSession* gDrag = nullptr;
+// The drag in progress: one at a time.
+struct TCurrentDrag : TSessionPart {
+    TDragSession* Session = nullptr;
+};
+
+TDragSession*& CurrentDrag() { return SessionPart<TCurrentDrag>().Session; }
 
 // The enabled control under a screen point, if any.
 TControl* DragTargetAt(TPoint screen) {
@@ -56,12 +62,12 @@ TControl* DragTargetAt(TPoint screen) {
 
 }  // namespace
 
-bool TControl::Dragging() const { return gDrag && gDrag->Watch.Source == this; }
+bool TControl::Dragging() const { return CurrentDrag() && CurrentDrag()->Watch.Source == this; }
 
 void TControl::EndDrag(bool drop) {
     if (!Dragging()) return;
-    gDrag->Ending = true;
-    gDrag->DropOnEnd = drop;
+    CurrentDrag()->Ending = true;
+    CurrentDrag()->DropOnEnd = drop;
     WakeMessageLoop();
 }
 
@@ -83,7 +89,7 @@ void TControl::DoEndDrag(TObject* Target, int X, int Y) {
 }
 
 void TControl::BeginDrag(bool immediate, int threshold) {
-    if (gDrag) return;  // one drag at a time
+    if (CurrentDrag()) return;  // one drag at a time
     TWinControl* holder = FWindowed ? static_cast<TWinControl*>(this) : FParent;
     if (!holder || !holder->HandleAllocated()) return;
     if (threshold < 0) threshold = kStandardThreshold;
@@ -91,10 +97,13 @@ void TControl::BeginDrag(bool immediate, int threshold) {
 
     TDragSession session;
     session.Watch.Watch(session.Watch.Source, this);
-    gDrag = &session;
+    CurrentDrag() = &session;
     struct TEnd {
-        ~TEnd() { gDrag = nullptr; }
-    } end;
+        TDragSession* Session;
+        ~TEnd() {
+            if (CurrentDrag() == Session) CurrentDrag() = nullptr;
+        }
+    } end{&session};
     TDragWatch& w = session.Watch;
 
     TPoint start;

@@ -4,6 +4,7 @@
 
 #include "host/core/StrUtils.h"
 #include "host/user/Input.h"
+#include "host/user/SessionState.h"
 #include "host/user/Windows.h"
 #include "host/vcl/UtilWindow.h"
 
@@ -566,16 +567,22 @@ namespace {
 
 // The pop-up being tracked (one at a time) and the hidden window that owns
 // it and hears its WM_INITMENUPOPUP.
-TPopupMenu* gTrackedPopup = nullptr;
-HWND gPopupWindow = nullptr;
+struct TPopupTracking : TSessionPart {
+    TPopupMenu* Tracked = nullptr;
+    HWND Window = nullptr;
+};
+
+TPopupTracking& Popups() { return SessionPart<TPopupTracking>(); }
 
 HWND PopupWindow() {
-    if (gPopupWindow && IsWindow(gPopupWindow)) return gPopupWindow;
-    gPopupWindow = AllocateHWnd([](TMessage& m) {
-        if (m.Msg == WM_INITMENUPOPUP && gTrackedPopup) gTrackedPopup->DispatchPopup(reinterpret_cast<HMENU>(m.WParam));
-        m.Result = DefWindowProcA(gPopupWindow, m.Msg, m.WParam, m.LParam);
+    TPopupTracking& popups = Popups();
+    if (popups.Window && IsWindow(popups.Window)) return popups.Window;
+    popups.Window = AllocateHWnd([](TMessage& m) {
+        TPopupTracking& now = Popups();
+        if (m.Msg == WM_INITMENUPOPUP && now.Tracked) now.Tracked->DispatchPopup(reinterpret_cast<HMENU>(m.WParam));
+        m.Result = DefWindowProcA(Popups().Window, m.Msg, m.WParam, m.LParam);
     });
-    return gPopupWindow;
+    return popups.Window;
 }
 
 bool OpenContextPopup(TControl* control, TComponent* menu, TPoint screen) {
@@ -593,8 +600,8 @@ TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) { SetContextPopupHook
 
 TPopupMenu::~TPopupMenu() {
     BeginDestroy();
-    if (gTrackedPopup == this) {
-        gTrackedPopup = nullptr;
+    if (Popups().Tracked == this) {
+        Popups().Tracked = nullptr;
         EndMenu();
     }
 }
@@ -616,23 +623,23 @@ void TPopupMenu::DoPopup() {
 }
 
 void TPopupMenu::Popup(int X, int Y) {
-    if (gTrackedPopup) return;  // the window layer tracks one menu at a time
+    if (Popups().Tracked) return;  // the window layer tracks one menu at a time
     FPopupPoint = {X, Y};
     DoPopup();
     HMENU menu = Handle();
     if (GetMenuItemCount(menu) <= 0) return;
     static constexpr UINT kAlign[] = {TPM_LEFTALIGN, TPM_RIGHTALIGN, TPM_CENTERALIGN};
     const UINT flags = TPM_RIGHTBUTTON | TPM_RETURNCMD | kAlign[FAlignment];
-    gTrackedPopup = this;
+    Popups().Tracked = this;
     UINT command = 0;
     try {
         command = UINT(TrackPopupMenuEx(menu, flags, X, Y, PopupWindow(), nullptr));
     } catch (...) {
-        gTrackedPopup = nullptr;
+        if (Popups().Tracked == this) Popups().Tracked = nullptr;
         throw;
     }
-    if (gTrackedPopup != this) return;  // freed while it was open
-    gTrackedPopup = nullptr;
+    if (Popups().Tracked != this) return;  // freed while it was open, or the session ended
+    Popups().Tracked = nullptr;
     if (command) DispatchCommand(command);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "host/core/Collections.h"
 #include "host/core/FormFiles.h"
@@ -484,6 +486,91 @@ TEST(FormFiles, TheLibraryKnowsTheNamesOfItsOwnClasses) {
     // A class of the test program itself is not one of the library's.
     EXPECT_EQ(std::find(names.begin(), names.end(), "TTestWidget"), names.end());
     EXPECT_EQ(ClassNotFoundMessage("TNoSuchWidget"), "Class TNoSuchWidget not found");
+}
+
+TEST(FormFiles, AFailedReadIntoAnExistingRootKeepsItsProperties) {
+    int oldClicks = 0;
+    TEventTable events;
+    events.Add("OldClick", TNotifyEvent([&](TObject*) { ++oldClicks; }));
+    events.Add("RootClick", TNotifyEvent([](TObject*) {}));
+    TFormReadOptions options;
+    options.Resolver = events.Resolver();
+    auto root = Read(R"(object Root: TTestWidget
+  Count = 7
+  Caption = 'before'
+  Pen.Width = 2
+  Buddy = Kept
+  Lines = (
+    'old')
+  Items = <
+    item
+      Caption = 'old item'
+    end>
+  Data = {AA}
+  Notes.Strings = (
+    'old note')
+  OnClick = OldClick
+  object Kept: TTestWidget
+  end
+end
+)",
+                     options);
+    const std::string before = WriteComponentText(*root);
+    TComponent* kept = root->FindComponent("Kept");
+
+    // The full form sets every root property before it fails: on one more
+    // root property, in a child, and on a reference resolved at the end.
+    const std::string full = kFullForm;
+    const std::size_t children = full.find("  object First");
+    const std::string cases[] = {
+        full.substr(0, children) + "  Shape = tsOval\n" + full.substr(children),
+        std::string(full).replace(full.find("    Buddy = Root"), 16, "    Shape = tsOval"),
+        std::string(full).replace(full.find("    Buddy = Root"), 16, "    Buddy = Nowhere"),
+    };
+    for (const std::string& bad : cases) {
+        EXPECT_THROW(ReadComponentTextInto(bad, root.get(), options), EReadError) << bad;
+        EXPECT_EQ(WriteComponentText(*root), before) << bad;
+        EXPECT_EQ(root->Buddy(), kept);
+        EXPECT_EQ(root->ComponentCount(), 1);
+        EXPECT_FALSE(root->Loading());
+        oldClicks = 0;
+        root->OnClick(root.get());
+        EXPECT_EQ(oldClicks, 1) << "the handler bound before the read";
+    }
+    // The same file without the fault reads in.
+    ReadComponentTextInto(full, root.get(), options);
+    EXPECT_EQ(root->Count(), -12);
+    EXPECT_EQ(root->EventHandlerName("OnClick"), "RootClick");
+}
+
+TEST(FormFiles, LoadingAFileThatCannotBeReadNamesIt) {
+    auto dir = std::filesystem::temp_directory_path() / ("tamarin-unread-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "folder.tfm");
+    for (const std::string path : {(dir / "missing.tfm").string(), (dir / "folder.tfm").string()}) {
+        try {
+            delete LoadFormFile(path, nullptr, AnyHandler());
+            ADD_FAILURE() << "loaded " << path;
+        } catch (const EFOpenError& e) {
+            EXPECT_NE(e.Message().find(path), std::string::npos) << e.Message();
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(FormFiles, LoadingAFileWithoutReadPermissionNamesIt) {
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root, which reads a file whatever its permission bits say";
+    auto dir = std::filesystem::temp_directory_path() / ("tamarin-locked-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "Locked.tfm").string();
+    std::ofstream(path) << "object Locked: TTestWidget\nend\n";
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    try {
+        delete LoadFormFile(path, nullptr, AnyHandler());
+        ADD_FAILURE() << "loaded " << path;
+    } catch (const EFOpenError& e) {
+        EXPECT_NE(e.Message().find(path), std::string::npos) << e.Message();
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(FormFiles, TruncatedAndMutatedFilesNeverCrash) {

@@ -1,5 +1,6 @@
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "host/core/StrUtils.h"
 #include "host/settings/IniFiles.h"
@@ -110,6 +111,56 @@ TEST_F(IniFile, ReadsEveryLineEnd) {
         EXPECT_EQ(ini.ReadInteger("B", "y", 0), 2);
         EXPECT_FALSE(ini.ValueExists("A", "y"));
     }
+}
+
+TEST_F(IniFile, AByteOrderMarkIsReadPastAndKept) {
+    const std::string bom = "\xEF\xBB\xBF";
+    WriteRaw(Path("bom.ini"), bom + "[First]\r\nname=value\r\n");
+    TIniFile ini(Path("bom.ini"));
+    EXPECT_EQ(ini.ReadString("First", "name", "none"), "value");
+    TStringList sections;
+    ini.ReadSections(sections);
+    EXPECT_EQ(Read(sections), (std::vector<std::string>{"First"}));
+    ini.WriteString("First", "added", "1");
+    EXPECT_EQ(ReadRaw(Path("bom.ini")), bom + "[First]\r\nname=value\r\nadded=1\r\n");
+    // A file without one gets none.
+    TIniFile plain(Path("plain.ini"));
+    plain.WriteString("S", "k", "v");
+    EXPECT_EQ(ReadRaw(Path("plain.ini")), "[S]\r\nk=v\r\n");
+}
+
+namespace {
+
+// Reads answer the defaults, as for a missing file; a write raises rather
+// than put a new file in place of one it could not read.
+void ExpectUnreadable(TIniFile& ini) {
+    EXPECT_EQ(ini.ReadString("S", "k", "default"), "default");
+    EXPECT_FALSE(ini.SectionExists("S"));
+    try {
+        ini.WriteString("S", "k", "new");
+        ADD_FAILURE() << "wrote over " << ini.FileName();
+    } catch (const EIniFileException& e) {
+        EXPECT_NE(e.Message().find(ini.FileName()), std::string::npos) << e.Message();
+    }
+}
+
+}  // namespace
+
+TEST_F(IniFile, AFolderInPlaceOfTheFileGivesTheDefaultsAndIsLeftAlone) {
+    std::filesystem::create_directories(Path("folder.ini"));
+    TIniFile ini(Path("folder.ini"));
+    ExpectUnreadable(ini);
+    EXPECT_TRUE(std::filesystem::is_directory(Path("folder.ini")));
+}
+
+TEST_F(IniFile, AFileWithoutReadPermissionGivesTheDefaultsAndIsLeftAlone) {
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root, which reads a file whatever its permission bits say";
+    WriteRaw(Path("locked.ini"), "[S]\r\nk=old\r\n");
+    ASSERT_EQ(::chmod(Path("locked.ini").c_str(), 0), 0);
+    TIniFile ini(Path("locked.ini"));
+    ExpectUnreadable(ini);
+    ::chmod(Path("locked.ini").c_str(), 0600);
+    EXPECT_EQ(ReadRaw(Path("locked.ini")), "[S]\r\nk=old\r\n");
 }
 
 TEST_F(IniFile, EraseAndDelete) {
