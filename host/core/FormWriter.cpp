@@ -44,8 +44,11 @@ std::string FormQuoteString(std::string_view s) {
 
 namespace {
 
+// Form files hold only finite numbers; the writer refuses the others before
+// it gets here, so these words only reach descriptions for inspection.
 std::string FloatText(double v) {
-    if (!std::isfinite(v)) return "0";
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     std::string s(buf, r.ptr);
@@ -170,6 +173,8 @@ private:
             return;
         }
         TValue v = p.Get(obj);
+        if (t.Kind == TTypeKind::Float && !FAll && !std::isfinite(std::get<double>(v)))
+            throw EWriteError(NotFiniteError(name, std::get<double>(v)));
         switch (t.Kind) {
             case TTypeKind::Integer:
             case TTypeKind::Boolean:
@@ -228,9 +233,13 @@ private:
         }
     }
 
+    // The component being written, as errors name it.
+    std::string Owner() const { return FComponent->Name().empty() ? FComponent->ClassName() : FComponent->Name(); }
+    std::string NotFiniteError(const std::string& property, double v) const {
+        return Owner() + "." + property + " is " + FloatText(v) + ", which a form file cannot hold";
+    }
     std::string UnnamedHandlerError(const std::string& event) const {
-        const std::string owner = FComponent->Name().empty() ? FComponent->ClassName() : FComponent->Name();
-        return owner + "." + event + " has a handler without a name; give it one (SetEventHandlerName(\"" + event +
+        return Owner() + "." + event + " has a handler without a name; give it one (SetEventHandlerName(\"" + event +
                "\", \"HandlerName\")) or clear the event before writing";
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -428,6 +429,25 @@ TEST(FormFiles, AFailedReadIntoAnExistingRootLeavesNothingBehind) {
         EXPECT_EQ(root.ComponentCount(), 1) << bad;
         EXPECT_EQ(root.FindComponent("Fresh"), nullptr);
         EXPECT_FALSE(root.Loading());
+    }
+}
+
+TEST(FormFiles, NumbersAFileCannotHoldAreRefusedByTheWriter) {
+    const struct {
+        double value;
+        const char* words;
+    } cases[] = {{std::nan(""), "NaN"}, {HUGE_VAL, "Infinity"}, {-HUGE_VAL, "-Infinity"}};
+    for (const auto& c : cases) {
+        auto root = Read(kFullForm);
+        root->SetRatio(c.value);
+        try {
+            WriteComponentText(*root);
+            ADD_FAILURE() << c.words << " was written";
+        } catch (const EWriteError& e) {
+            EXPECT_EQ(e.Message(), std::string("Root.Ratio is ") + c.words + ", which a form file cannot hold");
+        }
+        // A description for inspection shows what is there.
+        EXPECT_NE(DescribeComponentTree(*root).find(std::string("Ratio = ") + c.words + "\n"), std::string::npos);
     }
 }
 
