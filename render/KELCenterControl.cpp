@@ -1,7 +1,8 @@
+#include "render/KELCenterControl.h"
+
 #include "host/vcl/Application.h"
 #include "host/vcl/Forms.h"
 #include "host/vcl/Screen.h"
-#include "render/KELPrimitives.h"
 
 namespace tamarin {
 

@@ -6,6 +6,7 @@
 
 #include "host/core/Strings.h"
 #include "host/gdi/Graphics.h"
+#include "render/KELCenterControl.h"
 
 namespace tamarin {
 
@@ -33,11 +34,5 @@ void KELCreateDeepOutLine(TCanvas* Canvas, int Width, int Height, TColor TopLeft
 // (not cleared first) and returns List. An empty separator is never found.
 TStrings* KELStringIntoPieces(const std::string& Text, const std::string& Separator, TStrings* List);
 
-class TControl;
-// Centres Control with one SetBounds call, size unchanged: a form on the
-// screen (an MDI child in the main form's client area), another control in
-// its parent's client area; a negative position becomes 0; a control
-// without a parent stays where it is.
-void KELCenterControl(TControl* Control);
 
 }  // namespace tamarin

@@ -1,5 +1,7 @@
+#include "routines/KELFontHeight.h"
+
+#include "host/gdi/GraphicsObjects.h"
 #include "host/gdi/Text.h"
-#include "routines/KELFunctions.h"
 
 namespace tamarin {
 

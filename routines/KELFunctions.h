@@ -10,6 +10,7 @@
 #include "host/core/DateUtils.h"
 #include "host/core/TypInfo.h"
 #include "host/gdi/GraphicsObjects.h"
+#include "routines/KELFontHeight.h"
 
 namespace tamarin {
 
@@ -92,8 +93,5 @@ std::string KELDefDateFormat();
 // The matching edit mask, "!99/99/9999;1;" followed by blank.
 std::string KELDefDateMask(char blank);
 
-// The height in pixels of the letter "W" in Font, measured on the screen's
-// device context; 0 when it cannot be measured (or Font is null).
-int KELFontHeight(TFont* Font);
 
 }  // namespace tamarin

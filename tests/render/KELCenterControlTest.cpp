@@ -1,4 +1,4 @@
-#include "render/KELPrimitives.h"
+#include "render/KELCenterControl.h"
 #include "tests/support/FormFixture.h"
 
 using namespace tamarin;

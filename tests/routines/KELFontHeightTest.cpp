@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "host/gdi/Text.h"
-#include "routines/KELFunctions.h"
+#include "host/gdi/GraphicsObjects.h"
+#include "routines/KELFontHeight.h"
 #include "tests/support/FontHome.h"
 
 using namespace tamarin;
