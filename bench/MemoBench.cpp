@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/vcl/Memo.h"
+#include "host/stdctrls/Memo.h"
 
 using namespace tamarin;
 

@@ -8,7 +8,7 @@
 #include "controls/KELInitialFrames.h"
 #include "foundation/KELClasses.h"
 #include "foundation/KELControls.h"
-#include "host/vcl/StdLabel.h"
+#include "host/stdctrls/StdLabel.h"
 #include "render/KELFont3D.h"
 
 namespace tamarin {

@@ -7,7 +7,7 @@
 
 #include "foundation/KELClasses.h"
 #include "foundation/KELControls.h"
-#include "host/vcl/ExtPanel.h"
+#include "host/stdctrls/ExtPanel.h"
 #include "render/KELFont3D.h"
 #include "render/KELFrame.h"
 

@@ -9,7 +9,7 @@
 #include "host/backend/headless/HeadlessBackend.h"
 #include "host/core/Exceptions.h"
 #include "host/core/FormFiles.h"
-#include "host/vcl/MaskEdit.h"
+#include "host/stdctrls/MaskEdit.h"
 
 using namespace tamarin;
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "fuzz/FuzzSupport.h"
-#include "host/vcl/MaskUtils.h"
+#include "host/stdctrls/MaskUtils.h"
 
 using namespace tamarin;
 

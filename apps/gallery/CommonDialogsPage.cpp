@@ -12,13 +12,13 @@
 #include "host/gdi/Bitmap.h"
 #include "host/user/Paint.h"
 #include "host/vcl/Application.h"
-#include "host/vcl/ColorDialog.h"
-#include "host/vcl/ExtImage.h"
-#include "host/vcl/FileDialogForm.h"
-#include "host/vcl/FileDialogs.h"
-#include "host/vcl/FontDialog.h"
-#include "host/vcl/ComboBox.h"
-#include "host/vcl/ListBox.h"
+#include "host/dialogs/ColorDialog.h"
+#include "host/stdctrls/ExtImage.h"
+#include "host/dialogs/FileDialogForm.h"
+#include "host/dialogs/FileDialogs.h"
+#include "host/dialogs/FontDialog.h"
+#include "host/stdctrls/ComboBox.h"
+#include "host/stdctrls/ListBox.h"
 
 namespace tamarin::gallery {
 namespace {

@@ -2,11 +2,11 @@
 // controls (a focused one, one whose tabs scroll, one with rows of tabs).
 #include "apps/gallery/Gallery.h"
 #include "host/vcl/Forms.h"
-#include "host/vcl/PageControl.h"
-#include "host/vcl/ScrollBox.h"
-#include "host/vcl/StdButtons.h"
-#include "host/vcl/StdEdit.h"
-#include "host/vcl/StdLabel.h"
+#include "host/stdctrls/PageControl.h"
+#include "host/stdctrls/ScrollBox.h"
+#include "host/stdctrls/StdButtons.h"
+#include "host/stdctrls/StdEdit.h"
+#include "host/stdctrls/StdLabel.h"
 
 namespace tamarin::gallery {
 namespace {

@@ -3,10 +3,10 @@
 // calendar on its own with a day selected.
 #include "apps/gallery/Gallery.h"
 #include "host/core/DateUtils.h"
-#include "host/vcl/DateTimePicker.h"
+#include "host/stdctrls/DateTimePicker.h"
 #include "host/vcl/Forms.h"
-#include "host/vcl/MonthCalendar.h"
-#include "host/vcl/StdLabel.h"
+#include "host/stdctrls/MonthCalendar.h"
+#include "host/stdctrls/StdLabel.h"
 
 namespace tamarin::gallery {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "host/vcl/Forms.h"
-#include "host/vcl/StdLabel.h"
+#include "host/stdctrls/StdLabel.h"
 
 namespace tamarin::gallery {
 

@@ -2,7 +2,7 @@
 // scrolled to its end with row selection, and a disabled one.
 #include "apps/gallery/Gallery.h"
 #include "host/vcl/Forms.h"
-#include "host/vcl/Grids.h"
+#include "host/stdctrls/Grids.h"
 
 namespace tamarin::gallery {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "host/vcl/ExtPanel.h"
+#include "host/stdctrls/ExtPanel.h"
 #include "host/vcl/Forms.h"
-#include "host/vcl/MessageDialogs.h"
+#include "host/dialogs/MessageDialogs.h"
 
 namespace tamarin::gallery {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/vcl/Buttons.h"
+#include "host/stdctrls/Buttons.h"
 
 #include "host/core/FormFiles.h"
 #include "tests/support/FormFixture.h"

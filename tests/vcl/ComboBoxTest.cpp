@@ -1,4 +1,4 @@
-#include "host/vcl/ComboBox.h"
+#include "host/stdctrls/ComboBox.h"
 
 #include "host/core/FormFiles.h"
 #include "tests/support/CodeHandlers.h"

@@ -1,4 +1,4 @@
-#include "host/vcl/DateTimePicker.h"
+#include "host/stdctrls/DateTimePicker.h"
 
 #include <memory>
 

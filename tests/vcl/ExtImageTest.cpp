@@ -1,6 +1,6 @@
 #include "host/core/FormFiles.h"
 #include "host/gdi/Icon.h"
-#include "host/vcl/ExtImage.h"
+#include "host/stdctrls/ExtImage.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/PixelProbe.h"
 #include "tests/support/ScratchFolder.h"

@@ -1,6 +1,6 @@
 #include "host/core/FormFiles.h"
 #include "host/vcl/ControlText.h"
-#include "host/vcl/ExtPanel.h"
+#include "host/stdctrls/ExtPanel.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/PixelProbe.h"
 #include "tests/vcl/TestControls.h"

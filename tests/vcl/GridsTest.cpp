@@ -1,4 +1,4 @@
-#include "host/vcl/Grids.h"
+#include "host/stdctrls/Grids.h"
 
 #include "host/core/FormFiles.h"
 #include "tests/support/FormFixture.h"

@@ -1,4 +1,4 @@
-#include "host/vcl/ListBox.h"
+#include "host/stdctrls/ListBox.h"
 
 #include "host/core/FormFiles.h"
 #include "tests/support/CodeHandlers.h"

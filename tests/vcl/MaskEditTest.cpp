@@ -1,4 +1,4 @@
-#include "host/vcl/MaskEdit.h"
+#include "host/stdctrls/MaskEdit.h"
 
 #include "host/core/DateUtils.h"
 #include "host/core/FormFiles.h"

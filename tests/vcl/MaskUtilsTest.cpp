@@ -1,4 +1,4 @@
-#include "host/vcl/MaskUtils.h"
+#include "host/stdctrls/MaskUtils.h"
 
 #include <gtest/gtest.h>
 

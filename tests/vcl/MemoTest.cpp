@@ -1,4 +1,4 @@
-#include "host/vcl/Memo.h"
+#include "host/stdctrls/Memo.h"
 
 #include "host/core/FormFiles.h"
 #include "tests/support/FormFixture.h"

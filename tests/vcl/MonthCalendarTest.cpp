@@ -1,4 +1,4 @@
-#include "host/vcl/MonthCalendar.h"
+#include "host/stdctrls/MonthCalendar.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "host/vcl/PageControl.h"
+#include "host/stdctrls/PageControl.h"
 
 #include "host/core/FormFiles.h"
 #include "tests/support/CodeHandlers.h"

@@ -1,4 +1,4 @@
-#include "host/vcl/ScrollBox.h"
+#include "host/stdctrls/ScrollBox.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "host/core/FormFiles.h"
 #include "host/vcl/ControlText.h"
-#include "host/vcl/StatusBar.h"
+#include "host/stdctrls/StatusBar.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/PixelProbe.h"
 

@@ -1,4 +1,4 @@
-#include "host/vcl/StdButtons.h"
+#include "host/stdctrls/StdButtons.h"
 
 #include "host/core/FormFiles.h"
 #include "tests/support/FormFixture.h"

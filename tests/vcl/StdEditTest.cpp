@@ -1,4 +1,4 @@
-#include "host/vcl/StdEdit.h"
+#include "host/stdctrls/StdEdit.h"
 
 #include "host/core/FormFiles.h"
 #include "host/system/Sound.h"

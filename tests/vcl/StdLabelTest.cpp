@@ -1,6 +1,6 @@
 #include "host/core/FormFiles.h"
 #include "host/vcl/ControlText.h"
-#include "host/vcl/StdLabel.h"
+#include "host/stdctrls/StdLabel.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/PixelProbe.h"
 #include "tests/vcl/TestControls.h"
