@@ -124,7 +124,9 @@ TEST_F(FormFileRulesTest, AFormPlacedAtRunTimeStoresThePlaceItWasGiven) {
         form->SetPosition(position);
         form->Show();
         Pump();
-        if (position >= poScreenCenter) EXPECT_NE(form->Left(), 10) << "not centred: " << int(position);
+        if (position >= poScreenCenter) {
+            EXPECT_NE(form->Left(), 10) << "not centred: " << int(position);
+        }
         // Resized and moved on the screen, it keeps the place it was given.
         form->SetClientWidth(220);
         SetWindowPos(form->Handle(), nullptr, 70, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
