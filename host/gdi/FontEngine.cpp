@@ -475,4 +475,6 @@ std::vector<std::string> InstalledFontFamilies() {
 // Keep sanitizer builds' leak reports ours. One list for the whole program:
 // LeakSanitizer takes a single suppression hook.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
+// A program that ends cleanly says nothing about them on its standard error.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
