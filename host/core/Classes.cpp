@@ -187,8 +187,8 @@ void TComponent::SetEventHandlerName(const std::string& eventName, const std::st
     const TPropInfo* event = ClassType().FindProperty(eventName);
     if (!event || event->Kind() != TTypeKind::Method)
         throw EComponentError(ClassName() + " has no event " + eventName);
-    const TStringVector parts = SplitString(handler, '.');
-    if (!handler.empty() && !std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return IsValidIdent(p); }))
+    const TStringVector names = SplitString(handler, '.');
+    if (!handler.empty() && !std::all_of(names.begin(), names.end(), [](const std::string& p) { return IsValidIdent(p); }))
         throw EComponentError("'" + handler + "' is not a valid handler name for " + eventName);
     if (handler.empty()) FEventHandlers.erase(UpperCase(eventName));
     else FEventHandlers[UpperCase(eventName)] = handler;

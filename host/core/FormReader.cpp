@@ -123,18 +123,18 @@ private:
     void ReadProperty(TObject* target, const TFormProperty& p) {
         FLine = p.Line;
         TObject* obj = target;
-        std::vector<std::string> parts = SplitString(p.Path, '.');
-        for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-            const TPropInfo* sub = obj->ClassType().FindProperty(parts[i]);
-            if (!sub) Fail(p.Line, "Property " + PathUpTo(parts, i) + " does not exist in " + target->ClassName());
+        std::vector<std::string> steps = SplitString(p.Path, '.');
+        for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+            const TPropInfo* sub = obj->ClassType().FindProperty(steps[i]);
+            if (!sub) Fail(p.Line, "Property " + PathUpTo(steps, i) + " does not exist in " + target->ClassName());
             if (sub->Kind() != TTypeKind::Class)
-                Fail(p.Line, "Property " + p.Path + " does not exist in " + target->ClassName() + " (" + PathUpTo(parts, i) +
+                Fail(p.Line, "Property " + p.Path + " does not exist in " + target->ClassName() + " (" + PathUpTo(steps, i) +
                                  " has no sub-properties)");
             TObject* next = std::get<TObject*>(sub->Get(*obj));
-            if (!next) Fail(p.Line, "Property " + PathUpTo(parts, i) + " of " + target->ClassName() + " has no object");
+            if (!next) Fail(p.Line, "Property " + PathUpTo(steps, i) + " of " + target->ClassName() + " has no object");
             obj = next;
         }
-        const std::string& name = parts.back();
+        const std::string& name = steps.back();
         const TPropInfo* prop = obj->ClassType().FindProperty(name);
         const bool keep = FKeepRoot && target == FRoot;
         if (!prop) {
@@ -153,9 +153,9 @@ private:
         }
     }
 
-    static std::string PathUpTo(const std::vector<std::string>& parts, std::size_t last) {
+    static std::string PathUpTo(const std::vector<std::string>& steps, std::size_t last) {
         std::string s;
-        for (std::size_t i = 0; i <= last; ++i) s += (i ? "." : "") + parts[i];
+        for (std::size_t i = 0; i <= last; ++i) s += (i ? "." : "") + steps[i];
         return s;
     }
 

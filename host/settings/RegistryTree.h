@@ -60,7 +60,7 @@ using TRegRoots = std::map<std::string, std::unique_ptr<TRegKeyNode>>;
 constexpr std::size_t kMaxKeyDepth = 512;
 constexpr std::size_t kMaxKeyNameLength = 255;
 
-// Splits a key path at '\', dropping empty parts.
+// Splits a key path at '\', dropping empty names.
 TKeyPath SplitKeyPath(std::string_view key);
 std::string JoinKeyPath(const TKeyPath& path);
 // "HKEY_CURRENT_USER" for that name or its short form ("HKCU"), in any case.

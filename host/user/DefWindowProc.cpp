@@ -23,11 +23,11 @@ bool IsSizingHit(int hit) { return hit >= HTLEFT && hit <= HTBOTTOMRIGHT; }
 bool IsCaptionButton(int hit) { return hit == HTCLOSE || hit == HTMINBUTTON || hit == HTMAXBUTTON || hit == HTHELP; }
 
 // Alt pressed and released with no other key between opens the menu bar.
-struct TAltKey : TSessionPart {
+struct TAltKey : TSessionEntry {
     bool Alone = false;
 };
 
-bool& AltAlone() { return SessionPart<TAltKey>().Alone; }
+bool& AltAlone() { return SessionEntry<TAltKey>().Alone; }
 
 HWND RootOf(TWindow* w) {
     TWindow* top = TopLevelOf(w);

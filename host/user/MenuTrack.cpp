@@ -66,11 +66,11 @@ char32_t Lower(char32_t c) { return c < 128 ? char32_t(std::tolower(int(c))) : c
 class TTracker;
 
 // The menu being tracked: the window layer tracks one at a time.
-struct TMenuTracking : TSessionPart {
+struct TMenuTracking : TSessionEntry {
     TTracker* Tracker = nullptr;
 };
 
-TTracker*& Tracking() { return SessionPart<TMenuTracking>().Tracker; }
+TTracker*& Tracking() { return SessionEntry<TMenuTracking>().Tracker; }
 
 class TTracker {
 public:

@@ -22,12 +22,12 @@ namespace tamarin::user_internal {
 namespace {
 
 // The caption button being pressed, if any.
-struct TPressedCaptionButton : TSessionPart {
+struct TPressedCaptionButton : TSessionEntry {
     HWND Window = nullptr;
     int Hit = 0;
 };
 
-TPressedCaptionButton& Pressed() { return SessionPart<TPressedCaptionButton>(); }
+TPressedCaptionButton& Pressed() { return SessionEntry<TPressedCaptionButton>(); }
 
 HFONT CaptionFont() {
     static HFONT font = nullptr;

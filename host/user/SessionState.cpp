@@ -6,19 +6,19 @@ namespace tamarin {
 
 using namespace user_internal;
 
-TSessionPart& SessionPartOf(std::type_index type, std::unique_ptr<TSessionPart> (*make)()) {
-    auto& parts = State().SessionParts;
-    auto it = parts.find(type);
-    if (it == parts.end()) it = parts.emplace(type, make()).first;
+TSessionEntry& SessionEntryOf(std::type_index type, std::unique_ptr<TSessionEntry> (*make)()) {
+    auto& entries = State().SessionEntries;
+    auto it = entries.find(type);
+    if (it == entries.end()) it = entries.emplace(type, make()).first;
     return *it->second;
 }
 
 namespace user_internal {
 
-void ResetSessionParts() {
-    // Moved out first: a part that is destroyed finds the table empty.
-    auto parts = std::move(State().SessionParts);
-    State().SessionParts.clear();
+void ResetSessionEntries() {
+    // Moved out first: a entry that is destroyed finds the table empty.
+    auto entries = std::move(State().SessionEntries);
+    State().SessionEntries.clear();
 }
 
 }  // namespace user_internal

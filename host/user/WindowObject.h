@@ -82,7 +82,7 @@ struct TUserState {
     int ScreenWidth = 1024;
     int ScreenHeight = 768;
     int CascadeStep = 0;
-    std::unordered_map<std::type_index, std::unique_ptr<TSessionPart>> SessionParts;  // SessionState.h
+    std::unordered_map<std::type_index, std::unique_ptr<TSessionEntry>> SessionEntries;  // SessionState.h
 };
 
 TUserState& State();
@@ -121,7 +121,7 @@ void ResetTimers();
 void ResetInput();
 void MenusWindowGone(TWindow* w);  // destroys the window's menu bar and system menu
 void ResetMenus();
-void ResetSessionParts();
+void ResetSessionEntries();
 // Changes of the window tree the input unit follows (disabled/hidden windows
 // lose focus and capture).
 void InputWindowUnusable(TWindow* w);

@@ -758,7 +758,7 @@ void ResetWindowLayer() {
     ResetInput();
     ResetMenus();
     ResetClipboard();
-    ResetSessionParts();
+    ResetSessionEntries();
     s.Active = s.Focus = s.Capture = nullptr;
     s.Observer = nullptr;
     s.CascadeStep = 0;

@@ -106,12 +106,12 @@ TShiftState KeyDataToShiftState(LPARAM keyData) {
 namespace {
 
 // The control that holds the mouse and the control under it.
-struct TMouseControls : TSessionPart {
+struct TMouseControls : TSessionEntry {
     TControl* Capture = nullptr;
     TControl* Under = nullptr;
 };
 
-TMouseControls& MouseControls() { return SessionPart<TMouseControls>(); }
+TMouseControls& MouseControls() { return SessionEntry<TMouseControls>(); }
 
 }  // namespace
 

@@ -48,11 +48,11 @@ struct TDragSession {
 };
 
 // The drag in progress: one at a time.
-struct TCurrentDrag : TSessionPart {
+struct TCurrentDrag : TSessionEntry {
     TDragSession* Session = nullptr;
 };
 
-TDragSession*& CurrentDrag() { return SessionPart<TCurrentDrag>().Session; }
+TDragSession*& CurrentDrag() { return SessionEntry<TCurrentDrag>().Session; }
 
 // The enabled control under a screen point, if any.
 TControl* DragTargetAt(TPoint screen) {

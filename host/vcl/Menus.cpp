@@ -567,12 +567,12 @@ namespace {
 
 // The pop-up being tracked (one at a time) and the hidden window that owns
 // it and hears its WM_INITMENUPOPUP.
-struct TPopupTracking : TSessionPart {
+struct TPopupTracking : TSessionEntry {
     TPopupMenu* Tracked = nullptr;
     HWND Window = nullptr;
 };
 
-TPopupTracking& Popups() { return SessionPart<TPopupTracking>(); }
+TPopupTracking& Popups() { return SessionEntry<TPopupTracking>(); }
 
 HWND PopupWindow() {
     TPopupTracking& popups = Popups();

@@ -142,7 +142,7 @@ TEST_F(SettingsProcesses, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
         forms.back()->SetName("Root");
         for (int i = 0; i < 400 + version * 100; ++i) {
             auto* part = new TComponent(forms.back().get());
-            part->SetName("Part" + IntToStr(i));
+            part->SetName("Item" + IntToStr(i));
             part->SetTag(version);
         }
     }

@@ -21,7 +21,7 @@ protected:
         return form;
     }
     template <class T>
-    static T* Part(TCustomForm* form, const char* name) {
+    static T* Child(TCustomForm* form, const char* name) {
         auto* c = dynamic_cast<T*>(form->FindComponent(name));
         if (!c) ADD_FAILURE() << name << " missing";
         return c;
@@ -61,10 +61,10 @@ TEST_F(GeometryRangeTest, FormsWithOutlandishBoundsLoadClampedAndRender) {
          "    Height = -2147483648\n  end\n"
          "  object C: TButton\n    Left = 10\n    Top = 10\n    Width = 2147483647\n    Height = 2147483647\n  end\nend\n",
          [](TCustomForm* f) {
-             auto* b = Part<TButton>(f, "B");
+             auto* b = Child<TButton>(f, "B");
              ASSERT_TRUE(b);
              EXPECT_EQ(b->BoundsRect(), (TRect{-kMaxCoord, kMaxCoord, 0, kMaxCoord}));
-             auto* c = Part<TButton>(f, "C");
+             auto* c = Child<TButton>(f, "C");
              ASSERT_TRUE(c);
              EXPECT_EQ(c->BoundsRect(), (TRect{10, 10, 10 + kMaxCoord, 10 + kMaxCoord}));
              EXPECT_EQ(c->ClientToScreen({kMaxCoord, kMaxCoord}), (TPoint{kMaxCoord + 10, kMaxCoord + 10}));
@@ -76,9 +76,9 @@ TEST_F(GeometryRangeTest, FormsWithOutlandishBoundsLoadClampedAndRender) {
          "  object P3: TPanel\n    Align = alTop\n    Top = 2\n    Height = 2147483647\n  end\n"
          "  object P4: TPanel\n    Align = alRight\n    Width = 2147483647\n  end\nend\n",
          [](TCustomForm* f) {
-             auto* p1 = Part<TPanel>(f, "P1");
-             auto* p3 = Part<TPanel>(f, "P3");
-             auto* p4 = Part<TPanel>(f, "P4");
+             auto* p1 = Child<TPanel>(f, "P1");
+             auto* p3 = Child<TPanel>(f, "P3");
+             auto* p4 = Child<TPanel>(f, "P4");
              ASSERT_TRUE(p1 && p3 && p4);
              EXPECT_EQ(p1->BoundsRect(), (TRect{0, 0, 100, kMaxCoord}));
              EXPECT_EQ(p3->Top(), kMaxCoord);
@@ -90,8 +90,8 @@ TEST_F(GeometryRangeTest, FormsWithOutlandishBoundsLoadClampedAndRender) {
          "  object P: TPanel\n    Align = alClient\n    BevelWidth = 2147483647\n    BorderWidth = 2147483647\n"
          "    object Inner: TPanel\n      Align = alClient\n    end\n  end\nend\n",
          [](TCustomForm* f) {
-             EXPECT_EQ(Part<TPanel>(f, "P")->BorderWidth(), kMaxCoord);
-             auto* inner = Part<TPanel>(f, "Inner");
+             EXPECT_EQ(Child<TPanel>(f, "P")->BorderWidth(), kMaxCoord);
+             auto* inner = Child<TPanel>(f, "Inner");
              ASSERT_TRUE(inner);
              EXPECT_EQ(inner->Width(), 0);
              EXPECT_EQ(inner->Height(), 0);
@@ -125,7 +125,7 @@ TEST_F(GeometryRangeTest, ScrollValuesPastTheRangeScrollWithinIt) {
     ASSERT_TRUE(form);
     form->Show();
     Pump();
-    auto* box = Part<TScrollBox>(form, "Box");
+    auto* box = Child<TScrollBox>(form, "Box");
     ASSERT_TRUE(box);
     TControlScrollBar* bar = box->VertScrollBar();
     EXPECT_EQ(bar->Range(), kMaxCoord);
@@ -136,7 +136,7 @@ TEST_F(GeometryRangeTest, ScrollValuesPastTheRangeScrollWithinIt) {
 
     // The wheel reaches the box from its focused child; three lines of the
     // increment overshoot both ends.
-    Part<TButton>(form, "Knob")->SetFocus();
+    Child<TButton>(form, "Knob")->SetFocus();
     const TPoint p = At(box, 50, 50);
     InjectMouseWheel(-WHEEL_DELTA, p.x, p.y);
     Pump();
@@ -164,11 +164,11 @@ TEST_F(GeometryRangeTest, ItemCellAndPanelSizesPastTheRangeAddUpWithinIt) {
     ASSERT_TRUE(form);
     form->Show();
     Pump();
-    auto* list = Part<TListBox>(form, "List");
-    auto* grid = Part<TStringGrid>(form, "Grid");
-    auto* bar = Part<TStatusBar>(form, "Bar");
-    auto* speed = Part<TSpeedButton>(form, "Speed");
-    auto* combo = Part<TComboBox>(form, "Combo");
+    auto* list = Child<TListBox>(form, "List");
+    auto* grid = Child<TStringGrid>(form, "Grid");
+    auto* bar = Child<TStatusBar>(form, "Bar");
+    auto* speed = Child<TSpeedButton>(form, "Speed");
+    auto* combo = Child<TComboBox>(form, "Combo");
     ASSERT_TRUE(list && grid && bar && speed && combo);
 
     EXPECT_EQ(list->ItemHeight(), kMaxCoord);
