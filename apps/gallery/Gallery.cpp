@@ -12,6 +12,7 @@
 #include "host/user/Windows.h"
 #include "host/vcl/Application.h"
 #include "host/vcl/Forms.h"
+#include "host/stdctrls/ExtPanel.h"
 
 namespace tamarin::gallery {
 
@@ -65,10 +66,76 @@ std::vector<TGalleryPage>& Registry() {
     return pages;
 }
 
+std::vector<TGallerySection>& Sections() {
+    static std::vector<TGallerySection> sections;
+    return sections;
+}
+
+std::vector<TGallerySection> SectionsOf(const TGalleryPage& page) {
+    std::vector<TGallerySection> sections;
+    for (const TGallerySection& s : Sections())
+        if (s.Page == page.Name) sections.push_back(s);
+    std::sort(sections.begin(), sections.end(),
+              [](const TGallerySection& a, const TGallerySection& b) { return a.Key < b.Key; });
+    return sections;
+}
+
+// Rows of bands, left to right, a new row when the next band would make the
+// row wider than kMaxPageWidth; the page's own controls are the first band.
+class TShelf {
+public:
+    TPoint Place(int width, int height) {
+        if (FX > 0 && FX + width > kMaxPageWidth) {
+            FX = 0;
+            FY += FRowHeight;
+            FRowHeight = 0;
+        }
+        const TPoint at{FX, FY};
+        FX += width;
+        FRowHeight = std::max(FRowHeight, height);
+        FWidth = std::max(FWidth, FX);
+        return at;
+    }
+    int Width() const { return FWidth; }
+    int Height() const { return FY + FRowHeight; }
+
+private:
+    int FX = 0, FY = 0, FRowHeight = 0, FWidth = 0;
+};
+
+void BuildSections(const TGalleryPage& page, TForm& form) {
+    const std::vector<TGallerySection> sections = SectionsOf(page);
+    if (sections.empty()) return;
+    TShelf shelf;
+    if (page.Build) shelf.Place(form.ClientWidth(), form.ClientHeight());
+    for (const TGallerySection& section : sections) {
+        auto* area = new TPanel(&form);
+        area->SetParent(&form);
+        area->SetBevelOuter(bvNone);
+        area->SetCaption("");
+        section.Build(form, *area);
+        const TPoint at = shelf.Place(area->Width(), area->Height());
+        area->SetLeft(at.x);
+        area->SetTop(at.y);
+    }
+    form.SetClientWidth(shelf.Width());
+    form.SetClientHeight(shelf.Height());
+}
+
+void PosePage(const TGalleryPage& page, TForm& form, THeadlessBackend& backend) {
+    if (page.Pose) page.Pose(form, backend);
+    for (const TGallerySection& section : SectionsOf(page))
+        if (section.Pose) section.Pose(form, backend);
+}
+
 }  // namespace
 
 TGalleryPageRegistration::TGalleryPageRegistration(TGalleryPage page) {
     Registry().push_back(std::move(page));
+}
+
+TGallerySectionRegistration::TGallerySectionRegistration(TGallerySection section) {
+    Sections().push_back(std::move(section));
 }
 
 std::vector<TGalleryPage> GalleryPages() {
@@ -83,7 +150,8 @@ TForm* BuildGalleryForm(const TGalleryPage& page) {
     form->SetName(FormName(page));
     form->SetCaption(page.Caption);
     form->SetPosition(poScreenCenter);
-    page.Build(*form);
+    if (page.Build) page.Build(*form);
+    BuildSections(page, *form);
     return form.release();
 }
 
@@ -107,12 +175,13 @@ std::vector<std::string> RenderGallery(const std::string& dir, const std::vector
     std::filesystem::create_directories(dir);
     std::vector<std::string> written;
     for (const TGalleryPage& page : pages) {
-        THeadlessBackend backend;
+        // Room for the widest pages (kMaxPageWidth and the frame).
+        THeadlessBackend backend(THeadlessOptions{.ScreenWidth = 1600, .ScreenHeight = 1200});
         backend.ManualClock()->SetNow(start);
         std::unique_ptr<TForm> form(BuildGalleryForm(page));
         form->Show();
         backend.RunClock(kRenderRunMs);
-        if (page.Pose) page.Pose(*form, backend);
+        PosePage(page, *form, backend);
         const std::string path = (std::filesystem::path(dir) / (page.Name + ".png")).string();
         SavePngFile(path, CapturePage(backend));
         written.push_back(path);

@@ -12,6 +12,7 @@
 namespace tamarin {
 class TForm;
 class THeadlessBackend;
+class TWinControl;
 }
 
 namespace tamarin::gallery {
@@ -32,6 +33,27 @@ class TGalleryPageRegistration {
 public:
     explicit TGalleryPageRegistration(TGalleryPage page);
 };
+
+// A band of a page built in a file of its own, so that each group of
+// controls keeps its gallery code beside the others'. The page's form puts
+// its own controls first, then its sections in Key order, left to right in
+// rows no wider than kMaxPageWidth.
+struct TGallerySection {
+    std::string Page;  // the Name of the page it belongs to
+    std::string Key;   // orders the sections of one page
+    // Puts the controls on area (owner: the form, parent: area) and sets
+    // area's client width and height; area is a plain borderless panel.
+    std::function<void(TForm& form, TWinControl& area)> Build;
+    // Optional, as TGalleryPage::Pose; runs after the page's own.
+    std::function<void(TForm& form, THeadlessBackend& backend)> Pose;
+};
+
+class TGallerySectionRegistration {
+public:
+    explicit TGallerySectionRegistration(TGallerySection section);
+};
+
+inline constexpr int kMaxPageWidth = 1500;
 
 // Every registered page, ordered by name.
 std::vector<TGalleryPage> GalleryPages();

@@ -22,17 +22,22 @@ T* Put(TForm& form, int x, int y, int w, int h) {
 
 // A control put as above, with its caption (or text).
 template <class T>
-T* Captioned(TForm& form, int x, int y, int w, int h, const std::string& caption) {
-    T* c = Put<T>(form, x, y, w, h);
+T* Captioned(TForm& form, TWinControl* parent, int x, int y, int w, int h, const std::string& caption) {
+    T* c = Put<T>(form, parent, x, y, w, h);
     c->SetCaption(caption);
     return c;
 }
+template <class T>
+T* Captioned(TForm& form, int x, int y, int w, int h, const std::string& caption) {
+    return Captioned<T>(form, &form, x, y, w, h, caption);
+}
 
 // A plain caption above a group of controls.
-inline TLabel* Note(TForm& form, int x, int y, const std::string& text) {
-    auto* label = Put<TLabel>(form, x, y, 0, 0);
+inline TLabel* Note(TForm& form, TWinControl* parent, int x, int y, const std::string& text) {
+    auto* label = Put<TLabel>(form, parent, x, y, 0, 0);
     label->SetCaption(text);
     return label;
 }
+inline TLabel* Note(TForm& form, int x, int y, const std::string& text) { return Note(form, &form, x, y, text); }
 
 }  // namespace tamarin::gallery

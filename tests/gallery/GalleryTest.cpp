@@ -12,6 +12,7 @@
 #include "host/core/Exceptions.h"
 #include "host/gdi/Bitmap.h"
 #include "host/gdi/Colors.h"
+#include "host/stdctrls/ExtPanel.h"
 #include "host/vcl/Forms.h"
 #include "tests/support/EnvScope.h"
 #include "tests/support/ScratchFolder.h"
@@ -96,6 +97,44 @@ TEST_F(GalleryTest, ChosenPagesOnlyAndUnknownNamesRefusedBeforeWriting) {
         for (const auto& page : pages) EXPECT_NE(std::string(e.what()).find(page.Name), std::string::npos) << e.what();
     }
     EXPECT_FALSE(std::filesystem::exists(other));
+}
+
+
+// Sections of a page sit in rows, left to right, a new row when the next
+// would pass kMaxPageWidth; each is posed after the page, in key order.
+std::vector<std::string> sectionPoses;
+void SizedBand(TWinControl& area, int w, int h, const char* name) {
+    area.SetName(name);
+    area.SetBounds(0, 0, w, h);
+    if (auto* panel = dynamic_cast<TPanel*>(&area)) panel->SetColor(clNavy);
+}
+gallery::TGalleryPageRegistration sectionPage({"test-sections", "Sections", nullptr,
+                                               [](TForm&, THeadlessBackend&) { sectionPoses.push_back("page"); }});
+gallery::TGallerySectionRegistration sectionB({"test-sections", "b", [](TForm&, TWinControl& a) { SizedBand(a, 700, 100, "B"); },
+                                               [](TForm&, THeadlessBackend&) { sectionPoses.push_back("b"); }});
+gallery::TGallerySectionRegistration sectionA({"test-sections", "a", [](TForm&, TWinControl& a) { SizedBand(a, 700, 80, "A"); },
+                                               [](TForm&, THeadlessBackend&) { sectionPoses.push_back("a"); }});
+gallery::TGallerySectionRegistration sectionC({"test-sections", "c", [](TForm&, TWinControl& a) { SizedBand(a, 200, 50, "C"); },
+                                               nullptr});
+
+TEST_F(GalleryTest, SectionsFillRowsInKeyOrder) {
+    const auto pages = gallery::ChosenPages({"test-sections"});
+    ASSERT_EQ(pages.size(), 1u);
+    THeadlessBackend backend;
+    std::unique_ptr<TForm> form(gallery::BuildGalleryForm(pages.front()));
+    auto bounds = [&](const char* name) {
+        auto* c = dynamic_cast<TControl*>(form->FindComponent(name));
+        return c ? c->BoundsRect() : TRect{-1, -1, -1, -1};
+    };
+    EXPECT_EQ(bounds("A"), (TRect{0, 0, 700, 80}));
+    EXPECT_EQ(bounds("B"), (TRect{700, 0, 1400, 100}));
+    EXPECT_EQ(bounds("C"), (TRect{0, 100, 200, 150}));
+    EXPECT_EQ(form->ClientWidth(), 1400);
+    EXPECT_EQ(form->ClientHeight(), 150);
+    form.reset();
+    sectionPoses.clear();
+    gallery::RenderGallery(FDir.string(), {"test-sections"});
+    EXPECT_EQ(sectionPoses, (std::vector<std::string>{"page", "a", "b"}));
 }
 
 }  // namespace
