@@ -360,6 +360,12 @@ public:
             FProp.Getter = [get](const TObject& o) { return ToValue((static_cast<const C&>(o).*get)()); };
             return *this;
         }
+        // Writes the value through another setter, beside Getter.
+        template <class CS, class P>
+        TBuilder& Setter(void (CS::*set)(P)) {
+            FProp.Setter = [set](TObject& o, const TValue& v) { (static_cast<C&>(o).*set)(FromValue<std::remove_cvref_t<P>>(v)); };
+            return *this;
+        }
         TPropInfo& Info() { return FProp; }
 
     private:
@@ -392,7 +398,29 @@ public:
     // An event: a std::function member, bound by handler name.
     template <class Sig, class CF>
     TBuilder event(std::string name, std::function<Sig> CF::*member) {
-        return TBuilder(FInfo.AddProperty(Event(std::move(name), member)));
+        return TBuilder(FInfo.AddProperty(Event(std::move(name), Self<CF>(), member)));
+    }
+
+    // Properties and events kept by a part the class owns (a child control
+    // it is made of): reading and writing go to the part, which child gives.
+    //   published.add("Color", &TKELHeaderList::ListBox, &TControl::Color, &TControl::SetColor);
+    template <class K, class CK, class R, class CG, class P, class CS>
+    TBuilder add(std::string name, K* (CK::*child)() const, R (CG::*get)() const, void (CS::*set)(P)) {
+        TPropInfo p = PartProperty(std::move(name), child, get);
+        p.Setter = [child, set](TObject& o, const TValue& v) {
+            K* part = (static_cast<const C&>(o).*child)();
+            (part->*set)(FromValue<std::remove_cvref_t<P>>(v));
+        };
+        return TBuilder(FInfo.AddProperty(std::move(p)));
+    }
+    template <class K, class CK, class R, class CG>
+    TBuilder add(std::string name, K* (CK::*child)() const, R (CG::*get)() const) {
+        return TBuilder(FInfo.AddProperty(PartProperty(std::move(name), child, get)));
+    }
+    template <class K, class CK, class Sig, class CF>
+    TBuilder event(std::string name, K* (CK::*child)() const, std::function<Sig> CF::*member) {
+        return TBuilder(FInfo.AddProperty(
+            Event(std::move(name), [child](TObject& o) -> CF& { return *(static_cast<const C&>(o).*child)(); }, member)));
     }
 
     // ---- properties offered to descendants ---------------------------------
@@ -410,7 +438,7 @@ public:
     }
     template <class Sig, class CF>
     TBuilder offerEvent(std::string name, std::function<Sig> CF::*member) {
-        return TBuilder(FInfo.AddOffer(Event(std::move(name), member)));
+        return TBuilder(FInfo.AddOffer(Event(std::move(name), Self<CF>(), member)));
     }
     // Offers an ancestor's offer anew, for a family whose members start with
     // another value: offer("TabStop").Default(true).
@@ -448,22 +476,39 @@ private:
         p.Setter = [set](TObject& o, const TValue& v) { (static_cast<C&>(o).*set)(FromValue<std::remove_cvref_t<P>>(v)); };
         return p;
     }
-    template <class Sig, class CF>
-    static TPropInfo Event(std::string name, std::function<Sig> CF::*member) {
+    template <class K, class CK, class R, class CG>
+    static TPropInfo PartProperty(std::string name, K* (CK::*child)() const, R (CG::*get)() const) {
+        TPropInfo p;
+        p.Name = std::move(name);
+        p.Type = &TypeInfoOf<std::remove_cvref_t<R>>();
+        p.Getter = [child, get](const TObject& o) {
+            const K* part = (static_cast<const C&>(o).*child)();
+            return ToValue((part->*get)());
+        };
+        return p;
+    }
+    template <class CF>
+    static auto Self() {
+        return [](TObject& o) -> CF& { return static_cast<C&>(o); };
+    }
+    // holder gives the object whose member the event is: the instance itself
+    // or a part of it.
+    template <class Sig, class Holder, class CF>
+    static TPropInfo Event(std::string name, Holder holder, std::function<Sig> CF::*member) {
         TPropInfo p;
         p.Name = std::move(name);
         // Other event types are named with .Type("TCloseEvent").
         p.Type = std::is_same_v<Sig, void(TObject*)> ? &NamedMethodType("TNotifyEvent") : &MethodTypeInfo();
         p.EventType = &typeid(std::function<Sig>);
-        p.BindEvent = [member](TObject& o, const std::any& handler) {
-            auto& slot = static_cast<C&>(o).*member;
+        p.BindEvent = [holder, member](TObject& o, const std::any& handler) {
+            auto& slot = holder(o).*member;
             if (auto* fn = std::any_cast<std::function<Sig>>(&handler)) { slot = *fn; return true; }
             if (std::any_cast<TAnyHandler>(&handler)) { slot = TNoopHandler<Sig>::Make(); return true; }
             return false;
         };
-        p.EventAssigned = [member](const TObject& o) { return bool(static_cast<const C&>(o).*member); };
-        p.ClearEvent = [member](TObject& o) { static_cast<C&>(o).*member = nullptr; };
-        p.EventHandler = [member](const TObject& o) { return std::any(static_cast<const C&>(o).*member); };
+        p.EventAssigned = [holder, member](const TObject& o) { return bool(holder(const_cast<TObject&>(o)).*member); };
+        p.ClearEvent = [holder, member](TObject& o) { holder(o).*member = nullptr; };
+        p.EventHandler = [holder, member](const TObject& o) { return std::any(holder(const_cast<TObject&>(o)).*member); };
         return p;
     }
     TClassInfo& FInfo;

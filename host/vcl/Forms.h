@@ -29,6 +29,15 @@ enum : TModalResult {
 };
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+// What the form designer editing a form hears from the controls on it.
+class TFormDesigner {
+public:
+    virtual ~TFormDesigner() = default;
+    // A control changed the form as an edit in the designer would (a column
+    // dragged wider), so the form needs saving.
+    virtual void Modified() = 0;
+};
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
 class TCustomForm : public TWinControl {
@@ -96,6 +105,9 @@ public:
     void ControlRemoved(TControl* control);
     void FocusControl(TWinControl* control);
     bool Active() const { return FActive; }
+    // The designer editing the form (not owned); nullptr outside design time.
+    TFormDesigner* Designer() const { return FDesigner; }
+    void SetDesigner(TFormDesigner* value) { FDesigner = value; }
 
     bool Showing() const override;
     TRect ClientRect() const override;
@@ -144,6 +156,7 @@ private:
     TWindowState FWindowState = wsNormal;
     bool FKeyPreview = false;
     TMainMenu* FMenu = nullptr;
+    TFormDesigner* FDesigner = nullptr;
     TWinControl* FActiveControl = nullptr;
     TWinControl* FFocusedControl = nullptr;
     TModalResult FModalResult = mrNone;
