@@ -252,9 +252,14 @@ void TKELHeaderList::DrawListItem(TWinControl* Control, int Index, TRect Rect, T
         return;
     }
     const std::vector<std::string> fields = KELSplitLine(line, FDelimiter);
+    // The columns as the header's GetWidth gives them, summed on the way
+    // (the last one ends where the header's client area does).
     TRect r = Rect;
+    long long sum = 0;
     for (int i = 0; i < int(fields.size()) && i < sections; ++i) {
-        r.Right = int(std::clamp<long long>((long long)r.Left + FHeader->GetWidth(i), INT_MIN, INT_MAX));
+        const long long width = i == sections - 1 ? FHeader->ClientWidth() - sum : FHeader->SectionList()->Section(i).Width;
+        sum += width;
+        r.Right = int(std::clamp<long long>((long long)r.Left + width, INT_MIN, INT_MAX));
         canvas->TextRect(r, r.Left + 2, r.Top + 1, fields[size_t(i)]);
         r.Left = r.Right;
     }
