@@ -4,6 +4,7 @@
 #include "controls/KELTHeaderList.h"
 #include "controls/KELTMultiCtrls.h"
 #include "host/backend/headless/HeadlessBackend.h"
+#include "host/user/Input.h"
 
 namespace tamarin::gallery {
 namespace {
@@ -36,14 +37,24 @@ void BuildHeaders(TForm& form, TWinControl& area) {
 
 // Drags the header's first border 40 pixels to the right. A control the
 // page holds pressed is let go for the drag and pressed again afterwards.
+// The input is injected as it is: the backend's press helpers would move
+// the clock on past the double-click time, and the page's clocks with it.
 void PoseHeaders(TForm& form, THeadlessBackend& backend) {
     auto* header = dynamic_cast<TControl*>(form.FindComponent("GalleryHeader"));
     if (!header) return;
     TControl* held = GetCaptureControl();
-    if (held) backend.ReleaseMouse(held);
-    backend.MoveMouse({header, 141, 12});
-    backend.Drag({header, 141, 12}, {header, 181, 12});
-    if (held) backend.PressMouse(held);
+    const TPoint heldAt = held ? held->ClientToScreen({held->ClientWidth() / 2, held->ClientHeight() / 2}) : TPoint{};
+    if (held) InjectMouseUp(TInputButton::Left, heldAt.x, heldAt.y);
+    const TPoint from = header->ClientToScreen({141, 12}), to = header->ClientToScreen({181, 12});
+    InjectMouseMove(from.x, from.y);
+    InjectMouseDown(TInputButton::Left, from.x, from.y);
+    InjectMouseMove(to.x, to.y);
+    InjectMouseUp(TInputButton::Left, to.x, to.y);
+    if (held) {
+        InjectMouseMove(heldAt.x, heldAt.y);
+        InjectMouseDown(TInputButton::Left, heldAt.x, heldAt.y);
+    }
+    backend.Pump();
 }
 
 TGallerySectionRegistration headers({"kel-controls-1", "header", BuildHeaders, PoseHeaders});
