@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/gdi/Bitmap.h"
+#include "tests/support/FormFixture.h"
 #include "tests/support/SamePixels.h"
 
 using namespace tamarin;
@@ -330,4 +331,40 @@ TEST(KELPaintEffect, DiagonalsAndCurtainsStartWhereTheirHeadsStand) {
         t.Paint(c.No);
         EXPECT_EQ(seen, c.Copied);
     }
+}
+
+namespace {
+class KELPaintEffectOnForm : public tamarin::testing::FormTest {};
+}  // namespace
+
+TEST_F(KELPaintEffectOnForm, TheApplicationPumpServesTheFormAndItsCloseStopsTheTransition) {
+    ShowForm();
+    TTransition t(40, 30);
+    t.Run.Pump = nullptr;  // the application's own pump
+    int asked = 0;
+    t.Run.Proceed = [&] {
+        ++asked;
+        return true;
+    };
+    KELPaintEffect(41, t.Source.Canvas(), FForm->Canvas(), 40, 30, t.Run);
+    EXPECT_EQ(asked, ExpectedPumps(41, 40, 30));
+    tamarin::testing::TPixelProbe shown(FForm);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(shown.At(x, y), Marked(x, y)) << x << "," << y;
+
+    // A close waiting in the queue frees the form at the first pump; the
+    // transition then leaves its canvas alone.
+    bool alive = true, askedAfterStop = false;
+    FForm->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+    FForm->OnDestroy = [&](TObject*) { alive = false; };
+    asked = 0;
+    t.Run.Proceed = [&] {
+        if (asked++ > 0 && !alive) askedAfterStop = true;
+        return alive;
+    };
+    PostMessageA(FForm->Handle(), WM_CLOSE, 0, 0);
+    KELPaintEffect(2, t.Source.Canvas(), FForm->Canvas(), 40, 30, t.Run);
+    EXPECT_FALSE(alive);
+    EXPECT_FALSE(askedAfterStop);
+    EXPECT_LT(asked, ExpectedPumps(2, 40, 30));
 }
