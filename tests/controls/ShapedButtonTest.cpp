@@ -262,6 +262,10 @@ TEST_F(ShapedButtonTest, PublishedInTheirOrderAndRoundTripThroughAFormFile) {
     TKELArrowButton fresh(nullptr);
     EXPECT_EQ(WriteComponentText(fresh),
               "object TKELArrowButton\n  Left = 0\n  Top = 0\n  Width = 52\n  Height = 28\nend\n");
+    // The round button declares no defaults: its type and key colour are always stored.
+    TKELRoundButton freshRound(nullptr);
+    EXPECT_EQ(WriteComponentText(freshRound), "object TKELRoundButton\n  Left = 0\n  Top = 0\n  Width = 25\n"
+                                              "  Height = 25\n  ButtonType = btNormal\n  UnUsedColor = clLime\nend\n");
 
     auto* back = SolidBackground(clYellow);
     auto* round = Put<TKELRoundButton>("Round1", 20, 20);
