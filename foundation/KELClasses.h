@@ -12,6 +12,11 @@ TAMARIN_ENUM(TKELBeeptype, bNone, bDefault, bAsterix, bExclamation, bQuestion, b
 TAMARIN_ENUM(TKELKind, kVertical, kHorizontal)
 TAMARIN_ENUM(TKELPosition, pLeft, pRight, pTop, pBottom)
 TAMARIN_ENUM(TKELFade, FadeIn, FadeOut)
+// The looks of the check box and radio button; the shaped buttons' bevel
+// and arrow direction.
+TAMARIN_ENUM(TKELButtonTypeB, bCorvo, bNormal, bButton)
+TAMARIN_ENUM(TKELButtonType, btNormal, btInset)
+TAMARIN_ENUM(TKELDirection, dUp, dRight, dLeft, dDown)
 // No published property uses it, and its value names are those of the
 // speed button's TButtonState, so it is scoped: TKELButtonState::bsTopDown.
 enum class TKELButtonState { bsUp, bsTopDown, bsBottomDown, bsDisabled };
