@@ -210,9 +210,18 @@ TKELCustomSpinEdit::TKELCustomSpinEdit(TComponent* AOwner)
 }
 
 TKELCustomSpinEdit::~TKELCustomSpinEdit() {
-    FButton->OnTopClick = nullptr;
-    FButton->OnBottomClick = nullptr;
+    if (FButton) {
+        FButton->OnTopClick = nullptr;
+        FButton->OnBottomClick = nullptr;
+    }
     BeginDestroy();
+}
+
+void TKELCustomSpinEdit::Notification(TComponent* AComponent, TOperation Operation) {
+    inherited::Notification(AComponent, Operation);
+    if (Operation != opRemove) return;
+    if (AComponent == FButton) FButton = nullptr;
+    if (AComponent == FButtonPanel) FButtonPanel = nullptr;
 }
 
 int TKELCustomSpinEdit::Value() const {
@@ -338,7 +347,7 @@ int TKELCustomSpinEdit::MinHeight() {
 // The border is drawn inside the client area here, so the button stands
 // inside it: a square as high as the area within the border.
 void TKELCustomSpinEdit::LayoutButton() {
-    if (!FButtonPanel || Destroying()) return;
+    if (!FButtonPanel || !FButton || Destroying()) return;
     const int needed = MinHeight();
     if (!AutoSize() && needed > Height()) SetHeight(needed);
     const int border = BorderStyle() == bsSingle ? (Ctl3D() ? 2 : 1) : 0;
@@ -365,7 +374,7 @@ void TKELCustomSpinEdit::Dispatch(TMessage& Message) {
             return;
         case CM_ENABLEDCHANGED:
             inherited::Dispatch(Message);
-            FButton->SetEnabled(Enabled());
+            if (FButton) FButton->SetEnabled(Enabled());
             return;
         case CM_EXIT: {
             inherited::Dispatch(Message);

@@ -103,11 +103,17 @@ public:
     // Off: nothing can be typed, cut or pasted (the arrows still spin).
     bool CutandPaste() const { return FCutandPaste; }
     void SetCutandPaste(bool Value) { FCutandPaste = Value; }
-    TColor ButtonColor() const { return FButton->Color(); }
-    void SetButtonColor(TColor Value) { FButton->SetColor(Value); }
-    TColor ArrowColor() const { return FButton->ArrowColor(); }
-    void SetArrowColor(TColor Value) { FButton->SetArrowColor(Value); }
+    // The spin button's colours.
+    TColor ButtonColor() const { return FButton ? FButton->Color() : clBtnFace; }
+    void SetButtonColor(TColor Value) {
+        if (FButton) FButton->SetColor(Value);
+    }
+    TColor ArrowColor() const { return FButton ? FButton->ArrowColor() : clBlack; }
+    void SetArrowColor(TColor Value) {
+        if (FButton) FButton->SetArrowColor(Value);
+    }
 
+    // The button and its holder, owned by the edit (nullptr once freed).
     TKELCustomSpinButton* Button() const { return FButton; }
     TWinControl* ButtonPanel() const { return FButtonPanel; }
 
@@ -116,6 +122,7 @@ public:
     void Loaded() override;
 
 protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
     // The button's clicks: one LineSize up or down, a beep when read-only.
     virtual void UpClick(TObject* Sender);
     virtual void DownClick(TObject* Sender);

@@ -488,7 +488,7 @@ TEST_F(SpinFormFileTest, SpinControlsAndTheEditRoundTripThroughAFile) {
     spin->SetArrowColor(clNavy);
     spin->SetCutandPaste(false);
     spin->SetImeMode(imDisable);
-    auto* plain = Put<TKELSpinEdit>("Spin2", 10, 40, 90, 0);
+    Put<TKELSpinEdit>("Spin2", 10, 40, 90, 0);
     auto* button = Put<TKELSpinButton>("Arrows1", 120, 10, 20, 40);
     button->SetColor(clYellow);
     button->SetEnabled(false);
