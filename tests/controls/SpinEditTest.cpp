@@ -253,6 +253,32 @@ TEST_F(SpinEditTest, StartsAtZeroWithTheButtonInsideItsRightEdge) {
     EXPECT_LE(text.Right, panel.Left - 2);
 }
 
+TEST_F(SpinEditTest, TheButtonFollowsTheSizeAndTheBorder) {
+    FSpin->SetAutoSize(false);
+    struct Case {
+        bool ctl3D;
+        int height;
+        int border;
+    };
+    const Case cases[] = {{true, 40, 2}, {false, 40, 1}, {true, 30, 2}};
+    for (const Case& c : cases) {
+        FSpin->SetCtl3D(c.ctl3D);
+        FSpin->SetBounds(20, 20, 150, c.height);
+        Pump();
+        const int side = c.height - 2 * c.border;
+        EXPECT_EQ(FSpin->ButtonPanel()->BoundsRect(), (TRect{150 - c.border - side, c.border, 150 - c.border, c.border + side}))
+            << c.height << (c.ctl3D ? " 3D" : " flat");
+        EXPECT_EQ(Arrows()->BoundsRect(), (TRect{0, 0, side, side}));
+    }
+    // Lower than its text needs, it grows to at least the text's height
+    // (an auto-sized edit's less 8) and four borders; the button stays square.
+    FSpin->SetHeight(6);
+    Pump();
+    EXPECT_GE(FSpin->Height(), FOther->Height() - 8 + 4);
+    EXPECT_EQ(Arrows()->Height(), FSpin->Height() - 4);
+    EXPECT_EQ(Arrows()->Width(), Arrows()->Height());
+}
+
 TEST_F(SpinEditTest, TheButtonAndTheKeysStepTheValue) {
     FocusSpin();
     ClickAt(Arrows(), 4, 4);
