@@ -174,7 +174,7 @@ void TKELCustomSpinButton::MouseUp(TMouseButton Button, TShiftState Shift, int X
     FMouseDown = false;
     FLastDown = sbUp;
     if (FState != sbDisabled) SetDown(sbUp);
-    if (!Inside(X, Y)) return;
+    if (!Inside(X, Y) || PartAt(X, Y) != released) return;
     if (released == sbBottomDown && OnBottomClick) OnBottomClick(this);
     else if (released == sbTopDown && OnTopClick) OnTopClick(this);
 }

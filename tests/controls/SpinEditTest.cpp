@@ -172,7 +172,7 @@ TEST_F(SpinButtonTest, ThePressShowsThePartAtOnce) {
 TEST_F(SpinButtonTest, OnlyALeftReleaseOverThePressedPartClicksIt) {
     ShowForm();
     struct Step {
-        char what;  // 'p' press, 'm' move, 'r' release, 'P'/'R' right button
+        char what;  // 'p' press, 'm' move, 'r' release, 'u' release without a move first, 'P'/'R' right button
         int x, y;
         TKELSpinButtonState after;
     };
@@ -190,6 +190,7 @@ TEST_F(SpinButtonTest, OnlyALeftReleaseOverThePressedPartClicksIt) {
          {{'p', 5, 5, sbTopDown}, {'m', 40, 5, sbUp}, {'m', 4, 4, sbTopDown}, {'r', 4, 4, sbUp}}, {"Top"}},
         {"onto the other part", 20, 20, {{'p', 5, 5, sbTopDown}, {'m', 15, 15, sbUp}, {'r', 15, 15, sbUp}}, {}},
         {"released outside", 20, 20, {{'p', 15, 15, sbBottomDown}, {'m', 15, 40, sbUp}, {'r', 15, 40, sbUp}}, {}},
+        {"released over the other part at once", 20, 20, {{'p', 5, 5, sbTopDown}, {'u', 15, 15, sbUp}}, {}},
         {"right button", 20, 20, {{'P', 5, 5, sbUp}, {'R', 5, 5, sbUp}}, {}},
         {"right release during a left press", 20, 20,
          {{'p', 5, 5, sbTopDown}, {'R', 5, 5, sbTopDown}, {'r', 5, 5, sbUp}}, {"Top"}},
@@ -203,6 +204,7 @@ TEST_F(SpinButtonTest, OnlyALeftReleaseOverThePressedPartClicksIt) {
                 case 'P': InjectPress(FButton, s.x, s.y, TInputButton::Right); break;
                 case 'm': InjectMouseMove(At(FButton, s.x, s.y).x, At(FButton, s.x, s.y).y); break;
                 case 'r': InjectRelease(FButton, s.x, s.y); break;
+                case 'u': InjectMouseUp(TInputButton::Left, At(FButton, s.x, s.y).x, At(FButton, s.x, s.y).y); break;
                 default: InjectRelease(FButton, s.x, s.y, TInputButton::Right); break;
             }
             Pump();
