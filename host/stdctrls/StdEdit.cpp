@@ -660,12 +660,17 @@ void TCustomEdit::PaintBorder(TRect& r) {
     }
 }
 
+void TCustomEdit::PaintBackground(const TRect& r) {
+    Canvas()->Brush()->SetStyle(bsSolid);
+    Canvas()->Brush()->SetColor(Color());
+    Canvas()->FillRect(r);
+}
+
 void TCustomEdit::Paint() {
     TCanvas* c = Canvas();
     TRect r = ClientRect();
+    PaintBackground(r);
     c->Brush()->SetStyle(bsSolid);
-    c->Brush()->SetColor(Color());
-    c->FillRect(r);
     PaintBorder(r);
     const TRect area = TextArea();
     c->Font()->Assign(Font());
@@ -1071,6 +1076,8 @@ TAMARIN_REGISTER_CLASS(TCustomEdit) {
     published.offer("OEMConvert", &E::OEMConvert, &E::SetOEMConvert).Default(false);
     published.offer("PasswordChar", &E::PasswordCharText, &E::SetPasswordCharText).Type("Char");
     published.offer("ReadOnly", &E::ReadOnly, &E::SetReadOnly).Default(false);
+    published.offer("ImeMode", &E::ImeMode, &E::SetImeMode).Default(imDontCare);
+    published.offer("ImeName", &E::ImeName, &E::SetImeName).Type("TImeName");
     published.offerEvent("OnChange", &E::OnChange);
     // An edit has its own window colour and is a tab stop.
     published.offer("ParentColor").Default(false);

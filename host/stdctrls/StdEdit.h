@@ -35,6 +35,10 @@
 namespace tamarin {
 
 TAMARIN_ENUM(TEditCharCase, ecNormal, ecUpperCase, ecLowerCase)
+// How an input method editor is to be used for the control. Stored and
+// published for form files; the host has no input method editor to drive.
+TAMARIN_ENUM(TImeMode, imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata, imChinese,
+             imSHanguel, imHanguel)
 // The border of edits and other controls: bsNone or bsSingle.
 using TBorderStyle = TFormBorderStyle;
 
@@ -85,6 +89,10 @@ public:
     void SetPasswordCharText(const std::string& value);
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value);
+    TImeMode ImeMode() const { return FImeMode; }
+    void SetImeMode(TImeMode value) { FImeMode = value; }
+    const std::string& ImeName() const { return FImeName; }
+    void SetImeName(const std::string& value) { FImeName = value; }
     bool Modified() const { return FModified; }
     void SetModified(bool value) { FModified = value; }
     bool CanUndo() const { return FCanUndo; }
@@ -161,6 +169,9 @@ protected:
     virtual TRect TextArea();
     // Space a descendant keeps at the right and bottom of the inner area.
     virtual TSize ReservedSpace() { return {0, 0}; }
+    // Lays down what the text is drawn over, on the canvas: the edit's Color
+    // over r (the client area) unless a descendant draws its own.
+    virtual void PaintBackground(const TRect& r);
     // Drawn after the text, on the canvas.
     virtual void PaintExtras() {}
     // A left press a descendant handles itself (scroll bars); true when taken.
@@ -236,6 +247,8 @@ private:
     bool FOEMConvert = false;
     TBorderStyle FBorderStyle = bsSingle;
     TEditCharCase FCharCase = ecNormal;
+    TImeMode FImeMode = imDontCare;
+    std::string FImeName;
 
     bool FMultiLine = false;
     bool FWordWrap = false;
