@@ -4,6 +4,8 @@
 // own handlers; the form-file round trip.
 #include "controls/KELTIEButton.h"
 
+#include <utility>
+
 #include "host/core/FormFiles.h"
 #include "host/stdctrls/ExtPanel.h"
 #include "tests/controls/ControlsFixture.h"
@@ -125,11 +127,12 @@ TEST_F(IEButtonTest, GreyGlyphThresholdsOfTheThreeShadings) {
     struct Case {
         TKELShading shading;
         int white, highlight, shadow;
-    } cases[] = {{sLight, 205, 127, 68}, {sMedium, 553, 231, 57}, {sDark, 335, 274, 175}};
+        COLORREF at400;
+    } cases[] = {{sLight, 205, 127, 68, white}, {sMedium, 553, 231, 57, hl}, {sDark, 335, 274, 175, white}};
     for (const Case& c : cases) {
         const std::vector<std::pair<int, COLORREF>> sums{
             {765, white}, {c.white + 1, white}, {c.white, hl},      {c.highlight + 1, hl},
-            {c.highlight, sh}, {c.shadow + 1, sh}, {c.shadow, black}, {0, black}};
+            {c.highlight, sh}, {c.shadow + 1, sh}, {c.shadow, black}, {0, black}, {400, c.at400}};
         TBitmap glyph(int(sums.size()) + 2, 1);
         glyph.MutableSurface().At(0, 0) = Rgb(clFuchsia);
         for (std::size_t i = 0; i < sums.size(); ++i) glyph.MutableSurface().At(int(i) + 1, 0) = ofSum(sums[i].first);
@@ -145,10 +148,6 @@ TEST_F(IEButtonTest, GreyGlyphThresholdsOfTheThreeShadings) {
                 << "shading " << int(c.shading) << ", sum " << sums[i].first;
         EXPECT_EQ(glyph.Surface().At(1, 0), ofSum(765)) << "the source is left as it was";
     }
-    // The sum of 400: white under sLight and sDark, clBtnHighlight under sMedium.
-    EXPECT_EQ(KELShadingThresholds(sMedium).White, 553);
-    EXPECT_GT(400, KELShadingThresholds(sLight).White);
-    EXPECT_GT(400, KELShadingThresholds(sDark).White);
 }
 
 TEST_F(IEButtonTest, GlyphShowsGreyAtRestColouredWhenHotAndEmbossedWhenDisabled) {
@@ -499,8 +498,7 @@ TEST_F(IEButtonTest, FreedInOnClickInItsMenuOrWhileMessagesAreProcessed) {
     TKELIEButton* doomed = nullptr;
     FApp->OnMessage = [&](MSG& m, bool& handled) {
         if (m.message != WM_FREEBUTTON) return;
-        delete doomed;
-        doomed = nullptr;
+        delete std::exchange(doomed, nullptr);
         handled = true;
     };
     enum How { InOnClick, InProcessMessages, InItsMenu };
@@ -517,10 +515,9 @@ TEST_F(IEButtonTest, FreedInOnClickInItsMenuOrWhileMessagesAreProcessed) {
         TPopupMenu* menu = nullptr;
         switch (c.how) {
             case InOnClick:
-                doomed->OnClick = [&](TObject*) {
-                    delete doomed;
-                    doomed = nullptr;
-                };
+                // Freeing the button frees this handler too: nothing of it is
+                // used after the delete.
+                doomed->OnClick = [&](TObject*) { delete std::exchange(doomed, nullptr); };
                 break;
             case InProcessMessages:
                 doomed->OnClick = [&](TObject*) { PostMessageA(FForm->Handle(), WM_FREEBUTTON, 0, 0); };
@@ -528,10 +525,7 @@ TEST_F(IEButtonTest, FreedInOnClickInItsMenuOrWhileMessagesAreProcessed) {
             case InItsMenu: {
                 menu = new TPopupMenu(FForm);
                 TMenuItem* item = Item(menu, "&Remove");
-                item->OnClick = [&](TObject*) {
-                    delete doomed;
-                    doomed = nullptr;
-                };
+                item->OnClick = [&](TObject*) { delete std::exchange(doomed, nullptr); };
                 doomed->SetDropDownMenu(menu);
                 break;
             }
