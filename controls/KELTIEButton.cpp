@@ -259,13 +259,13 @@ bool TKELIEButton::ProcessMessagesSurvived() {
     return *alive;
 }
 
-bool TKELIEButton::AcceleratorPressed() {
+void TKELIEButton::AcceleratorPressed() {
     FMouseInside = true;
     FPressed = false;
     Invalidate();
-    if (!ProcessMessagesSurvived()) return false;
-    if (!LeftButtonDown() || !ProcessMessagesSurvived()) return false;
-    if (!LeftButtonUp() || !ProcessMessagesSurvived()) return false;
+    if (!ProcessMessagesSurvived()) return;
+    if (!LeftButtonDown() || !ProcessMessagesSurvived()) return;
+    if (!LeftButtonUp() || !ProcessMessagesSurvived()) return;
     // Hot afterwards only when the pointer is over the button, measured in
     // the coordinates its Left and Top are given in: its parent's.
     TPoint cursor{0, 0};
@@ -275,7 +275,6 @@ bool TKELIEButton::AcceleratorPressed() {
         FMouseInside = false;
         Invalidate();
     }
-    return true;
 }
 
 // ---- painting --------------------------------------------------------------

@@ -102,7 +102,7 @@ private:
     bool LeftButtonDown();
     bool LeftButtonUp();
     void MouseMoved(int X, int Y);
-    bool AcceleratorPressed();
+    void AcceleratorPressed();
     bool ProcessMessagesSurvived();
     template <class F>
     void ForEachGroupMember(F Action);
