@@ -327,14 +327,28 @@ void TMultiptf::Preview() {
 
 void TMultiptf::Office97Btn3Click() {
     if (Selected() < 0) return;
-    if (!OpenPictureDialog1->Execute()) return;
+    const std::shared_ptr<bool> alive = FAlive;
     TBitmap picture;
-    try {
-        picture.LoadFromFile(OpenPictureDialog1->FileName());
-    } catch (const std::exception& e) {
-        MessageDlg(e.what(), mtError, {mbOK}, 0);
-        return;
+    {
+        // The dialogs open above the application, not above this form: it
+        // would hide them while it stays on top.
+        SetFormStyle(fsNormal);
+        struct TBackOnTop {
+            TMultiptf* Form;
+            std::shared_ptr<bool> Alive;
+            ~TBackOnTop() {
+                if (*Alive) Form->SetFormStyle(fsStayOnTop);
+            }
+        } backOnTop{this, alive};
+        if (!OpenPictureDialog1->Execute()) return;
+        try {
+            picture.LoadFromFile(OpenPictureDialog1->FileName());
+        } catch (const std::exception& e) {
+            MessageDlg(e.what(), mtError, {mbOK}, 0);
+            return;
+        }
     }
+    if (!*alive) return;
     // The dialog may have let other handlers run: ask for the slide again.
     const int line = Selected();
     if (line < 0) return;
