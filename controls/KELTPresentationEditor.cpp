@@ -140,7 +140,6 @@ TMultiptf::TMultiptf(TComponent* AOwner) : TForm(AOwner) {
     TabSheet1 = page("TabSheet1", "Main");
     TabSheet2 = page("TabSheet2", "Text");
     TabSheet3 = page("TabSheet3", "Bitmap");
-    PageControl1->SetActivePage(TabSheet1);
 
     Button8 = Place<TButton>(this, TabSheet1, "Button8", 4, 4, 84, 24);
     Button8->SetCaption("Add Slide");
@@ -202,6 +201,7 @@ TMultiptf::TMultiptf(TComponent* AOwner) : TForm(AOwner) {
     OpenPictureDialog1->SetName("OpenPictureDialog1");
     OpenPictureDialog1->SetFilter(PictureFilter());
 
+    PageControl1->SetActivePage(TabSheet1);
     OnShow = [this](TObject*) { Buildform(); };
 }
 

@@ -283,10 +283,16 @@ TEST_F(PresentationTest, ABitmapSlideIsCentredWithEvenRoundingOrShownFromItsCorn
     large->SetBitmap(big.get());
     ShowForm();
 
-    FShow->DoOneSlide(0);
-    // X = rnd(50.5) - rnd(20) = 30, Y = rnd(25.5) - rnd(15) = 11.
-    EXPECT_EQ(Ink(FShow, clBlue), (TRect{30, 11, 70, 41}));
-    EXPECT_EQ(Px(FShow, 29, 11), Rgb(clYellow));
+    // X = rnd(50.5) - rnd(20) = 30, Y = rnd(25.5) - rnd(15) = 11; the same
+    // picture whichever transition brings it (0: a random one).
+    for (int effect : {1, 0, 2, 24, 46}) {
+        small->SetEffect(effect);
+        FShow->DoOneSlide(1);
+        FShow->DoOneSlide(0);
+        EXPECT_EQ(Ink(FShow, clBlue), (TRect{30, 11, 70, 41})) << effect;
+        EXPECT_EQ(Px(FShow, 29, 11), Rgb(clYellow)) << effect;
+        EXPECT_FALSE(Ink(FShow, clGreen)) << effect;
+    }
 
     FShow->DoOneSlide(1);
     EXPECT_EQ(Px(FShow, 0, 0), Rgb(clRed));
