@@ -1,5 +1,6 @@
 #include "render/KELPaintEffect.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/gdi/Bitmap.h"
+#include "tests/support/FormFixture.h"
 #include "tests/support/SamePixels.h"
 
 using namespace tamarin;
@@ -230,8 +231,9 @@ TEST(KELPaintEffect, HalvesRoundToTheEvenNeighbour) {
 
 TEST(KELPaintEffect, AnsweringStopStopsAtOnceWithNoMoreDrawing) {
     // Pixels, stretches, the row drip (one pump per row) and the column
-    // drip (whose bands pump before each copy).
-    for (const auto& [no, stopAt] : std::vector<std::pair<int, int>>{{2, 5}, {28, 7}, {7, 3}, {42, 4}, {43, 5}}) {
+    // drip, whose bands pump before each copy: on 9 x 6 its 16th pump comes
+    // after column 8 has fallen onto column 0, before it falls onto column 1.
+    for (const auto& [no, stopAt] : std::vector<std::pair<int, int>>{{2, 5}, {28, 7}, {7, 3}, {42, 4}, {43, 16}}) {
         SCOPED_TRACE(KELEffectNames()[std::size_t(no)]);
         TTransition t(9, 6);
         std::vector<std::uint32_t> atStop;
@@ -330,4 +332,40 @@ TEST(KELPaintEffect, DiagonalsAndCurtainsStartWhereTheirHeadsStand) {
         t.Paint(c.No);
         EXPECT_EQ(seen, c.Copied);
     }
+}
+
+namespace {
+class KELPaintEffectOnForm : public tamarin::testing::FormTest {};
+}  // namespace
+
+TEST_F(KELPaintEffectOnForm, TheApplicationPumpServesTheFormAndItsCloseStopsTheTransition) {
+    ShowForm();
+    TTransition t(40, 30);
+    t.Run.Pump = nullptr;  // the application's own pump
+    int asked = 0;
+    t.Run.Proceed = [&] {
+        ++asked;
+        return true;
+    };
+    KELPaintEffect(41, t.Source.Canvas(), FForm->Canvas(), 40, 30, t.Run);
+    EXPECT_EQ(asked, ExpectedPumps(41, 40, 30));
+    tamarin::testing::TPixelProbe shown(FForm);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(shown.At(x, y), Marked(x, y)) << x << "," << y;
+
+    // A close waiting in the queue frees the form at the first pump; the
+    // transition then leaves its canvas alone.
+    bool alive = true, askedAfterStop = false;
+    FForm->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+    FForm->OnDestroy = [&](TObject*) { alive = false; };
+    asked = 0;
+    t.Run.Proceed = [&] {
+        if (asked++ > 0 && !alive) askedAfterStop = true;
+        return alive;
+    };
+    PostMessageA(FForm->Handle(), WM_CLOSE, 0, 0);
+    KELPaintEffect(2, t.Source.Canvas(), FForm->Canvas(), 40, 30, t.Run);
+    EXPECT_FALSE(alive);
+    EXPECT_FALSE(askedAfterStop);
+    EXPECT_LT(asked, ExpectedPumps(2, 40, 30));
 }
