@@ -231,6 +231,11 @@ void TKELNewHint::CreateParams(TCreateParams& Params) {
     Params.WindowClass.style |= CS_SAVEBITS;
 }
 
+TRect TKELNewHint::CalcHintRect(int maxWidth, const std::string& text) {
+    UseSettings(FindSettings());
+    return inherited::CalcHintRect(maxWidth, text);
+}
+
 void TKELNewHint::ActivateHint(TRect rect, const std::string& text) {
     FCapture.reset();
     SetCaption(text);

@@ -113,6 +113,8 @@ class TKELNewHint : public THintWindow {
 public:
     explicit TKELNewHint(TComponent* AOwner);
     ~TKELNewHint() override;
+    // Both look the settings up anew: the window's style and font follow them.
+    TRect CalcHintRect(int maxWidth, const std::string& text) override;
     void ActivateHint(TRect rect, const std::string& text) override;
 
     // The settings of the balloon shown, nullptr when none.

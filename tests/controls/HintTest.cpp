@@ -1,0 +1,372 @@
+#include <memory>
+
+#include "controls/KELTHint.h"
+#include "host/core/FormFiles.h"
+#include "host/stdctrls/ExtPanel.h"
+#include "tests/controls/ControlsFixture.h"
+
+namespace tamarin::testing {
+namespace {
+
+// Form1 is the main form, silver, at (10, 10) on the 1024 x 768 screen,
+// with a panel whose hint "Hi" shows when the mouse rests on it.
+class HintTest : public ControlsTest {
+protected:
+    HintTest() {
+        FForm->SetColor(clSilver);
+        FForm->SetBounds(10, 10, 600, 400);
+        FApp->SetMainForm(FForm);
+        FPanel = Put<TPanel>("Panel1", 200, 300, 100, 20);
+        FPanel->SetHint("Hi");
+        FPanel->SetShowHint(true);
+    }
+    void TearDown() override {
+        FApp->SetMainForm(nullptr);
+        ControlsTest::TearDown();
+    }
+
+    // Rests the mouse at (x, y) of c until its hint shows; the screen point.
+    TPoint Hover(TControl* c, int x, int y) {
+        MoveTo(c, x, y);
+        FClock.Advance(FApp->HintPause());
+        Pump();
+        return At(c, x, y);
+    }
+    // Moves the mouse onto the form beside the controls, which hides a shown hint.
+    void Leave() { MoveTo(FForm, 5, 5); }
+    TKELNewHint* Window() const { return dynamic_cast<TKELNewHint*>(FApp->HintWindow()); }
+    TRect WindowRect() const {
+        TRect r;
+        GetWindowRect(FApp->HintWindow()->Handle(), &r);
+        return r;
+    }
+    // The screen pixel at (x, y) of the hint window.
+    std::uint32_t HintPx(int x, int y) {
+        const TRect r = WindowRect();
+        return FBackend.CaptureScreen().At(r.Left + x, r.Top + y) & 0xFFFFFF;
+    }
+
+    TPanel* FPanel;
+};
+
+TEST_F(HintTest, PlacementHandsOverToTheSideThatFits) {
+    // A 100 x 30 text: balloons are 116 wide, 50 high upward and 59 downward.
+    const TRect text{0, 0, 100, 30};
+    struct Case {
+        TKELDirectionB start;
+        TPoint mouse;
+        TKELDirectionB direction;
+        TPoint topLeft;
+    };
+    const Case cases[] = {
+        {dUpRight, {500, 400}, dUpRight, {500, 345}},
+        {dUpRight, {1000, 400}, dUpLeft, {890, 345}},    // right edge
+        {dUpRight, {500, 20}, dDownRight, {500, 35}},    // top edge
+        {dUpRight, {1000, 20}, dDownLeft, {890, 35}},    // top right corner
+        {dUpLeft, {50, 400}, dUpRight, {50, 345}},       // left edge
+        {dUpLeft, {500, 400}, dUpLeft, {390, 345}},
+        {dDownRight, {500, 740}, dUpRight, {500, 685}},  // bottom edge
+        {dDownRight, {500, 400}, dDownRight, {500, 415}},
+        {dDownLeft, {50, 740}, dUpRight, {50, 685}},     // bottom left corner
+        {dDownLeft, {500, 400}, dDownLeft, {390, 415}},
+    };
+    for (const Case& c : cases) {
+        const TKELHintPlacement p = KELPlaceHint(c.start, c.mouse, text, 1024, 768);
+        EXPECT_EQ(p.Direction, c.direction) << c.mouse.x << "," << c.mouse.y;
+        EXPECT_EQ(p.TopLeft, c.topLeft) << c.mouse.x << "," << c.mouse.y;
+        EXPECT_TRUE(p.Fits);
+    }
+}
+
+TEST_F(HintTest, PlacementEndsWhenNoSideFits) {
+    // Wider than the screen: neither right nor left fits, and the hand-over
+    // stops after trying each side once, with the balloon moved on screen.
+    TKELHintPlacement wide = KELPlaceHint(dUpRight, {500, 400}, {0, 0, 1100, 30}, 1024, 768);
+    EXPECT_FALSE(wide.Fits);
+    EXPECT_EQ(wide.Direction, dUpLeft);
+    EXPECT_EQ(wide.TopLeft, (TPoint{0, 345}));
+    // Taller than the screen: neither above nor below fits.
+    TKELHintPlacement tall = KELPlaceHint(dUpRight, {500, 400}, {0, 0, 100, 800}, 1024, 768);
+    EXPECT_FALSE(tall.Fits);
+    EXPECT_EQ(tall.Direction, dDownRight);
+    EXPECT_EQ(tall.TopLeft, (TPoint{500, 0}));
+    // Nothing fits at all: the balloon still ends up at the screen's corner.
+    TKELHintPlacement huge = KELPlaceHint(dDownLeft, {500, 400}, {0, 0, 2000, 2000}, 1024, 768);
+    EXPECT_FALSE(huge.Fits);
+    EXPECT_EQ(huge.TopLeft, (TPoint{0, 0}));
+}
+
+TEST_F(HintTest, InstallsItsClassAndPauseAndGivesThemBack) {
+    ASSERT_EQ(FApp->HintWindowClass(), &THintWindow::StaticClass());
+    FApp->SetHintPause(500);
+    auto* hint = new TKELHint(FForm);
+    EXPECT_EQ(FApp->HintWindowClass(), &TKELNewHint::StaticClass());
+    EXPECT_EQ(FApp->HintPause(), 600);
+    hint->SetHintPauseTime(1000);
+    EXPECT_EQ(FApp->HintPause(), 1000);
+    EXPECT_EQ(hint->HintPauseTime(), 1000);
+    delete hint;
+    EXPECT_EQ(FApp->HintWindowClass(), &THintWindow::StaticClass());
+    EXPECT_EQ(FApp->HintPause(), 500);
+
+    // In the designer nothing application-wide happens.
+    auto* designed = new TForm(FApp.get());
+    designed->SetDesigning(true);
+    auto* atDesign = new TKELHint(designed);
+    EXPECT_EQ(atDesign->Owner(), designed);
+    atDesign->SetHintPauseTime(1000);
+    EXPECT_EQ(FApp->HintWindowClass(), &THintWindow::StaticClass());
+    EXPECT_EQ(FApp->HintPause(), 500);
+    delete designed;
+    EXPECT_EQ(FApp->HintWindowClass(), &THintWindow::StaticClass());
+}
+
+TEST_F(HintTest, AtRunTimeTheComponentBelongsToTheMainForm) {
+    TForm* other = NewForm();
+    auto* hint = new TKELHint(other);
+    EXPECT_EQ(hint->Owner(), FForm);
+    EXPECT_EQ(TKELNewHint::FindSettings(), hint);
+    // Loading a form file installs the class again (another component may
+    // have replaced it meanwhile) and keeps what was there before the first.
+    FApp->SetHintWindowClass(&THintWindow::StaticClass());
+    hint->Loaded();
+    EXPECT_EQ(FApp->HintWindowClass(), &TKELNewHint::StaticClass());
+    delete hint;
+    EXPECT_EQ(FApp->HintWindowClass(), &THintWindow::StaticClass());
+}
+
+TEST_F(HintTest, DefaultBalloonIsAWhiteRectangleAboveRightWithAShadow) {
+    auto* hint = new TKELHint(FForm);
+    ShowForm();
+    const TPoint mouse = Hover(FPanel, 10, 1);
+    TKELNewHint* window = Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->Active());
+    EXPECT_EQ(window->Settings(), hint);
+    EXPECT_EQ(window->Direction(), dUpRight);
+    EXPECT_EQ(window->Caption(), "Hi");
+    const TRect r = WindowRect();
+    EXPECT_EQ(r.Left, mouse.x);
+    EXPECT_EQ(r.Bottom, mouse.y - 5);
+    const int W = r.Width(), H = r.Height();
+    const TRect text = window->CalcHintRect(1024, "Hi");
+    EXPECT_EQ(W, text.Width() + 16);
+    EXPECT_EQ(H, text.Height() + 20);
+    EXPECT_EQ(GetWindowLongA(window->Handle(), GWL_STYLE) & WS_BORDER, 0);
+
+    const std::uint32_t silver = Rgb(clSilver), black = Rgb(clBlack), white = Rgb(clWhite);
+    // The body: white inside, a white edge top and left, black right and bottom.
+    EXPECT_EQ(HintPx(W - 10, H - 18), white);
+    EXPECT_EQ(HintPx(0, 5), white);
+    EXPECT_EQ(HintPx(20, 0), white);
+    EXPECT_EQ(HintPx(W - 7, 5), black);
+    EXPECT_EQ(HintPx(20, H - 15), black);
+    // The dithered shadow: 6 columns right of the body from row 8, 5 rows
+    // below it from column 10; the screen shows through every other pixel.
+    auto shade = [&](int x, int y) { return (x + y) % 2 == 0 ? black : silver; };
+    for (int y = 0; y < H; ++y)
+        for (int x = W - 6; x < W; ++x)
+            ASSERT_EQ(HintPx(x, y), y >= 8 && y <= H - 10 ? shade(x, y) : silver) << x << "," << y;
+    for (int y = H - 14; y <= H - 10; ++y)
+        for (int x = 0; x < W - 6; ++x) ASSERT_EQ(HintPx(x, y), x >= 10 ? shade(x, y) : silver) << x << "," << y;
+    // No pointer, but the room for it stays.
+    for (int y = H - 9; y < H; ++y)
+        for (int x = 0; x < W; ++x) ASSERT_EQ(HintPx(x, y), silver) << x << "," << y;
+    // The text is drawn in the body.
+    EXPECT_TRUE(InkOf(FBackend.CaptureScreen(), {r.Left + 4, r.Top + 1, r.Right - 8, r.Bottom - 16}, Rgb(clBlack)));
+}
+
+TEST_F(HintTest, SpeechBubbleHasRoundCornersAPointerAndItsShadow) {
+    auto* back = new TKELBackground(FForm);
+    back->SetBackgroundStyle(bSolidcolor);
+    back->SetSolidColor(clAqua);
+    auto* hint = new TKELHint(FForm);
+    hint->SetBackground(back);
+    hint->SetSpeechbubble(true);
+    ShowForm();
+    Hover(FPanel, 10, 1);
+    ASSERT_NE(Window(), nullptr);
+    ASSERT_EQ(Window()->Direction(), dUpRight);
+    const int W = WindowRect().Width(), H = WindowRect().Height();
+    const std::uint32_t silver = Rgb(clSilver), black = Rgb(clBlack), aqua = Rgb(clAqua);
+
+    EXPECT_EQ(HintPx(0, 0), silver);            // a round corner, not the white edge
+    EXPECT_EQ(HintPx(W - 20, H - 20), aqua);    // the body shows the background
+    EXPECT_EQ(HintPx(10, H - 10), aqua);        // so does the pointer
+    EXPECT_EQ(HintPx(15, H - 15), aqua);        // where it joins the body the edge is open
+    EXPECT_EQ(HintPx(13, H - 10), black);       // its right edge
+    // Its shadow, dithered, right of the pointer.
+    const int y = H - 5;
+    EXPECT_EQ(HintPx(14, y), (14 + y) % 2 == 0 ? black : silver);
+    EXPECT_EQ(HintPx(15, y), (15 + y) % 2 == 0 ? black : silver);
+    EXPECT_EQ(HintPx(20, y), silver);
+}
+
+TEST_F(HintTest, DownwardSpeechBubbleHasItsPointerOnTop) {
+    auto* hint = new TKELHint(FForm);
+    hint->SetSpeechbubble(true);
+    hint->SetHintDirection(dDownRight);
+    hint->SetShadow(false);
+    ShowForm();
+    const TPoint mouse = Hover(FPanel, 10, 1);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->Direction(), dDownRight);
+    const TRect r = WindowRect();
+    EXPECT_EQ(r.Top, mouse.y + 15);
+    EXPECT_EQ(r.Height(), Window()->CalcHintRect(1024, "Hi").Height() + 29);
+    const std::uint32_t silver = Rgb(clSilver), white = Rgb(clWhite);
+    EXPECT_EQ(HintPx(10, 10), white);           // inside the pointer
+    EXPECT_EQ(HintPx(30, 5), silver);           // beside it
+    EXPECT_EQ(HintPx(r.Width() - 3, r.Height() - 5), silver);  // no shadow
+}
+
+TEST_F(HintTest, ScreenPixelsOfTheKeyColourShowTheBackground) {
+    auto* back = new TKELBackground(FForm);
+    back->SetBackgroundStyle(bSolidcolor);
+    back->SetSolidColor(clAqua);
+    auto* hint = new TKELHint(FForm);
+    hint->SetBackground(back);
+    hint->SetShadow(false);
+    FForm->SetColor(hint->UnUsedHintColor());
+    ShowForm();
+    Hover(FPanel, 10, 1);
+    ASSERT_NE(Window(), nullptr);
+    const int W = WindowRect().Width(), H = WindowRect().Height();
+    EXPECT_EQ(HintPx(W - 2, 2), Rgb(clAqua));
+    EXPECT_EQ(HintPx(2, H - 2), Rgb(clAqua));
+}
+
+TEST_F(HintTest, BalloonTurnsAwayFromTheScreenEdges) {
+    new TKELHint(FForm);
+    struct Case {
+        TRect form;
+        TPoint at;  // in the panel
+        TKELDirectionB direction;
+    };
+    const Case cases[] = {
+        {{420, 300, 1024, 700}, {95, 10}, dUpLeft},     // right edge
+        {{10, 0, 610, 400}, {10, 1}, dDownRight},       // top edge
+        {{420, 0, 1024, 400}, {95, 1}, dDownLeft},      // top right corner
+    };
+    for (const Case& c : cases) {
+        FForm->SetBounds(c.form.Left, c.form.Top, c.form.Width(), c.form.Height());
+        FPanel->SetBounds(c.form.Width() - 100, 0, 100, 20);
+        if (!FForm->Visible()) ShowForm();
+        Pump();
+        const TPoint mouse = Hover(FPanel, c.at.x, c.at.y);
+        ASSERT_NE(Window(), nullptr);
+        ASSERT_TRUE(Window()->Active());
+        EXPECT_EQ(Window()->Direction(), c.direction);
+        const TRect r = WindowRect();
+        EXPECT_EQ(c.direction == dUpLeft || c.direction == dDownLeft ? r.Right : r.Left,
+                  c.direction == dUpLeft || c.direction == dDownLeft ? mouse.x + 6 : mouse.x);
+        EXPECT_EQ(c.direction == dUpLeft ? r.Bottom : r.Top, c.direction == dUpLeft ? mouse.y - 5 : mouse.y + 15);
+        EXPECT_GE(r.Left, 0);
+        EXPECT_GE(r.Top, 0);
+        EXPECT_LE(r.Bottom, 768);
+        Leave();
+    }
+}
+
+TEST_F(HintTest, TheDirectionEventChoosesForOneControl) {
+    auto* hint = new TKELHint(FForm);
+    auto* other = Put<TPanel>("Panel2", 400, 300, 100, 20);
+    other->SetHint("There");
+    other->SetShowHint(true);
+    TControl* asked = nullptr;
+    hint->OnSelectHintDirection = [&](TControl* control, TKELDirectionB& direction) {
+        asked = control;
+        if (control == other) direction = dDownLeft;
+    };
+    ShowForm();
+    Hover(other, 50, 5);
+    EXPECT_EQ(asked, other);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->Direction(), dDownLeft);
+    EXPECT_EQ(hint->HintDirection(), dUpRight);
+    Leave();
+    Hover(FPanel, 10, 1);
+    EXPECT_EQ(asked, FPanel);
+    EXPECT_EQ(Window()->Direction(), dUpRight);
+}
+
+TEST_F(HintTest, WithoutAHintOnTheMainFormTheStandardHintShows) {
+    new TKELHint(FForm);
+    TForm* main = NewForm(50, 50);
+    main->SetLeft(700);
+    FApp->SetMainForm(main);  // the component now lives on a form that is not the main one
+    ShowForm();
+    Hover(FPanel, 10, 1);
+    TKELNewHint* window = Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->Active());
+    EXPECT_EQ(window->Settings(), nullptr);
+    EXPECT_NE(GetWindowLongA(window->Handle(), GWL_STYLE) & WS_BORDER, 0);
+    const TRect r = WindowRect();
+    const TRect text = window->CalcHintRect(1024, "Hi");
+    EXPECT_EQ(r.Width(), text.Width());
+    EXPECT_EQ(HintPx(r.Width() - 3, 2), Rgb(FApp->HintColor()));
+}
+
+TEST_F(HintTest, SettingsSurviveTheFormFile) {
+    auto* back = new TKELBackground(FForm);
+    back->SetName("Back1");
+    auto* hint = new TKELHint(FForm);
+    hint->SetName("Hint1");
+    const std::string plain = WriteComponentText(*FForm);
+    for (const char* name : {"Shadow", "Speechbubble", "HintDirection", "UnUsedHintColor", "HintShadowColor",
+                             "HintPauseTime", "Background"})
+        EXPECT_EQ(plain.find(std::string(name) + " ="), std::string::npos) << name;
+
+    hint->SetShadow(false);
+    hint->SetSpeechbubble(true);
+    hint->Font3D()->SetOffset(3);
+    hint->SetHintDirection(dDownLeft);
+    hint->SetUnUsedHintColor(clYellow);  // values that are no defaults here
+    hint->SetHintShadowColor(clPurple);
+    hint->HintFont()->SetSize(14);
+    hint->SetHintPauseTime(900);
+    hint->SetBackground(back);
+    hint->SetEventHandlerName("OnSelectHintDirection", "Form1SelectDirection");
+    hint->OnSelectHintDirection = [](TControl*, TKELDirectionB&) {};
+    const std::string text = WriteComponentText(*FForm);
+
+    delete FForm;
+    FApp->SetMainForm(nullptr);
+    FApp->SetHintPause(500);
+    TFormReadOptions options;
+    options.Resolver = AcceptAnyHandler();
+    auto* form = dynamic_cast<TForm*>(ReadComponentText(text, FApp.get(), options));
+    ASSERT_NE(form, nullptr);
+    FForm = form;
+    auto* read = dynamic_cast<TKELHint*>(form->FindComponent("Hint1"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_FALSE(read->Shadow());
+    EXPECT_TRUE(read->Speechbubble());
+    EXPECT_EQ(read->Font3D()->Offset(), 3);
+    EXPECT_EQ(read->HintDirection(), dDownLeft);
+    EXPECT_EQ(read->UnUsedHintColor(), clYellow);
+    EXPECT_EQ(read->HintShadowColor(), clPurple);
+    EXPECT_EQ(read->HintFont()->Size(), 14);
+    EXPECT_EQ(read->HintPauseTime(), 900);
+    EXPECT_EQ(read->Background(), form->FindComponent("Back1"));
+    EXPECT_TRUE(bool(read->OnSelectHintDirection));
+    EXPECT_EQ(FApp->HintPause(), 900);
+    EXPECT_EQ(FApp->HintWindowClass(), &TKELNewHint::StaticClass());
+    EXPECT_EQ(WriteComponentText(*form), text);
+}
+
+TEST_F(HintTest, BackgroundGoneLeavesNoReference) {
+    auto* back = new TKELBackground(FForm);
+    auto* hint = new TKELHint(FForm);
+    hint->SetBackground(back);
+    delete back;
+    EXPECT_EQ(hint->Background(), nullptr);
+    ShowForm();
+    Hover(FPanel, 10, 1);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(HintPx(WindowRect().Width() - 10, WindowRect().Height() - 18), Rgb(clWhite));
+}
+
+}  // namespace
+}  // namespace tamarin::testing
