@@ -1,5 +1,7 @@
 #include <memory>
 
+#include "controls/KELHintEditForm.h"
+#include "controls/KELHintWindow.h"
 #include "controls/KELTHint.h"
 #include "host/core/FormFiles.h"
 #include "host/stdctrls/ExtPanel.h"
@@ -366,6 +368,144 @@ TEST_F(HintTest, BackgroundGoneLeavesNoReference) {
     Hover(FPanel, 10, 1);
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(HintPx(WindowRect().Width() - 10, WindowRect().Height() - 18), Rgb(clWhite));
+}
+
+TEST_F(HintTest, PlainHintWindowStaysOnTheScreen) {
+    TKELHintWindow window(FApp.get());
+    struct Case {
+        TRect rect;
+        TRect shown;
+    };
+    const Case cases[] = {
+        {{100, 200, 160, 220}, {100, 200, 160, 224}},     // 4 higher
+        {{100, -30, 160, -10}, {100, 0, 160, 24}},        // above the top
+        {{1000, 760, 1060, 780}, {964, 744, 1024, 768}},  // past the right and bottom edges
+        {{-20, 100, 40, 120}, {0, 100, 60, 124}},
+    };
+    for (const Case& c : cases) {
+        window.ActivateHint(c.rect, "Tip");
+        TRect r;
+        GetWindowRect(window.Handle(), &r);
+        EXPECT_EQ(r, c.shown) << c.rect.Left << "," << c.rect.Top;
+        EXPECT_TRUE(IsWindowVisible(window.Handle()));
+        window.ReleaseHandle();
+    }
+}
+
+TEST_F(HintTest, PlainHintWindowInstalledShowsARaisedBox) {
+    FApp->SetHintWindowClass(&TKELHintWindow::StaticClass());
+    ShowForm();
+    Hover(FPanel, 10, 5);
+    auto* window = dynamic_cast<TKELHintWindow*>(FApp->HintWindow());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->Active());
+    EXPECT_EQ(window->Caption(), "Hi");
+    const int W = WindowRect().Width(), H = WindowRect().Height();
+    EXPECT_EQ(H, window->CalcHintRect(1024, "Hi").Height() + 4);
+    EXPECT_EQ(HintPx(0, H / 2), Rgb(cl3DLight));  // a raised outer edge, not the black border
+    EXPECT_EQ(HintPx(W / 2, 0), Rgb(cl3DLight));
+    EXPECT_EQ(HintPx(W - 1, H / 2), Rgb(cl3DDkShadow));
+    EXPECT_EQ(HintPx(W / 2, H - 1), Rgb(cl3DDkShadow));
+    EXPECT_EQ(HintPx(W - 3, H - 3), Rgb(FApp->HintColor()));
+    EXPECT_TRUE(InkOf(FBackend.CaptureScreen(), WindowRect(), Rgb(clInfoText)));
+    // The mouse passes through the window.
+    const TRect r = WindowRect();
+    EXPECT_EQ(SendMessageA(window->Handle(), WM_NCHITTEST, 0, MAKELPARAM(r.Left + 2, r.Top + 2)), HTTRANSPARENT);
+    // A key ends the hint.
+    Key(VK_SHIFT);
+    EXPECT_FALSE(window->Active());
+}
+
+TEST_F(HintTest, PlainHintWindowEndsOnInputButNotOnMoves) {
+    TKELHintWindow window(FApp.get());
+    const std::pair<UINT, bool> cases[] = {
+        {WM_KEYDOWN, true}, {WM_CHAR, true}, {0x108, true}, {WM_LBUTTONDOWN, true}, {WM_RBUTTONUP, true},
+        {0x20A, true}, {WM_NCMOUSEMOVE, true}, {WM_COMMAND, true}, {0xB000, true}, {0xB017, true},
+        {WM_MOUSEMOVE, false}, {WM_PAINT, false}, {WM_TIMER, false}, {0x20B, false}, {0xB002, false},
+    };
+    for (auto [message, ends] : cases) {
+        MSG m{};
+        m.message = message;
+        EXPECT_EQ(window.IsHintMsg(m), ends) << std::hex << message;
+    }
+}
+
+TEST(HintParts, SplitAtTheFirstBarAndJoinWithoutAnEmptyStatusPart) {
+    const struct {
+        std::string hint, box, bar;
+    } cases[] = {
+        {"Short|A longer text", "Short", "A longer text"},
+        {"No bar", "No bar", ""},
+        {"a|b|c", "a", "b|c"},
+        {"|only status", "", "only status"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        const TKELHintParts parts = KELSplitHint(c.hint);
+        EXPECT_EQ(parts.HintBox, c.box) << c.hint;
+        EXPECT_EQ(parts.Statusbar, c.bar) << c.hint;
+    }
+    EXPECT_EQ(KELJoinHint({"Short", ""}), "Short");
+    EXPECT_EQ(KELJoinHint({"Short", "Long"}), "Short|Long");
+}
+
+TEST_F(HintTest, EditorSplitsTheHintAndWritesBackTheShortTextAlone) {
+    FPanel->SetHint("Short|A longer text");
+    auto* other = Put<TPanel>("Panel2", 10, 10, 50, 20);
+    std::string box, bar, caption;
+    FBackend.OnDialog("Hint Editor", [&](THeadlessDialog& d) {
+        auto* form = dynamic_cast<TKELHintEditForm*>(d.Form());
+        ASSERT_NE(form, nullptr);
+        caption = form->Caption();
+        box = form->HINTBOX->Text();
+        bar = form->Statusbar->Text();
+        d.TypeInto("Statusbar", "");  // focusing the edit selects its text
+        d.Keys("Delete");
+        d.PressButton("Ok");
+    });
+    TKELHintProperty({FPanel, other}).Edit();
+    EXPECT_EQ(caption, "Hint Editor");
+    EXPECT_EQ(box, "Short");
+    EXPECT_EQ(bar, "A longer text");
+    EXPECT_EQ(FPanel->Hint(), "Short");
+    EXPECT_EQ(other->Hint(), "Short");  // every selected component
+}
+
+TEST_F(HintTest, EditorTakesAHintWithoutBarWholeAndJoinsTheNewParts) {
+    FPanel->SetHint("Whole text");
+    std::string box;
+    FBackend.OnDialog("Hint Editor", [&](THeadlessDialog& d) {
+        auto* form = dynamic_cast<TKELHintEditForm*>(d.Form());
+        box = form->HINTBOX->Text();
+        EXPECT_EQ(form->HINTBOX->SelLength(), int(box.size()));  // all selected on activation
+        d.Type("New");                                           // replaces it
+        d.TypeInto("Statusbar", "On the bar");
+        d.Keys("Enter");                                         // the default button
+    });
+    TKELHintProperty({FPanel}).Edit();
+    EXPECT_EQ(box, "Whole text");
+    EXPECT_EQ(FPanel->Hint(), "New|On the bar");
+
+    FBackend.OnDialog("Hint Editor", [&](THeadlessDialog& d) {
+        d.Type("Thrown away");
+        d.PressButton("Cancel");
+    });
+    TKELHintProperty({FPanel}).Edit();
+    EXPECT_EQ(FPanel->Hint(), "New|On the bar");
+}
+
+TEST_F(HintTest, EditorAboutShowsAMessage) {
+    std::string about;
+    FBackend.OnDialog("Hint Editor", [&](THeadlessDialog& d) { d.PressButton("About"); });
+    FBackend.OnDialog("TMessageForm", [&](THeadlessDialog& d) {
+        about = d.Text();
+        d.PressButton("OK");
+    });
+    FBackend.OnDialog("Hint Editor", [&](THeadlessDialog& d) { d.PressButton("Cancel"); });
+    std::string hint = "Kept";
+    EXPECT_FALSE(KELEditHint(hint));
+    EXPECT_EQ(hint, "Kept");
+    EXPECT_NE(about.find("Hint Editor"), std::string::npos) << about;
 }
 
 }  // namespace
