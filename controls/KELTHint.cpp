@@ -14,8 +14,8 @@
 namespace tamarin {
 
 TAMARIN_REGISTER_CLASS(TKELHint) {
-    published.add("Shadow", &TKELHint::Shadow, &TKELHint::SetShadow).Default(true);
-    published.add("Speechbubble", &TKELHint::Speechbubble, &TKELHint::SetSpeechbubble).Default(false);
+    published.add("Shadow", &TKELHint::Shadow, &TKELHint::SetShadow);
+    published.add("Speechbubble", &TKELHint::Speechbubble, &TKELHint::SetSpeechbubble);
     published.add("Font3D", &TKELHint::Font3D, &TKELHint::SetFont3D);
     published.add("HintDirection", &TKELHint::HintDirection, &TKELHint::SetHintDirection).Default(dUpRight);
     published.add("UnUsedHintColor", &TKELHint::UnUsedHintColor, &TKELHint::SetUnUsedHintColor).Default(clLime);

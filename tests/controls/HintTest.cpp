@@ -315,10 +315,17 @@ TEST_F(HintTest, SettingsSurviveTheFormFile) {
     back->SetName("Back1");
     auto* hint = new TKELHint(FForm);
     hint->SetName("Hint1");
+    Strings names;
+    for (const TPropInfo* p : TKELHint::StaticClass().Properties()) names.push_back(p->Name);
+    EXPECT_EQ(names, (Strings{"Name", "Tag", "About", "Shadow", "Speechbubble", "Font3D", "HintDirection",
+                              "UnUsedHintColor", "HintShadowColor", "HintFont", "HintPauseTime", "Background",
+                              "OnSelectHintDirection"}));
+    // The initial values are the declared defaults; the two flags have none.
     const std::string plain = WriteComponentText(*FForm);
-    for (const char* name : {"Shadow", "Speechbubble", "HintDirection", "UnUsedHintColor", "HintShadowColor",
-                             "HintPauseTime", "Background"})
+    for (const char* name : {"HintDirection", "UnUsedHintColor", "HintShadowColor", "HintPauseTime", "Background"})
         EXPECT_EQ(plain.find(std::string(name) + " ="), std::string::npos) << name;
+    EXPECT_NE(plain.find("Shadow = True"), std::string::npos);
+    EXPECT_NE(plain.find("Speechbubble = False"), std::string::npos);
 
     hint->SetShadow(false);
     hint->SetSpeechbubble(true);
@@ -356,6 +363,26 @@ TEST_F(HintTest, SettingsSurviveTheFormFile) {
     EXPECT_EQ(FApp->HintPause(), 900);
     EXPECT_EQ(FApp->HintWindowClass(), &TKELNewHint::StaticClass());
     EXPECT_EQ(WriteComponentText(*form), text);
+}
+
+TEST_F(HintTest, TheHintFontReachesTheHintWindow) {
+    auto* hint = new TKELHint(FForm);
+    hint->HintFont()->SetSize(20);
+    ShowForm();
+    Hover(FPanel, 10, 1);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->Font()->Size(), 20);
+    const int tall = WindowRect().Height();
+    // A new font at run time goes to the window that shows now as well.
+    TFont small;
+    small.SetSize(8);
+    hint->SetHintFont(&small);
+    EXPECT_EQ(hint->HintFont()->Size(), 8);
+    Leave();
+    Hover(FPanel, 10, 1);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->Font()->Size(), 8);
+    EXPECT_LT(WindowRect().Height(), tall);
 }
 
 TEST_F(HintTest, BackgroundGoneLeavesNoReference) {
