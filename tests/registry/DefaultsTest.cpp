@@ -30,6 +30,7 @@ const std::vector<TDeliberate> kDeliberate = {
     {"TFileDialogForm", "BorderIcons"},  {"TFileDialogForm", "BorderStyle"},  {"TFileDialogForm", "Position"},
     {"TFontDialogForm", "BorderIcons"},  {"TFontDialogForm", "BorderStyle"},  {"TFontDialogForm", "Position"},
     {"TMessageForm", "BorderStyle"},     {"TMessageForm", "KeyPreview"},
+    {"TKELHintEditForm", "BorderIcons"}, {"TKELHintEditForm", "BorderStyle"}, {"TKELHintEditForm", "Position"},
 };
 
 bool IsDeliberate(const std::string& cls, const std::string& property) {
