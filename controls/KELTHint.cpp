@@ -59,7 +59,7 @@ TKELDirectionB OtherEnd(TKELDirectionB d) {
 
 bool IsLeftward(TKELDirectionB d) { return d == dUpLeft || d == dDownLeft; }
 
-// A window's main form, the one a TKELHint belongs to at run time.
+// The owner a TKELHint gets: at run time the application's main form, when there is one.
 TComponent* RunTimeOwner(TComponent* AOwner) {
     if (AOwner && AOwner->Designing()) return AOwner;
     TApplication* app = ApplicationInstance();

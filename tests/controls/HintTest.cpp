@@ -373,7 +373,7 @@ TEST_F(HintTest, TheHintFontReachesTheHintWindow) {
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->Font()->Size(), 20);
     const int tall = WindowRect().Height();
-    // A new font at run time goes to the window that shows now as well.
+    // A new font at run time reinstalls the hint window, and the next balloon has it.
     TFont small;
     small.SetSize(8);
     hint->SetHintFont(&small);
@@ -484,6 +484,9 @@ TEST_F(HintTest, EditorSplitsTheHintAndWritesBackTheShortTextAlone) {
         auto* form = dynamic_cast<TKELHintEditForm*>(d.Form());
         ASSERT_NE(form, nullptr);
         caption = form->Caption();
+        EXPECT_TRUE(form->Statusbar->Font()->Style().Contains(fsBold));
+        EXPECT_EQ(form->ClientWidth(), 300);
+        EXPECT_EQ(form->ClientHeight(), 203);
         box = form->HINTBOX->Text();
         bar = form->Statusbar->Text();
         d.TypeInto("Statusbar", "");  // focusing the edit selects its text
