@@ -1,6 +1,7 @@
 #include "host/user/Paint.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "host/gdi/DeviceContext.h"
 #include "host/gdi/Regions.h"
@@ -348,6 +349,12 @@ void ComposeScreen() {
         for (int y = std::max(0, r.Top); y < std::min(screen->Height, r.Bottom); ++y)
             if (x1 > x0) std::copy_n(src.Row(y - r.Top) + (x0 - r.Left), x1 - x0, screen->Row(y) + x0);
     }
+}
+
+HDC CreateDCA(const char* driver, const char* /*device*/, const char* /*output*/, const void* /*initData*/) {
+    if (!driver || std::string_view(driver) != "DISPLAY") return nullptr;
+    ComposeScreen();
+    return CreateSurfaceDC(GetScreenSurface(), {0, 0}, nullptr);
 }
 
 }  // namespace tamarin

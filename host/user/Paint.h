@@ -70,5 +70,12 @@ TSurface CaptureWindowPixels(HWND hwnd, bool withFrame);
 // Paints the desktop colour and then every visible top-level window's
 // buffer, bottom first, onto the screen surface (GetScreenSurface).
 void ComposeScreen();
+// CreateDC("DISPLAY", ...): a DC over the screen as it shows now (composed
+// first, as ComposeScreen), for reading what lies under a window. Any other
+// driver has no device here: nullptr. Free the DC with DeleteDC.
+HDC CreateDCA(const char* driver, const char* device, const char* output, const void* initData);
+inline HDC CreateDC(const char* driver, const char* device, const char* output, const void* initData) {
+    return CreateDCA(driver, device, output, initData);
+}
 
 }  // namespace tamarin

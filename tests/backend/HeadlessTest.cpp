@@ -205,6 +205,24 @@ TEST_F(HeadlessTest, ScriptsAnswerModalDialogsByCaptionAndByClass) {
     EXPECT_EQ(FBackend.UnusedScripts(), std::vector<std::string>{"Unrelated"});
 }
 
+TEST_F(HeadlessTest, AScriptMayOpenADialogThatAnotherScriptAnswers) {
+    TForm* main = NewForm("Main");
+    main->Show();
+    TAskForm* outer = NewForm<TAskForm>("Outer");
+    Add(outer, "Close", "Close", 10, 60)->Result = mrOk;
+    TPushBox* more = Add(outer, "More", "More", 90, 60);
+    more->OnClick = [&](TObject*) {
+        auto inner = std::unique_ptr<TAskForm>(NewForm<TAskForm>("Inner"));
+        Add(inner.get(), "Fine", "Fine", 10, 60)->Result = mrOk;
+        EXPECT_EQ(inner->ShowModal(), mrOk);
+    };  // the inner dialog is freed before the outer loop waits again
+    FBackend.OnDialog("Outer", [](THeadlessDialog& d) { d.PressButton("More"); });
+    FBackend.OnDialog("Inner", [](THeadlessDialog& d) { d.PressButton("Fine"); });
+    FBackend.OnDialog("Outer", [](THeadlessDialog& d) { d.PressButton("Close"); });
+    EXPECT_EQ(outer->ShowModal(), mrOk);
+    EXPECT_TRUE(FBackend.UnusedScripts().empty());
+}
+
 TEST_F(HeadlessTest, AnUnansweredModalFormFailsNamingItsCaption) {
     TForm* main = NewForm("Main");
     main->Show();

@@ -15,7 +15,9 @@ TEST(ClassRegistry, EveryPublishedEventNamesItsType) {
             if (p->Kind() != TTypeKind::Method) continue;
             ++events;
             EXPECT_NE(p->Type->Name, MethodTypeInfo().Name) << cls->Name() << "." << p->Name;
-            EXPECT_TRUE(p->Type->Name.starts_with("T") && p->Type->Name.ends_with("Event"))
+            // TNotifyEvent, TCloseEvent; a few library types are named TOn<What> (TOnSelectHintDirection).
+            EXPECT_TRUE((p->Type->Name.starts_with("T") && p->Type->Name.ends_with("Event")) ||
+                        p->Type->Name.starts_with("TOn"))
                 << cls->Name() << "." << p->Name << ": " << p->Type->Name;
         }
     EXPECT_GT(events, 20);

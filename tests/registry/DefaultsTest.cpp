@@ -31,6 +31,7 @@ const std::vector<TDeliberate> kDeliberate = {
     {"TFontDialogForm", "BorderIcons"},  {"TFontDialogForm", "BorderStyle"},  {"TFontDialogForm", "Position"},
     {"TMessageForm", "BorderStyle"},     {"TMessageForm", "KeyPreview"},
     {"TMultiptf", "BorderStyle"},        {"TMultiptf", "FormStyle"},       {"TMultiptf", "Position"},
+    {"TKELHintEditForm", "BorderIcons"}, {"TKELHintEditForm", "BorderStyle"}, {"TKELHintEditForm", "Position"},
 };
 
 bool IsDeliberate(const std::string& cls, const std::string& property) {

@@ -277,5 +277,22 @@ TEST_F(PaintTest, ScreenIsComposedInZOrder) {
     (void)b;
 }
 
+TEST_F(PaintTest, TheDisplayDCReadsTheScreenAsItShowsNow) {
+    HWND a = Painted(nullptr, 0, 0, 100, 100, kRed);
+    Pump();
+    // No one composed the screen since A was painted: the display DC does.
+    HDC display = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(GetPixel(display, 50, 50), kRed);
+    EXPECT_EQ(GetPixel(display, 500, 500), GetSysColor(COLOR_BACKGROUND));
+    DeleteDC(display);
+    ShowWindow(a, SW_HIDE);
+    display = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    EXPECT_EQ(GetPixel(display, 50, 50), GetSysColor(COLOR_BACKGROUND));
+    DeleteDC(display);
+    EXPECT_EQ(CreateDC("WINSPOOL", nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(CreateDC(nullptr, nullptr, nullptr, nullptr), nullptr);
+}
+
 }  // namespace
 }  // namespace tamarin::testing

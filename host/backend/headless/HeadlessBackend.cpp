@@ -463,6 +463,9 @@ void THeadlessBackend::ModalIdle(TCustomForm* form) {
     if (script->FRepeating && form->HandleAllocated()) script->FAnswered.push_back(form->Handle());
     THeadlessDialog dialog(*this, form);
     script->FAction(dialog);
+    // A dialog the action opened (and its loop) has come and gone meanwhile:
+    // the form waiting is this one again, not that freed one.
+    FWaitingForm = form;
 }
 
 TWaitOutcome THeadlessBackend::WaitForInput() {
