@@ -1,6 +1,7 @@
 #include "host/data/FieldDataLink.h"
 
 #include "host/data/DataSet.h"
+#include "host/user/Messages.h"
 #include "host/vcl/Controls.h"
 #include "host/vcl/WinControl.h"
 
@@ -61,6 +62,11 @@ void TFieldDataLink::UpdateData() {
 void TFieldDataLink::FocusControl(TField* field) {
     if (field == nullptr || field != FField) return;
     if (auto* control = dynamic_cast<TWinControl*>(FControl); control && control->CanFocus()) control->SetFocus();
+}
+
+TDataLink* DataLinkOfControl(TControl* control) {
+    if (!control) return nullptr;
+    return reinterpret_cast<TDataLink*>(control->Perform(CM_GETDATALINK, 0, 0));
 }
 
 }  // namespace tamarin

@@ -12,12 +12,15 @@
 //   OnUpdateData     write the control's text into Field (only when
 //                    Modified; runs before a Post and from UpdateRecord)
 //
-// A control answers CM_GETDATALINK with its link.
+// A data-aware control answers CM_GETDATALINK with its link (the result is
+// the TDataLink*, 0 from a control without one); DataLinkOfControl asks.
 #include <string>
 
 #include "host/data/DataSource.h"
 
 namespace tamarin {
+
+class TControl;
 
 class TFieldDataLink : public TDataLink {
 public:
@@ -66,5 +69,8 @@ private:
     bool FEditing = false;
     bool FModified = false;
 };
+
+// The link a control answers CM_GETDATALINK with; nullptr when none.
+TDataLink* DataLinkOfControl(TControl* control);
 
 }  // namespace tamarin

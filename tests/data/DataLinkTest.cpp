@@ -1,3 +1,4 @@
+#include "host/vcl/GraphicControl.h"
 #include "tests/data/DataFixture.h"
 
 namespace tamarin::testing {
@@ -181,6 +182,31 @@ TEST_F(FieldLinks, UnknownFieldOrReadOnlyFieldCannotModify) {
     EXPECT_EQ(FTable->State(), dsBrowse);
     FTable->Close();
     EXPECT_EQ(FField.Field(), nullptr);
+}
+
+}  // namespace
+}  // namespace tamarin::testing
+
+namespace tamarin::testing {
+namespace {
+
+class TBoundControl : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    TFieldDataLink Link;
+
+protected:
+    void Dispatch(TMessage& message) override {
+        if (message.Msg == CM_GETDATALINK) message.Result = reinterpret_cast<LRESULT>(&Link);
+        else TGraphicControl::Dispatch(message);
+    }
+};
+
+TEST(ControlDataLink, AControlAnswersWithItsLink) {
+    TBoundControl bound(nullptr);
+    TGraphicControl plain(nullptr);
+    EXPECT_EQ(DataLinkOfControl(&bound), &bound.Link);
+    EXPECT_EQ(DataLinkOfControl(&plain), nullptr);
 }
 
 }  // namespace
