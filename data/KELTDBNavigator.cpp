@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/KELNavGlyphs.h"
+#include "host/gdi/Blit.h"
+#include "host/gdi/Edges.h"
 #include "host/data/DataSet.h"
 #include "host/dialogs/MessageDialogs.h"
 #include "host/stdctrls/Timer.h"
@@ -33,13 +35,33 @@ TKELNavButton::TKELNavButton(TComponent* AOwner) : TSpeedButton(AOwner) {}
 TKELNavButton::~TKELNavButton() = default;
 
 void TKELNavButton::Paint() {
-    inherited::Paint();
     auto* navigator = dynamic_cast<TKELDBNavigator*>(Parent());
+    TKELBackground* background = navigator ? navigator->Background() : nullptr;
+    if (background && Flat()) PaintOnBackground(*navigator, *background);
+    else inherited::Paint();
     if (!navigator || !navigator->Focused() || navigator->FocusedButton() != FIndex) return;
     TRect r = ClientRect();
     InflateRect(r, -3, -3);
     if (State() == bsDown) OffsetRect(r, 1, 1);
     Canvas()->DrawFocusRect(r);
+}
+
+// A flat button shows the navigator's background through its face: the
+// background is drawn at the navigator's size, so that a gradient runs on
+// across the buttons, and this button's part is copied.
+void TKELNavButton::PaintOnBackground(TKELDBNavigator& navigator, TKELBackground& background) {
+    TBitmap whole;
+    whole.SetSize(navigator.Width(), navigator.Height());
+    background.Draw(whole.Canvas()->Handle(), navigator.Width(), navigator.Height(), true);
+    TCanvas* c = Canvas();
+    BitBlt(c->Handle(), 0, 0, Width(), Height(), whole.Canvas()->Handle(), Left(), Top(), SRCCOPY);
+    TRect r = ClientRect();
+    const bool down = State() == bsDown;
+    if (down) DrawEdge(c->Handle(), &r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
+    else if (MouseInControl() && Enabled()) DrawEdge(c->Handle(), &r, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
+    else InflateRect(&r, -1, -1);
+    c->SetFont(Font());
+    DrawFace(c, r, down ? TPoint{1, 1} : TPoint{0, 0}, Caption(), Enabled() ? State() : bsDisabled);
 }
 
 void TKELNavButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

@@ -77,6 +77,7 @@ protected:
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
+    void PaintOnBackground(TKELDBNavigator& navigator, TKELBackground& background);
     void TimerExpired(TObject* Sender);
     TKELNavigateBtn FIndex = nbFirst;
     TKELNavButtonStyle FNavStyle;

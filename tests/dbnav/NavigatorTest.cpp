@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/KELTDBNavigator.h"
+#include "render/KELTBackground.h"
 #include "host/core/FormFiles.h"
 #include "host/dialogs/MessageDialogs.h"
 #include "host/user/VirtualKeys.h"
@@ -303,6 +304,27 @@ TEST_F(NavigatorTest, FocusMarkMovesOnlyAmongVisibleButtons) {
     Key(VK_SPACE);
     EXPECT_EQ(clicked, (std::vector<TKELNavigateBtn>{nbFirst}));
     EXPECT_EQ(CurrentName(), "P1");
+}
+
+TEST_F(NavigatorTest, FlatButtonsShowTheBackgroundThroughTheirFaces) {
+    NewNavigator();
+    auto* back = new TKELBackground(FForm);
+    back->SetBackgroundStyle(bSolidcolor);
+    back->SetSolidColor(clRed);
+    FNav->SetBackground(back);
+    ShowForm();
+    const TKELNavButton* last = FNav->Button(nbLast);
+    EXPECT_EQ(Px(FNav, last->Left() + 3, 3), ColorToRGB(clBtnFace));  // raised buttons cover it
+    FNav->SetFlat(true);
+    Pump();
+    EXPECT_EQ(Px(FNav, last->Left() + 3, 3), ColorToRGB(clRed));
+    back->SetSolidColor(clBlue);  // a change of the background repaints the buttons
+    Pump();
+    EXPECT_EQ(Px(FNav, last->Left() + 3, 3), ColorToRGB(clBlue));
+    delete back;
+    Pump();
+    EXPECT_EQ(FNav->Background(), nullptr);
+    EXPECT_EQ(Px(FNav, last->Left() + 3, 3), ColorToRGB(clBtnFace));
 }
 
 TEST_F(NavigatorTest, HintsReplaceDefaultsLineByLine) {
