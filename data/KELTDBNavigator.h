@@ -145,7 +145,7 @@ public:
     void Loaded() override;
     void Dispatch(TMessage& Message) override;
     // The buttons are built by the navigator, never read from a form file.
-    void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override {}
+    void GetChildren(const std::function<void(TComponent*)>&, TComponent*) const override {}
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
