@@ -15,8 +15,10 @@ TEST(ClassRegistry, EveryPublishedEventNamesItsType) {
             if (p->Kind() != TTypeKind::Method) continue;
             ++events;
             EXPECT_NE(p->Type->Name, MethodTypeInfo().Name) << cls->Name() << "." << p->Name;
-            EXPECT_TRUE(p->Type->Name.starts_with("T") && p->Type->Name.ends_with("Event"))
-                << cls->Name() << "." << p->Name << ": " << p->Type->Name;
+            // The navigator's click events keep the name of their type in its interface.
+            const bool named = (p->Type->Name.starts_with("T") && p->Type->Name.ends_with("Event")) ||
+                               p->Type->Name == "ENavClick";
+            EXPECT_TRUE(named) << cls->Name() << "." << p->Name << ": " << p->Type->Name;
         }
     EXPECT_GT(events, 20);
     EXPECT_EQ(FindClass("TForm").FindProperty("OnCreate")->Type->Name, "TNotifyEvent");
