@@ -327,6 +327,19 @@ TEST_F(NavigatorTest, FlatButtonsShowTheBackgroundThroughTheirFaces) {
     EXPECT_EQ(Px(FNav, last->Left() + 3, 3), ColorToRGB(clBtnFace));
 }
 
+TEST_F(NavigatorTest, AFocusedNavigatorCanGoWithItsForm) {
+    NavOnPeople(2);
+    FNav->SetTabStop(true);
+    ShowForm();
+    FNav->SetFocus();
+    Pump();
+    ASSERT_TRUE(FNav->Focused());
+    delete FNav;
+    Pump();
+    FTable->Next();  // the source no longer tells the navigator anything
+    EXPECT_EQ(FSource->LinkCount(), 0);
+}
+
 TEST_F(NavigatorTest, HintsReplaceDefaultsLineByLine) {
     NewNavigator();
     EXPECT_EQ(FNav->Button(nbFirst)->Hint(), "First Record");
