@@ -1,4 +1,5 @@
 #include "host/core/DateUtils.h"
+#include "host/core/Strings.h"
 #include "tests/data/DataFixture.h"
 
 namespace tamarin::testing {
@@ -20,6 +21,14 @@ TEST_F(Navigation, OpensAndReadsInNaturalOrder) {
     EXPECT_EQ(t.FieldDefs()[6].Name, "NOTES");
     EXPECT_EQ(t.Fields()[1]->DataType(), ftString);
     EXPECT_EQ(t.Fields()[1]->Size(), 20);
+
+    // Closed, the names come from the database's catalogue.
+    TTable closed(nullptr);
+    closed.SetDatabaseName(FPath);
+    closed.SetTableName("PEOPLE");
+    TStringList names;
+    closed.GetFieldNames(&names);
+    EXPECT_EQ(names.CommaText(), "ID,NAME,AGE,SCORE,MEMBER,BORN,NOTES");
 }
 
 // Each step: the move, then the name shown, BOF and EOF.
