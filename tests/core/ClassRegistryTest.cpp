@@ -15,10 +15,12 @@ TEST(ClassRegistry, EveryPublishedEventNamesItsType) {
             if (p->Kind() != TTypeKind::Method) continue;
             ++events;
             EXPECT_NE(p->Type->Name, MethodTypeInfo().Name) << cls->Name() << "." << p->Name;
-            // TNotifyEvent, TCloseEvent; a few library types are named TOn<What> (TOnSelectHintDirection).
-            EXPECT_TRUE((p->Type->Name.starts_with("T") && p->Type->Name.ends_with("Event")) ||
-                        p->Type->Name.starts_with("TOn"))
-                << cls->Name() << "." << p->Name << ": " << p->Type->Name;
+            // TNotifyEvent, TCloseEvent; a few library types keep the names of
+            // their interfaces: TOn<What> (TOnSelectHintDirection), ENavClick.
+            const std::string& type = p->Type->Name;
+            const bool named = (type.starts_with("T") && type.ends_with("Event")) || type.starts_with("TOn") ||
+                               type == "ENavClick";
+            EXPECT_TRUE(named) << cls->Name() << "." << p->Name << ": " << type;
         }
     EXPECT_GT(events, 20);
     EXPECT_EQ(FindClass("TForm").FindProperty("OnCreate")->Type->Name, "TNotifyEvent");
