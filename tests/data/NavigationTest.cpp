@@ -55,9 +55,13 @@ TEST_F(Navigation, BofAndEofFollowTheClassicRules) {
         else if (move == "Prior") t.Prior();
         else if (move == "Last") t.Last();
         else if (move == "First") t.First();
-        else if (move == "MoveBy+5") EXPECT_EQ(t.MoveBy(5), 2);
-        else if (move == "MoveBy-1") EXPECT_EQ(t.MoveBy(-1), -1);
-        else if (move == "MoveBy-5") EXPECT_EQ(t.MoveBy(-5), -1);
+        else if (move == "MoveBy+5") {
+            EXPECT_EQ(t.MoveBy(5), 2);
+        } else if (move == "MoveBy-1") {
+            EXPECT_EQ(t.MoveBy(-1), -1);
+        } else if (move == "MoveBy-5") {
+            EXPECT_EQ(t.MoveBy(-5), -1);
+        }
         EXPECT_EQ(t.FieldByName("NAME")->AsString(), s.name) << s.move;
         EXPECT_EQ(t.Bof(), s.bof) << s.move;
         EXPECT_EQ(t.Eof(), s.eof) << s.move;
