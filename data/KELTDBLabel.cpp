@@ -111,6 +111,8 @@ void TKELDBLabel::Paint() {
     unsigned format = DT_EXPANDTABS | DT_WORDBREAK;
     if (Alignment() == taRightJustify) format |= DT_RIGHT;
     else if (Alignment() == taCenter) format |= DT_CENTER;
+    // Field text is data: an ampersand in it is a letter unless asked otherwise.
+    if (!ShowAccelChar()) format |= DT_NOPREFIX;
     KELPaintLabel(*this, Canvas(), {FFont3D.get(), FFrame.get(), FontBackground(), Background()}, Caption(),
                   format);
 }

@@ -3,7 +3,8 @@
 // text of a field of the current record (its own name at design time
 // without a field, nothing at run time), written with the 3D-text painter,
 // optionally filled with one background component and painted on another,
-// inside a frame. The text always wraps at words, whatever WordWrap says.
+// inside a frame. The text always wraps at words, whatever WordWrap says;
+// an ampersand in it is shown as it is unless ShowAccelChar is set.
 // Frame and Font3D are stored in form files as the plain label's are.
 #include <memory>
 

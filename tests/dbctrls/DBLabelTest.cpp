@@ -44,6 +44,21 @@ TEST_F(DBLabelTest, CaptionIsTheFieldsTextOfTheCurrentRecord) {
     EXPECT_EQ(label->DataSource(), nullptr);
 }
 
+TEST_F(DBLabelTest, AnAmpersandInTheFieldIsShownAsALetter) {
+    FForm->SetColor(clLime);
+    auto* label = Bound<TKELDBLabel>("Label1", "NAME", 10, 10, 150, 40);
+    FTable->Edit();
+    FTable->FieldByName("NAME")->SetAsString("A&B");
+    ShowForm();
+    const TRect literal = Ink(label, label->Font()->Color()).value();
+    label->SetShowAccelChar(true);
+    Pump();
+    const TRect accelerated = Ink(label, label->Font()->Color()).value();
+    EXPECT_GT(literal.Right - literal.Left, accelerated.Right - accelerated.Left + 5)
+        << "without ShowAccelChar the ampersand takes its own room";
+    EXPECT_GT(accelerated.Bottom, literal.Bottom) << "with it, B is underlined";
+}
+
 TEST_F(DBLabelTest, FrameAndLettersSurviveAFormFile) {
     FForm->SetColor(clLime);
     auto* label = Bound<TKELDBLabel>("Label1", "NAME", 10, 10, 150, 40);
