@@ -68,10 +68,7 @@ TDBGrid::TDBGrid(TComponent* AOwner) : TCustomGrid(AOwner) {
     LayoutColumns();
 }
 
-TDBGrid::~TDBGrid() {
-    BeginDestroy();
-    FDataLink.SetDataSource(nullptr);
-}
+TDBGrid::~TDBGrid() { BeginDestroy(); }
 
 void TDBGrid::SetOptions(TDBGridOptions value) {
     if (value == FOptions) return;
@@ -224,7 +221,7 @@ void TDBGrid::ShowRecords() {
 }
 
 void TDBGrid::LinkActiveChanged() {
-    if (FReading) return;
+    if (FReading || Destroying()) return;
     CloseEditor();
     LayoutColumns();
     FActive = 0;

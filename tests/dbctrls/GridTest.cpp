@@ -297,5 +297,32 @@ TEST_F(GridTest, CellsThatCannotTakeTheKeyRefuseIt) {
     EXPECT_EQ(StoredText(1, "NAME"), "P1");
 }
 
+TEST_F(GridTest, FreeingTheGridOrItsDataWhileEditingLeavesNothingBehind) {
+    auto* grid = Grid(4);
+    ShowForm();
+    grid->SetFocus();
+    grid->SetCol(ColOf(grid, kName));
+    Pump();
+    Type("Z");
+    ASSERT_TRUE(grid->EditorMode());
+    delete grid;
+    EXPECT_EQ(FSource->LinkCount(), 0);
+    EXPECT_EQ(FTable->State(), dsEdit);
+    FTable->Cancel();
+
+    auto* again = Grid(4);
+    again->SetFocus();
+    again->SetCol(ColOf(again, kName));
+    Pump();
+    Type("Y");
+    ASSERT_TRUE(again->EditorMode());
+    delete FTable;
+    Pump();
+    EXPECT_EQ(again->RecordRows(), 0);
+    EXPECT_FALSE(DataLinkOfControl(again)->Active());
+    delete FSource;
+    EXPECT_EQ(again->DataSource(), nullptr);
+}
+
 }  // namespace
 }  // namespace tamarin::testing
