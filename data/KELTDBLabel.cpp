@@ -2,6 +2,7 @@
 
 #include "host/data/DataSource.h"
 #include "host/data/Fields.h"
+#include "host/dbctrls/DataLinkAnswer.h"
 #include "host/gdi/Text.h"
 
 namespace tamarin {
@@ -98,7 +99,7 @@ void TKELDBLabel::Notification(TComponent* AComponent, TOperation Operation) {
 
 void TKELDBLabel::Dispatch(TMessage& Message) {
     if (Message.Msg == CM_GETDATALINK) {
-        Message.Result = reinterpret_cast<LRESULT>(static_cast<TDataLink*>(FDataLink.get()));
+        Message.Result = DataLinkAnswer(*FDataLink);
         return;
     }
     TCustomLabel::Dispatch(Message);

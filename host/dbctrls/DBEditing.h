@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/data/FieldDataLink.h"
+#include "host/dbctrls/DataLinkAnswer.h"
 #include "host/stdctrls/StdEdit.h"
 
 namespace tamarin {
@@ -55,7 +56,7 @@ public:
     // Leaving the edit writes its text back; a refused text keeps the focus.
     void Exit();
     // The answer to CM_GETDATALINK.
-    LRESULT DataLinkResult() { return reinterpret_cast<LRESULT>(static_cast<TDataLink*>(&FLink)); }
+    LRESULT DataLinkResult() { return DataLinkAnswer(FLink); }
 
 private:
     void UpdateReadOnly();

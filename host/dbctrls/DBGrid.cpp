@@ -5,6 +5,7 @@
 #include "host/core/StrUtils.h"
 #include "host/data/DataSet.h"
 #include "host/data/Fields.h"
+#include "host/dbctrls/DataLinkAnswer.h"
 #include "host/system/Sound.h"
 #include "host/user/Input.h"
 #include "host/vcl/ControlText.h"
@@ -249,8 +250,23 @@ void TDBGrid::LinkDataSetChanged() {
 void TDBGrid::LinkScrolled(int distance) {
     if (FReading) return;
     const int to = FActive + distance;
-    if (FDataLink.DataSet()->State() == dsBrowse && !FInsertRow && to >= 0 && to < RecordRows()) {
+    const bool browsing = FDataLink.DataSet()->State() == dsBrowse && !FInsertRow && !FRows.empty();
+    if (browsing && to >= 0 && to < RecordRows()) {
         FActive = to;
+        ShowRecords();
+        return;
+    }
+    // One record past either end of a full grid: it is the current one.
+    if (browsing && RecordRows() == Capacity() && (to == -1 || to == RecordRows())) {
+        if (to == -1) {
+            FRows.pop_back();
+            FRows.insert(FRows.begin(), CurrentRowTexts());
+            FActive = 0;
+        } else {
+            FRows.erase(FRows.begin());
+            FRows.push_back(CurrentRowTexts());
+            FActive = RecordRows() - 1;
+        }
         ShowRecords();
         return;
     }
@@ -432,7 +448,7 @@ void TDBGrid::DrawCell(int ACol, int ARow, TRect ARect, TGridDrawState AState) {
 void TDBGrid::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
         case CM_GETDATALINK:
-            Message.Result = reinterpret_cast<LRESULT>(static_cast<TDataLink*>(&FDataLink));
+            Message.Result = DataLinkAnswer(FDataLink);
             return;
         case CM_FONTCHANGED:
             TCustomGrid::Dispatch(Message);

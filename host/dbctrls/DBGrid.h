@@ -6,10 +6,11 @@
 //
 // The grid shows as many records as fit, around the current one, and
 // follows the dataset: a move inside the rows shown moves the indicator,
-// a move past them scrolls. The rows are read by stepping the dataset
-// from the current record with its controls disabled and returning to it
-// (keeping BOF and EOF), so the dataset's scroll events run for those
-// steps; nothing is read while a record is edited.
+// a move to the record just past either end scrolls by that one. Any
+// other change reads the rows by stepping the dataset from the current
+// record with its controls disabled and returning to it (keeping BOF and
+// EOF), so the dataset's scroll events run for those steps; nothing is
+// read while a record is edited.
 //
 // Keys and mouse move the dataset: Up, Down, Page Up, Page Down, Ctrl+Home
 // and Ctrl+End (Home and End too with dgRowSelect), a click on a row;

@@ -1,6 +1,7 @@
 #include "host/dbctrls/DBImage.h"
 
 #include "host/data/DataSource.h"
+#include "host/dbctrls/DataLinkAnswer.h"
 #include "host/data/Fields.h"
 #include "host/gdi/ImageCodecs.h"
 
@@ -80,7 +81,7 @@ void TDBImage::Paint() {
 
 void TDBImage::Dispatch(TMessage& Message) {
     if (Message.Msg == CM_GETDATALINK) {
-        Message.Result = reinterpret_cast<LRESULT>(static_cast<TDataLink*>(&FDataLink));
+        Message.Result = DataLinkAnswer(FDataLink);
         return;
     }
     TCustomControl::Dispatch(Message);

@@ -1,6 +1,7 @@
 #include "host/dbctrls/DBListBox.h"
 
 #include "host/data/DataSource.h"
+#include "host/dbctrls/DataLinkAnswer.h"
 #include "host/data/Fields.h"
 #include "host/user/Input.h"
 
@@ -60,7 +61,7 @@ void TDBListBox::KeyPress(char32_t& Key) {
 void TDBListBox::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
         case CM_GETDATALINK:
-            Message.Result = reinterpret_cast<LRESULT>(static_cast<TDataLink*>(&FDataLink));
+            Message.Result = DataLinkAnswer(FDataLink);
             return;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:

@@ -1,6 +1,7 @@
 #include "host/dbctrls/DBText.h"
 
 #include "host/data/DataSource.h"
+#include "host/dbctrls/DataLinkAnswer.h"
 #include "host/data/Fields.h"
 
 namespace tamarin {
@@ -26,7 +27,7 @@ void TDBText::DataChange() {
 
 void TDBText::Dispatch(TMessage& Message) {
     if (Message.Msg == CM_GETDATALINK) {
-        Message.Result = reinterpret_cast<LRESULT>(static_cast<TDataLink*>(&FDataLink));
+        Message.Result = DataLinkAnswer(FDataLink);
         return;
     }
     TCustomLabel::Dispatch(Message);

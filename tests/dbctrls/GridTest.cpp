@@ -79,6 +79,18 @@ TEST_F(GridTest, ShowsTheRecordsAroundTheCurrentOneAndFollowsTheDataSet) {
         EXPECT_EQ(grid->ActiveRecord(), step.Active);
         EXPECT_EQ(grid->Row(), RowOf(grid, step.Active));
     }
+    // A step to the record just past an end scrolls without reading: the
+    // dataset moves only as the program moved it.
+    int scrolls = 0;
+    FTable->AfterScroll = [&](TDataSet*) { ++scrolls; };
+    FTable->MoveBy(3);
+    EXPECT_EQ(Names(grid), "P1,P2,P3,P4");
+    FTable->Next();
+    EXPECT_EQ(Names(grid), "P2,P3,P4,P5");
+    FTable->MoveBy(-4);
+    EXPECT_EQ(Names(grid), "P1,P2,P3,P4");
+    EXPECT_EQ(scrolls, 3);
+    FTable->AfterScroll = nullptr;
     // Reading the rows leaves the ends as they were.
     FTable->Last();
     EXPECT_TRUE(FTable->Eof());
