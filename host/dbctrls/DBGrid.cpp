@@ -450,6 +450,15 @@ void TDBGrid::Dispatch(TMessage& Message) {
         case CM_GETDATALINK:
             Message.Result = DataLinkAnswer(FDataLink);
             return;
+        case WM_LBUTTONDOWN:
+            // A click on the indicator moves to that row's record.
+            if (const TGridCoord cell = MouseCoord(MsgX(Message), MsgY(Message));
+                Enabled() && FDataLink.Active() && cell.X >= 0 && cell.X < IndicatorOffset() &&
+                cell.Y >= TitleOffset() && cell.Y - TitleOffset() < RecordRows()) {
+                CloseEditor();
+                FDataLink.DataSet()->MoveBy(cell.Y - TitleOffset() - FActive);
+            }
+            break;
         case CM_FONTCHANGED:
             TCustomGrid::Dispatch(Message);
             LayoutColumns();

@@ -13,7 +13,8 @@
 // read while a record is edited.
 //
 // Keys and mouse move the dataset: Up, Down, Page Up, Page Down, Ctrl+Home
-// and Ctrl+End (Home and End too with dgRowSelect), a click on a row;
+// and Ctrl+End (Home and End too with dgRowSelect), a click on a row or
+// its indicator;
 // Insert inserts a record, Escape cancels the record's edit. Typing into a
 // cell (dgEditing, not dgRowSelect, a field that can be modified) opens the
 // in-place editor and puts the dataset into dsEdit through the data

@@ -133,6 +133,10 @@ TEST_F(GridTest, KeysAndClicksMoveTheDataSet) {
     EXPECT_EQ(Name(), "P4");
     EXPECT_EQ(grid->ActiveRecord(), 1);
     EXPECT_EQ(grid->Col(), ColOf(grid, kName));
+    const TRect mark = IndicatorCell(grid, 3);
+    ClickAt(grid, mark.Left + 3, mark.Top + 3);
+    EXPECT_EQ(Name(), "P6");
+    EXPECT_EQ(grid->ActiveRecord(), 3);
     Chord(VK_CONTROL, VK_END);
     EXPECT_EQ(Name(), "P10");
     Key(VK_UP);
@@ -209,6 +213,27 @@ TEST_F(GridTest, TheIndicatorMarksTheCurrentRecordAndItsState) {
     FTable->Cancel();
     EXPECT_EQ(Names(grid), "P1,P2,P3,P4");
     EXPECT_EQ(Name(), "P3");
+}
+
+TEST_F(GridTest, PostingAndDeletingReadTheRowsAgain) {
+    auto* grid = Grid(4);
+    ShowForm();
+    FTable->MoveBy(2);
+    FTable->Insert();
+    FTable->FieldByName("NAME")->SetAsString("New");
+    EXPECT_EQ(Names(grid), "P1,P2,New,P3");
+    FTable->Post();
+    // The new record takes its place in the order: the last.
+    EXPECT_EQ(Name(), "New");
+    EXPECT_EQ(Names(grid), "P8,P9,P10,New");
+    EXPECT_EQ(grid->ActiveRecord(), 3);
+    FTable->Delete();
+    EXPECT_EQ(Name(), "P10");
+    EXPECT_EQ(Names(grid), "P7,P8,P9,P10");
+    FTable->First();
+    FTable->Delete();
+    EXPECT_EQ(Names(grid), "P2,P3,P4,P5");
+    EXPECT_EQ(grid->ActiveRecord(), 0);
 }
 
 TEST_F(GridTest, RowSelectHighlightsTheWholeCurrentRow) {
