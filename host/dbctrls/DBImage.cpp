@@ -4,6 +4,8 @@
 #include "host/dbctrls/DataLinkAnswer.h"
 #include "host/data/Fields.h"
 #include "host/gdi/ImageCodecs.h"
+#include "host/user/Input.h"
+#include "host/vcl/Clipbrd.h"
 
 namespace tamarin {
 
@@ -14,6 +16,7 @@ TDBImage::TDBImage(TComponent* AOwner) : TCustomControl(AOwner), FPicture(std::m
     SetTabStop(true);
     FDataLink.SetControl(this);
     FDataLink.OnDataChange = [this](TObject*) { DataChange(); };
+    FDataLink.OnUpdateData = [this](TObject*) { UpdateData(); };
 }
 
 TDBImage::~TDBImage() { BeginDestroy(); }
@@ -53,6 +56,76 @@ void TDBImage::DataChange() {
     Invalidate();
 }
 
+void TDBImage::UpdateData() {
+    TField* field = FDataLink.Field();
+    if (!field) return;
+    auto* bitmap = dynamic_cast<TBitmap*>(FPicture->Graphic());
+    if (bitmap && !bitmap->Empty()) field->SetAsBytes(bitmap->SaveToPngBytes());
+    else field->Clear();
+}
+
+bool TDBImage::ChangePicture(TBitmap* picture) {
+    if (!FDataLink.Edit()) return false;
+    FPicture->SetGraphic(picture);
+    FDataLink.Modified();
+    Invalidate();
+    return true;
+}
+
+void TDBImage::CopyToClipboard() {
+    if (auto* bitmap = dynamic_cast<TBitmap*>(FPicture->Graphic()); bitmap && !bitmap->Empty())
+        Clipboard()->Assign(bitmap);
+}
+
+void TDBImage::CutToClipboard() {
+    if (!FPicture->Graphic() || !FDataLink.Edit()) return;
+    CopyToClipboard();
+    ChangePicture(nullptr);
+}
+
+void TDBImage::PasteFromClipboard() {
+    if (!Clipboard()->HasFormat(CF_BITMAP)) return;
+    TBitmap bitmap;
+    bitmap.Assign(Clipboard());
+    ChangePicture(&bitmap);
+}
+
+void TDBImage::ClearPicture() { ChangePicture(nullptr); }
+
+void TDBImage::KeyDown(WORD& Key, TShiftState Shift) {
+    TCustomControl::KeyDown(Key, Shift);
+    const bool ctrl = Shift.Contains(ssCtrl), shift = Shift.Contains(ssShift);
+    switch (Key) {
+        case 'C':
+            if (!ctrl) return;
+            CopyToClipboard();
+            break;
+        case 'V':
+            if (!ctrl) return;
+            PasteFromClipboard();
+            break;
+        case 'X':
+            if (!ctrl) return;
+            CutToClipboard();
+            break;
+        case VK_INSERT:
+            if (ctrl) CopyToClipboard();
+            else if (shift) PasteFromClipboard();
+            else return;
+            break;
+        case VK_DELETE:
+            if (shift) CutToClipboard();
+            else ClearPicture();
+            break;
+        case VK_ESCAPE:
+            if (!FDataLink.IsModified()) return;
+            FDataLink.Reset();
+            break;
+        default: return;
+    }
+    Key = 0;
+}
+
 void TDBImage::Paint() {
     TCanvas* canvas = Canvas();
     TRect area = ClientRect();
@@ -80,9 +153,13 @@ void TDBImage::Paint() {
 }
 
 void TDBImage::Dispatch(TMessage& Message) {
-    if (Message.Msg == CM_GETDATALINK) {
-        Message.Result = DataLinkAnswer(FDataLink);
-        return;
+    switch (Message.Msg) {
+        case CM_GETDATALINK: Message.Result = DataLinkAnswer(FDataLink); return;
+        case WM_LBUTTONDOWN:
+            if (CanFocus() && !Focused()) SetFocus();
+            break;
+        case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return;
+        default: break;
     }
     TCustomControl::Dispatch(Message);
 }

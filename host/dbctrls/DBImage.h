@@ -4,7 +4,14 @@
 // BMP file is shown (at the top-left corner, centred, or stretched to the
 // control); anything else, a picture that cannot be read, or a NULL field
 // shows nothing. The picture is read when the record changes, not at every
-// paint. Picture is what is shown, for reading.
+// paint.
+//
+// Editing goes through the clipboard: Ctrl+C (Ctrl+Insert) copies the
+// picture, Ctrl+V (Shift+Insert) pastes a bitmap, Ctrl+X (Shift+Delete)
+// cuts, Delete clears; a change first asks the link for an edit state and
+// is refused when the dataset cannot be edited. The picture goes into the
+// field as a PNG file (NULL when cleared) when the record is written;
+// Escape shows the field's picture again.
 #include <memory>
 
 #include "host/data/FieldDataLink.h"
@@ -36,13 +43,23 @@ public:
     void SetStretch(bool value);
     TPicture* Picture() const { return FPicture.get(); }
 
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
+    // Empties the picture (an edit of the field).
+    void ClearPicture();
+
     void Dispatch(TMessage& Message) override;
 
 protected:
     void Paint() override;
+    void KeyDown(WORD& Key, TShiftState Shift) override;
 
 private:
     void DataChange();
+    void UpdateData();
+    // Shows picture as the field's new value; false when the link cannot edit.
+    bool ChangePicture(TBitmap* picture);
     TFieldDataLink FDataLink;
     std::unique_ptr<TPicture> FPicture;
     TBorderStyle FBorderStyle = bsSingle;

@@ -3,6 +3,7 @@
 #include "host/dbctrls/DBImage.h"
 #include "host/gdi/ImageCodecs.h"
 #include "host/gdi/Surface.h"
+#include "host/user/Input.h"
 #include "tests/dbctrls/DBControlsFixture.h"
 
 namespace tamarin::testing {
@@ -71,6 +72,49 @@ TEST_F(ImageTest, ShowsPngAndBmpBlobsAndNothingElse) {
     image->SetDataField("TITLE");
     Pump();
     EXPECT_EQ(image->Picture()->Width(), 0);
+}
+
+TEST_F(ImageTest, PastedAndClearedPicturesAreWrittenToTheField) {
+    auto* image = Put<TDBImage>("Image1", 10, 10, 60, 50);
+    image->SetDataField("PICTURE");
+    image->SetDataSource(FPictureSource);
+    ShowForm();
+    image->SetFocus();
+    FPictures->Next();  // the BMP
+    Pump();
+    Chord(VK_CONTROL, 'C');
+    EXPECT_EQ(FPictures->State(), dsBrowse) << "copying changes nothing";
+    FPictures->MoveBy(4);  // the NULL picture
+    ASSERT_EQ(FPictures->FieldByName("TITLE")->AsString(), "null");
+    Chord(VK_CONTROL, 'V');
+    EXPECT_EQ(FPictures->State(), dsEdit);
+    EXPECT_EQ(Px(image, 30, 25), Rgb(clBlue));
+    FPictures->Post();
+    const TFieldValue stored = CreateSqliteDatabase(FPath)->Execute("SELECT PICTURE FROM pictures WHERE ID = 6")[0][0];
+    ASSERT_TRUE(std::holds_alternative<TBytes>(stored));
+    const TBytes& bytes = std::get<TBytes>(stored);
+    EXPECT_EQ(DetectImageFormat(bytes), TImageFormat::Png);
+    const TDecodedImage decoded = DecodePng(bytes);
+    EXPECT_EQ(decoded.Surface.Width, 20);
+    EXPECT_EQ(decoded.Surface.At(10, 8) & 0xFFFFFF, Rgb(clBlue) & 0xFFFFFF);
+
+    // Delete clears the picture; Escape first gives it back.
+    Key(VK_DELETE);
+    EXPECT_EQ(image->Picture()->Width(), 0);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(image->Picture()->Width(), 20);
+    Key(VK_DELETE);
+    FPictures->Post();
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(
+        CreateSqliteDatabase(FPath)->Execute("SELECT PICTURE FROM pictures WHERE ID = 6")[0][0]));
+
+    // A read-only image keeps its picture.
+    FPictures->First();
+    image->SetReadOnly(true);
+    Key(VK_DELETE);
+    Chord(VK_CONTROL, 'V');
+    EXPECT_EQ(FPictures->State(), dsBrowse);
+    EXPECT_EQ(Px(image, 30, 25), Rgb(clRed));
 }
 
 }  // namespace
