@@ -51,8 +51,8 @@ public:
     // asks for an edit state; Escape resets. Key 0: swallowed.
     void KeyDown(WORD& key, TShiftState shift);
     void KeyPress(char32_t& key);
-    // Before a cut, paste, clear or undo.
-    bool BeforeChange() { return FLink.Edit(); }
+    // Before a cut, paste, clear or undo: asks for an edit state as a key does.
+    bool BeforeChange() { return EditForKey(); }
     // Leaving the edit writes its text back; a refused text keeps the focus.
     void Exit();
     // The answer to CM_GETDATALINK.

@@ -155,19 +155,23 @@ std::vector<std::string> TDBGrid::CurrentRowTexts() const {
 }
 
 void TDBGrid::ReadRecords() {
-    FInsertRow = false;
-    FRows.clear();
     TDataSet* dataSet = FDataLink.Active() ? FDataLink.DataSet() : nullptr;
-    if (!dataSet || dataSet->IsEmpty()) {
-        FActive = 0;
+    if (dataSet && dataSet->State() != dsBrowse) {
+        // Stepping would post or drop the edit: only the current row is read.
+        if (FRows.empty()) {
+            FRows.push_back(CurrentRowTexts());
+            FActive = 0;
+            FInsertRow = dataSet->State() == dsInsert;
+        } else {
+            FRows[std::size_t(FActive)] = CurrentRowTexts();
+        }
         ShowRecords();
         return;
     }
-    if (dataSet->State() != dsBrowse) {
-        // Stepping would post or drop the edit: only the current row is read.
-        FRows.push_back(CurrentRowTexts());
+    FInsertRow = false;
+    FRows.clear();
+    if (!dataSet || dataSet->IsEmpty()) {
         FActive = 0;
-        FInsertRow = dataSet->State() == dsInsert;
         ShowRecords();
         return;
     }
@@ -225,6 +229,8 @@ void TDBGrid::LinkActiveChanged() {
     if (FReading || Destroying()) return;
     CloseEditor();
     LayoutColumns();
+    FRows.clear();
+    FInsertRow = false;
     FActive = 0;
     ReadRecords();
 }

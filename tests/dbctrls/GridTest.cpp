@@ -210,6 +210,9 @@ TEST_F(GridTest, TheIndicatorMarksTheCurrentRecordAndItsState) {
     EXPECT_EQ(Names(grid), "P1,P2,,P3");
     EXPECT_EQ(grid->ActiveRecord(), 2);
     EXPECT_EQ(Px(grid, cx + 2, ey + 2), Rgb(clWindowText)) << "a stroke of the star";
+    // Changing the look meanwhile keeps the rows.
+    grid->SetOptions(kDefaults - TDBGridOptions{dgRowLines});
+    EXPECT_EQ(Names(grid), "P1,P2,,P3");
     FTable->Cancel();
     EXPECT_EQ(Names(grid), "P1,P2,P3,P4");
     EXPECT_EQ(Name(), "P3");
