@@ -67,22 +67,26 @@ void TKELLabel::Notification(TComponent* AComponent, TOperation Operation) {
     if (FFontBackground.Removed(AComponent, Operation)) SetFontBackground(nullptr);
 }
 
-void TKELLabel::Paint() {
-    TCanvas* canvas = Canvas();
-    TRect rect = ClientRect();
-    PaintBackground();
-    if (TKELBackground* background = Background(); background && !Transparent())
-        background->Draw(canvas->Handle(), Width(), Height(), true);
+void KELPaintLabel(TCustomLabel& label, TCanvas* canvas, const TKELLabelPainters& painters, const std::string& text,
+                   unsigned format) {
+    TRect rect = label.ClientRect();
+    if (painters.Background && !label.Transparent())
+        painters.Background->Draw(canvas->Handle(), label.Width(), label.Height(), true);
     canvas->Brush()->SetStyle(bsClear);
-    // Top-aligned; an ampersand always marks an accelerator.
-    const unsigned format = TextFormat();
-    InflateRect(rect, -FFrame->TotalWidth(), -FFrame->TotalWidth());
-    if (TKELBackground* letters = FontBackground())
-        letters->Write(FFont3D.get(), Font(), canvas, rect, Caption(), format);
+    InflateRect(rect, -painters.Frame->TotalWidth(), -painters.Frame->TotalWidth());
+    if (painters.FontBackground)
+        painters.FontBackground->Write(painters.Font3D, label.Font(), canvas, rect, text, format);
     else
-        FFont3D->Write(Font(), canvas->Handle(), rect, Caption(), format);
-    rect = ClientRect();
-    FFrame->Draw(canvas->Handle(), rect);
+        painters.Font3D->Write(label.Font(), canvas->Handle(), rect, text, format);
+    rect = label.ClientRect();
+    painters.Frame->Draw(canvas->Handle(), rect);
+}
+
+void TKELLabel::Paint() {
+    PaintBackground();
+    // Top-aligned; an ampersand always marks an accelerator.
+    KELPaintLabel(*this, Canvas(), {FFont3D.get(), FFrame.get(), FontBackground(), Background()}, Caption(),
+                  TextFormat());
 }
 
 }  // namespace tamarin

@@ -13,6 +13,19 @@
 
 namespace tamarin {
 
+// The library labels' look, after the label's own background: the
+// background component behind the text (not when transparent), the
+// caption in rect shrunk by the frame, with the 3D painter or filled with
+// the letters' background, and the frame around the client area.
+struct TKELLabelPainters {
+    TKELFont3D* Font3D;
+    TKELFrame* Frame;
+    TKELBackground* FontBackground;
+    TKELBackground* Background;
+};
+void KELPaintLabel(TCustomLabel& label, TCanvas* canvas, const TKELLabelPainters& painters, const std::string& text,
+                   unsigned format);
+
 class TKELLabel : public TCustomLabel {
     TAMARIN_CLASS(TKELLabel, TCustomLabel)
 public:

@@ -1,10 +1,8 @@
-// The page of the data-aware components; its sections come from their own files.
+// The data-aware controls' palette page; its groups are sections of their own.
 #include "apps/gallery/Gallery.h"
 
 namespace tamarin::gallery {
 namespace {
-
 TGalleryPageRegistration dbControls({"kel-dbcontrols", "KEL DBControls", nullptr, nullptr});
-
 }  // namespace
 }  // namespace tamarin::gallery
