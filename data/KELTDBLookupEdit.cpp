@@ -89,7 +89,15 @@ void TKELDBLookupedit::ShowAlignment() {
     LayoutChanged();
 }
 
+// Showing the field is no change of the user's to write back.
 void TKELDBLookupedit::DataChange(TObject*) {
+    const bool showing = FShowingField;
+    FShowingField = true;
+    struct TRestore {
+        bool& Flag;
+        bool Value;
+        ~TRestore() { Flag = Value; }
+    } restore{FShowingField, showing};
     UpdateEditRect();
     if (TField* field = FDataLink->Field()) {
         if (FFieldAlignment != field->Alignment()) {
@@ -117,7 +125,7 @@ void TKELDBLookupedit::UpdateData(TObject*) {
 }
 
 void TKELDBLookupedit::Change() {
-    FDataLink->Modified();
+    if (!FShowingField) FDataLink->Modified();
     inherited::Change();
 }
 

@@ -33,7 +33,8 @@ public:
     void SetReadonly(bool Value) override;
     TField* Field() const { return FDataLink->Field(); }
     TFieldDataLink* DataLink() const { return FDataLink.get(); }
-    bool Focused() const { return FFocused; }
+    // Whether the edit holds the focus as far as its field is concerned.
+    bool FocusedState() const { return FFocused; }
 
     // Drops the edit of the field and selects the text.
     void Reset();
@@ -59,6 +60,7 @@ private:
     TAlignment FFieldAlignment = taLeftJustify;
     std::unique_ptr<TFieldDataLink> FDataLink;
     bool FFocused = false;
+    bool FShowingField = false;
 };
 
 // Whether a typed code point may go into field.
