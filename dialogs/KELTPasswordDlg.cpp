@@ -29,17 +29,19 @@ TAMARIN_REGISTER_CLASS(TPasswordForm) {}
 namespace {
 
 template <class T>
-T* Part(TPasswordForm* form, const char* name, int x, int y, int w, int h) {
-    auto* part = new T(form);
-    part->SetName(name);
+T* Part(TComponent* owner, TWinControl* parent, const char* name, int x, int y, int w, int h) {
+    auto* part = new T(owner);
+    if (owner == parent) part->SetName(name);
     part->SetBounds(x, y, w, h);
-    part->SetParent(form);
+    part->SetParent(parent);
     return part;
 }
 
-TLabel* LabelPart(TPasswordForm* form, const char* name, const char* caption, int x, int y, int w, int h) {
-    auto* label = Part<TLabel>(form, name, x, y, w, h);
+TLabel* LabelPart(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int x, int y, int w,
+                  int h) {
+    auto* label = Part<TLabel>(owner, parent, name, x, y, w, h);
     label->SetAutoSize(false);
+    label->SetBounds(x, y, w, h);
     label->SetCaption(caption);
     label->SetAlignment(taCenter);
     label->SetTransparent(true);
@@ -63,35 +65,48 @@ void DrawKey(TBitmap* bmp) {
 
 }  // namespace
 
+TPasswordParts LayOutPasswordParts(TComponent* owner, TWinControl* parent) {
+    TPasswordParts p;
+    p.PASS = Part<TPasswordEdit>(owner, parent, "PASS", 16, 72, 201, 22);
+    p.BitBtn1 = Part<TBitBtn>(owner, parent, "BitBtn1", 224, 44, 97, 25);
+    p.BitBtn1->SetCaption("OK");
+    p.BitBtn1->SetDefault(true);
+    p.BitBtn2 = Part<TBitBtn>(owner, parent, "BitBtn2", 224, 72, 97, 25);
+    p.BitBtn2->SetCaption("Cancel");
+    p.BitBtn2->SetCancel(true);
+    p.BitBtn2->SetNumGlyphs(2);
+    p.PASST = LabelPart(owner, parent, "PASST", "Password", 16, 60, 56, 14);
+    p.PASST->SetFocusControl(p.PASS);
+    p.USERT = LabelPart(owner, parent, "USERT", "Username", 16, 24, 57, 14);
+    p.USER = Part<TPasswordEdit>(owner, parent, "USER", 16, 36, 201, 22);
+    p.USERT->SetFocusControl(p.USER);
+    p.FCapt = LabelPart(owner, parent, "FCapt", "AppCaption", 0, 0, kPasswordFormWidth, 14);
+    p.Image1 = Part<TImage>(owner, parent, "Image1", 264, 0, 32, 32);
+    p.Image1->SetCenter(true);
+    p.Image2 = Part<TImage>(owner, parent, "Image2", 284, 20, 21, 21);
+    p.Image2->SetCenter(true);
+    DrawKey(p.Image2->Picture()->Bitmap());
+    return p;
+}
+
+void DressPasswordParts(const TPasswordParts& parts, const TPasswordFormLook& look) {
+    parts.PASS->SetPasswordChar(look.PasswordChar ? look.PasswordChar : U'*');
+    parts.FCapt->SetCaption(look.EditCaption);
+    parts.USERT->SetVisible(look.ShowUser);
+    parts.USER->SetVisible(look.ShowUser);
+    if (look.GlyphOk) parts.BitBtn1->SetGlyph(const_cast<TBitmap*>(look.GlyphOk));
+    if (look.GlyphCancel) parts.BitBtn2->SetGlyph(const_cast<TBitmap*>(look.GlyphCancel));
+}
+
 TPasswordForm::TPasswordForm(TComponent* AOwner) : TForm(AOwner) {
     SetName("PasswordForm");
     SetBorderStyle(bsToolWindow);
     SetBorderIcons(TBorderIcons{biSystemMenu});
     SetFormStyle(fsStayOnTop);
     SetPosition(poScreenCenter);
-    SetClientWidthValue(328);
-    SetClientHeightValue(104);
-
-    PASS = Part<TPasswordEdit>(this, "PASS", 16, 72, 201, 22);
-    BitBtn1 = Part<TBitBtn>(this, "BitBtn1", 224, 44, 97, 25);
-    BitBtn1->SetCaption("OK");
-    BitBtn1->SetDefault(true);
-    BitBtn2 = Part<TBitBtn>(this, "BitBtn2", 224, 72, 97, 25);
-    BitBtn2->SetCaption("Cancel");
-    BitBtn2->SetCancel(true);
-    BitBtn2->SetNumGlyphs(2);
-    PASST = LabelPart(this, "PASST", "Password", 16, 60, 56, 14);
-    PASST->SetFocusControl(PASS);
-    USERT = LabelPart(this, "USERT", "Username", 16, 24, 57, 14);
-    USER = Part<TPasswordEdit>(this, "USER", 16, 36, 201, 22);
-    USERT->SetFocusControl(USER);
-    FCapt = LabelPart(this, "FCapt", "AppCaption", 0, 0, 328, 14);
-    Image1 = Part<TImage>(this, "Image1", 264, 0, 32, 32);
-    Image1->SetCenter(true);
-    Image2 = Part<TImage>(this, "Image2", 284, 20, 21, 21);
-    Image2->SetCenter(true);
-    DrawKey(Image2->Picture()->Bitmap());
-
+    SetClientWidthValue(kPasswordFormWidth);
+    SetClientHeightValue(kPasswordFormHeight);
+    static_cast<TPasswordParts&>(*this) = LayOutPasswordParts(this, this);
     PASS->OnChange = [this](TObject* Sender) { PASSChange(Sender); };
     USER->OnChange = [this](TObject* Sender) { PASSChange(Sender); };
     PASS->OnKeyPress = [this](TObject* Sender, char32_t& Key) { PASSKeyPress(Sender, Key); };
@@ -110,13 +125,8 @@ void TPasswordForm::PASSKeyPress(TObject*, char32_t& Key) {
 std::unique_ptr<TPasswordForm> CreatePasswordForm(const TPasswordFormLook& look) {
     auto form = std::make_unique<TPasswordForm>(Application);
     if (look.Fonts) form->Font()->Assign(const_cast<TFont*>(look.Fonts));
-    form->PASS->SetPasswordChar(look.PasswordChar ? look.PasswordChar : U'*');
-    form->FCapt->SetCaption(look.EditCaption);
+    DressPasswordParts(*form, look);
     form->SetCaption(look.DialogCaption);
-    form->USERT->SetVisible(look.ShowUser);
-    form->USER->SetVisible(look.ShowUser);
-    if (look.GlyphOk) form->BitBtn1->SetGlyph(const_cast<TBitmap*>(look.GlyphOk));
-    if (look.GlyphCancel) form->BitBtn2->SetGlyph(const_cast<TBitmap*>(look.GlyphCancel));
     return form;
 }
 

@@ -35,11 +35,9 @@ public:
     void Dispatch(TMessage& Message) override;
 };
 
-class TPasswordForm : public TForm {
-    TAMARIN_CLASS(TPasswordForm, TForm)
-public:
-    explicit TPasswordForm(TComponent* AOwner);
-
+// The parts of the login form, in field order. LayOutPasswordParts puts
+// them on any parent, so that the gallery can show the form's face.
+struct TPasswordParts {
     TPasswordEdit* PASS = nullptr;
     TBitBtn* BitBtn1 = nullptr;  // OK
     TBitBtn* BitBtn2 = nullptr;  // Cancel
@@ -49,14 +47,10 @@ public:
     TLabel* FCapt = nullptr;
     TImage* Image1 = nullptr;
     TImage* Image2 = nullptr;
-    // The attempt being checked, from 1; set to 1 whenever the form shows.
-    int Attempt = 1;
-
-    // Either edit changed: OK enabled exactly when PASS is not empty.
-    void PASSChange(TObject* Sender);
-    // Enter in either edit: the OK handling, as a click on OK.
-    void PASSKeyPress(TObject* Sender, char32_t& Key);
 };
+inline constexpr int kPasswordFormWidth = 328, kPasswordFormHeight = 104;
+// The parts on parent (owner: owner), in a client area of the size above.
+TPasswordParts LayOutPasswordParts(TComponent* owner, TWinControl* parent);
 
 // What the two login dialogs give their form.
 struct TPasswordFormLook {
@@ -68,9 +62,25 @@ struct TPasswordFormLook {
     std::string DialogCaption;
     bool ShowUser = false;
 };
-
-// A login form owned by the application, dressed as look says. The
+// Dresses the parts as look says (all but the caption of the form). The
 // password entry is always masked: PasswordChar 0 masks with '*'.
+void DressPasswordParts(const TPasswordParts& parts, const TPasswordFormLook& look);
+
+class TPasswordForm : public TForm, public TPasswordParts {
+    TAMARIN_CLASS(TPasswordForm, TForm)
+public:
+    explicit TPasswordForm(TComponent* AOwner);
+
+    // The attempt being checked, from 1; set to 1 whenever the form shows.
+    int Attempt = 1;
+
+    // Either edit changed: OK enabled exactly when PASS is not empty.
+    void PASSChange(TObject* Sender);
+    // Enter in either edit: the OK handling, as a click on OK.
+    void PASSKeyPress(TObject* Sender, char32_t& Key);
+};
+
+// A login form owned by the application, dressed as look says.
 std::unique_ptr<TPasswordForm> CreatePasswordForm(const TPasswordFormLook& look);
 
 class TKELPasswordDlg : public TKELCustomDialog {
