@@ -31,7 +31,8 @@
 // Close drops a pending edit (post it first to keep it).
 //
 // DisableControls/EnableControls nest; while disabled no event reaches the
-// data sources except deUpdateRecord; the last EnableControls sends one
+// data sources except deUpdateRecord and the closing of the dataset (so
+// that no link keeps a field that is freed); the last EnableControls sends one
 // deUpdateState when the state differs and one deDataSetChange when
 // anything happened meanwhile.
 #include <functional>

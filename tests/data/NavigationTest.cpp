@@ -1,3 +1,4 @@
+#include "host/core/DateUtils.h"
 #include "tests/data/DataFixture.h"
 
 namespace tamarin::testing {
@@ -116,6 +117,30 @@ TEST_F(Navigation, IndexFieldNamesOrdersWithNullsFirstAndKeepsTheRecord) {
     t.SetIndexName("t_down");
     t.Open();
     EXPECT_EQ(ids(), "41325");
+}
+
+// Dates another program wrote in other forms (shorter text, numbers) still
+// page in order both ways: the keys go back to the database as they were
+// stored, not as this layer would write them.
+TEST_F(Navigation, PagesThroughDatesStoredInAnotherForm) {
+    Sql("CREATE TABLE d (ID INTEGER PRIMARY KEY, DT DATETIME)");
+    Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150) "
+        "INSERT INTO d (DT) SELECT CASE WHEN i % 3 = 0 THEN '2024-05-01 00:00:00' WHEN i % 5 = 0 THEN 45413.0 "
+        "ELSE '2024-05-01' END FROM n");
+    FTable = std::make_unique<TTable>(nullptr);
+    TTable& t = *FTable;
+    t.SetDatabaseName(FPath);
+    t.SetTableName("d");
+    t.SetIndexFieldNames("DT");
+    t.Open();
+    EXPECT_EQ(t.FieldByName("DT")->AsDateTime(), 45413.0);  // numbers sort first
+    t.Last();
+    EXPECT_EQ(t.FieldByName("DT")->AsDateTime(), EncodeDate(2024, 5, 1));
+    int forward = 0, backward = 0;
+    for (t.First(); !t.Eof(); t.Next()) ++forward;
+    for (t.Last(); !t.Bof(); t.Prior()) ++backward;
+    EXPECT_EQ(forward, 150);
+    EXPECT_EQ(backward, 150);
 }
 
 }  // namespace
