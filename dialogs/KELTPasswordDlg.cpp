@@ -10,7 +10,7 @@ namespace tamarin {
 
 // ---- TPasswordEdit -----------------------------------------------------------
 
-TAMARIN_REGISTER_CLASS(TPasswordEdit) {}
+TAMARIN_REGISTER_CLASS(TPasswordEdit) { published.redeclare("CharCase").Default(ecUpperCase); }
 
 TPasswordEdit::TPasswordEdit(TComponent* AOwner) : TEdit(AOwner) { SetCharCase(ecUpperCase); }
 
@@ -24,7 +24,12 @@ void TPasswordEdit::Dispatch(TMessage& Message) {
 
 // ---- TPasswordForm -----------------------------------------------------------
 
-TAMARIN_REGISTER_CLASS(TPasswordForm) {}
+TAMARIN_REGISTER_CLASS(TPasswordForm) {
+    published.redeclare("BorderIcons").Default(TBorderIcons{biSystemMenu});
+    published.redeclare("BorderStyle").Default(bsToolWindow);
+    published.redeclare("FormStyle").Default(fsStayOnTop);
+    published.redeclare("Position").Default(poScreenCenter);
+}
 
 namespace {
 
