@@ -6,7 +6,6 @@
 #include <map>
 #include <unordered_map>
 
-#include "host/core/DateUtils.h"
 #include "host/core/Exceptions.h"
 #include "host/core/StrUtils.h"
 #include "host/data/SqliteValues.h"

@@ -1,4 +1,5 @@
 #include "host/core/DateUtils.h"
+#include "host/core/Strings.h"
 #include "tests/data/DataFixture.h"
 
 namespace tamarin::testing {
@@ -20,6 +21,14 @@ TEST_F(Navigation, OpensAndReadsInNaturalOrder) {
     EXPECT_EQ(t.FieldDefs()[6].Name, "NOTES");
     EXPECT_EQ(t.Fields()[1]->DataType(), ftString);
     EXPECT_EQ(t.Fields()[1]->Size(), 20);
+
+    // Closed, the names come from the database's catalogue.
+    TTable closed(nullptr);
+    closed.SetDatabaseName(FPath);
+    closed.SetTableName("PEOPLE");
+    TStringList names;
+    closed.GetFieldNames(&names);
+    EXPECT_EQ(names.CommaText(), "ID,NAME,AGE,SCORE,MEMBER,BORN,NOTES");
 }
 
 // Each step: the move, then the name shown, BOF and EOF.
@@ -46,9 +55,13 @@ TEST_F(Navigation, BofAndEofFollowTheClassicRules) {
         else if (move == "Prior") t.Prior();
         else if (move == "Last") t.Last();
         else if (move == "First") t.First();
-        else if (move == "MoveBy+5") EXPECT_EQ(t.MoveBy(5), 2);
-        else if (move == "MoveBy-1") EXPECT_EQ(t.MoveBy(-1), -1);
-        else if (move == "MoveBy-5") EXPECT_EQ(t.MoveBy(-5), -1);
+        else if (move == "MoveBy+5") {
+            EXPECT_EQ(t.MoveBy(5), 2);
+        } else if (move == "MoveBy-1") {
+            EXPECT_EQ(t.MoveBy(-1), -1);
+        } else if (move == "MoveBy-5") {
+            EXPECT_EQ(t.MoveBy(-5), -1);
+        }
         EXPECT_EQ(t.FieldByName("NAME")->AsString(), s.name) << s.move;
         EXPECT_EQ(t.Bof(), s.bof) << s.move;
         EXPECT_EQ(t.Eof(), s.eof) << s.move;
