@@ -9,8 +9,10 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# Databases of the data layer (host/data/SqliteDriver.cpp only).
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 target_link_libraries(tamarin PRIVATE
-  PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::LIBPNG PkgConfig::SDL2)
+  PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::LIBPNG PkgConfig::SDL2 PkgConfig::SQLITE3)
 
 # The same packages, by their pkg-config names, for tamarin.pc.
-set(TAMARIN_PC_REQUIRES "freetype2 fontconfig libpng sdl2")
+set(TAMARIN_PC_REQUIRES "freetype2 fontconfig libpng sdl2 sqlite3")

@@ -1,0 +1,55 @@
+#pragma once
+// The rows of a table around its current one, read in pages by ordered
+// queries from a row's key (never by counting rows from the start), so a
+// step costs the same at the millionth row as at the first. The window
+// keeps at most a few pages; rows past its ends are read again when needed.
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "host/data/DataDriver.h"
+
+namespace tamarin {
+
+class TKeysetWindow {
+public:
+    // info and driver outlive the window; order ends in the identity.
+    TKeysetWindow(TDataDriver& driver, const TTableInfo& info, std::vector<TOrderColumn> order);
+
+    bool First();
+    bool Last();
+    bool Next();   // false at the end: the current row stays
+    bool Prior();  // false at the start: the current row stays
+    // Each of these leaves the window as it was when it returns false.
+    bool GotoIdentity(const TFieldValues& identity);
+    bool Seek(const TFieldValues& keyPrefix);  // first row not before the prefix
+    bool FindMatch(const std::vector<std::string>& columns, const TFieldValues& values);
+    // After the current row was deleted: the row after it, else the one
+    // before (movedBack), else none.
+    bool StepOffDeleted(bool& movedBack);
+    void Clear() { FRows.clear(); }
+
+    // The current row: the table's columns in order, then any identity
+    // column that is not one of them (the row id). nullptr when none.
+    const TFieldValues* Current() const { return FRows.empty() ? nullptr : &FRows[FPos]; }
+    TFieldValues CurrentIdentity() const;
+    bool IdentityExists(const TFieldValues& identity) const;
+    const std::vector<TOrderColumn>& Order() const { return FOrder; }
+
+private:
+    std::vector<TFieldValues> Fetch(const TFieldValues& from, bool inclusive, bool backward) const;
+    TFieldValues OrderKey(const TFieldValues& row) const;
+    std::size_t PositionOf(const std::string& column) const;
+
+    TDataDriver& FDriver;
+    const TTableInfo& FInfo;
+    std::vector<TOrderColumn> FOrder;
+    std::vector<std::string> FSelect;
+    std::vector<std::size_t> FOrderPositions;
+    std::vector<std::size_t> FIdentityPositions;
+    std::deque<TFieldValues> FRows;
+    std::size_t FPos = 0;
+};
+
+}  // namespace tamarin
