@@ -1,0 +1,86 @@
+#include "data/KELTDBImageView.h"
+
+#include "host/data/Fields.h"
+#include "host/gdi/Graphics.h"
+#include "host/vcl/Application.h"
+
+namespace tamarin {
+
+TKELDBImage::TKELDBImage(TComponent* AOwner) : TImage(AOwner), FDataLink(std::make_unique<TFieldDataLink>()) {
+    FDataLink->SetControl(this);
+    FDataLink->OnDataChange = [this](TObject*) { DataChange(); };
+    FDataLink->OnActiveChange = [this](TObject*) { DataChange(); };
+    SetCenter(true);
+}
+
+TKELDBImage::~TKELDBImage() { FDataLink.reset(); }
+
+void TKELDBImage::DataChange() {
+    if (!FDataLink) return;
+    TField* field = FDataLink->Field();
+    TBytes bytes = field && !field->IsNull() ? field->AsBytes() : TBytes();
+    try {
+        Picture()->SetData(bytes);
+    } catch (const EInvalidGraphic&) {
+        Picture()->SetData({});
+    }
+}
+
+TAMARIN_REGISTER_CLASS(TKELDBImage) {
+    published.add("DataField", &TKELDBImage::DataField, &TKELDBImage::SetDataField);
+    published.add("DataSource", &TKELDBImage::DataSource, &TKELDBImage::SetDataSource);
+}
+
+TKELImageViewForm::TKELImageViewForm(TComponent* AOwner)
+    : TKELDBViewForm(AOwner, "DB Image Viewer", 502, 380, 8) {
+    Image = new TKELDBImage(this);
+    Image->SetParent(this);
+    Image->SetAlign(alClient);
+}
+
+TAMARIN_REGISTER_CLASS(TKELImageViewForm) {}
+
+TKELDBImageView::TKELDBImageView(TComponent* AOwner)
+    : TKELExecComponent(AOwner), FDataLink(std::make_unique<TFieldDataLink>()) {}
+
+TKELDBImageView::~TKELDBImageView() {
+    FDataLink.reset();
+    BeginDestroy();
+}
+
+void TKELDBImageView::SetDataSource(TDataSource* Value) {
+    if (Value == FDataLink->DataSource()) return;
+    if (TDataSource* old = FDataLink->DataSource()) old->RemoveFreeNotification(this);
+    FDataLink->SetDataSource(Value);
+    if (Value) Value->FreeNotification(this);
+}
+
+void TKELDBImageView::Notification(TComponent* AComponent, TOperation Operation) {
+    inherited::Notification(AComponent, Operation);
+    if (Operation == opRemove && FDataLink && AComponent == FDataLink->DataSource()) SetDataSource(nullptr);
+}
+
+bool TKELDBImageView::Execute() {
+    std::unique_ptr<TKELImageViewForm> form(new TKELImageViewForm(Application));
+    form->SetCaption(KELViewerCaption(FFormCaption, DataSource(), DataField()));
+    form->Image->SetDataSource(DataSource());
+    form->Image->SetDataField(DataField());
+    FForm = form.get();
+    try {
+        form->ShowModal();
+    } catch (...) {
+        FForm = nullptr;
+        throw;
+    }
+    FForm = nullptr;
+    return true;
+}
+
+TAMARIN_REGISTER_CLASS(TKELDBImageView) {
+    using V = TKELDBImageView;
+    published.add("FormCaption", &V::FormCaption, &V::SetFormCaption);
+    published.add("DataField", &V::DataField, &V::SetDataField);
+    published.add("DataSource", &V::DataSource, &V::SetDataSource);
+}
+
+}  // namespace tamarin
