@@ -63,6 +63,7 @@ TSearchform::TSearchform(TComponent* AOwner) : TForm(AOwner) {
     IndexLabel = Child<TLabel>(this, IndexPanel, 6, 3, 400, 16);
     IndexLabel->SetCaption("What are you searching for ?");
     IndexLookup = Child<TKELDBIndexLookup>(this, IndexPanel, 6, 20, 300, 22);
+    IndexLookup->SetName("IndexLookup");
     IndexLookup->SetSorted(true);
     IndexLookup->SetColor(clRed);
     IndexLookup->Font()->SetColor(clYellow);
@@ -73,6 +74,7 @@ TSearchform::TSearchform(TComponent* AOwner) : TForm(AOwner) {
     ValueLabel = Child<TLabel>(this, ValuePanel, 6, 3, 400, 16);
     ValueLabel->SetCaption("Please insert the value which you searching for !");
     ValueEdit = Child<TEdit>(this, ValuePanel, 6, 20, 300, 22);
+    ValueEdit->SetName("ValueEdit");
     ValueEdit->SetColor(clAqua);
     ValueEdit->SetText("");
     ValueEdit->OnChange = [this](TObject*) { ValueChanged(); };
@@ -87,6 +89,7 @@ TSearchform::TSearchform(TComponent* AOwner) : TForm(AOwner) {
     BtnSearch->OnClick = [this](TObject*) { Search(); };
 
     Grid = new TKELDBTableGrid(this);
+    Grid->SetName("Grid");
     Grid->SetParent(this);
     Grid->SetAlign(alClient);
     Grid->OnDblClick = [this](TObject*) { Pick(); };
