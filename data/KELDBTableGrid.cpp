@@ -68,14 +68,21 @@ void TKELDBTableGrid::ReadRecords() {
             data->DisableControls();
             try {
                 const TBookmark here = data->GetBookmark();
-                const int wanted = std::clamp(FActive, 0, RowsInView() - 1);
-                FActive = -data->MoveBy(-wanted);
                 const int count = RowsInView();
-                for (int i = 0; i < count; ++i) {
-                    FRows.push_back(texts());
-                    if (i + 1 < count && data->MoveBy(1) == 0) break;
+                int back = std::clamp(FActive, 0, count - 1);
+                // A second pass starts further back when the end of the
+                // records left rows of the view empty.
+                for (int pass = 0; pass < 2; ++pass) {
+                    FRows.clear();
+                    FActive = -data->MoveBy(-back);
+                    for (int i = 0; i < count; ++i) {
+                        FRows.push_back(texts());
+                        if (i + 1 < count && data->MoveBy(1) == 0) break;
+                    }
+                    data->GotoBookmark(here);
+                    if (int(FRows.size()) == count || FActive < back) break;
+                    back += count - int(FRows.size());
                 }
-                data->GotoBookmark(here);
             } catch (...) {
                 data->EnableControls();
                 FReading = false;
@@ -166,7 +173,9 @@ void TKELDBTableGrid::KeyDown(WORD& Key, TShiftState Shift) {
 TAMARIN_REGISTER_CLASS(TKELDBTableGrid) {
     using G = TKELDBTableGrid;
     published.add("DataSource", &G::DataSource, &G::SetDataSource);
-    published.promote({"Align", "Color", "Enabled", "Font", "ParentFont", "TabOrder", "TabStop", "Visible"});
+    published.promote({"Align", "Color", "Enabled", "Font", "ParentFont", "TabOrder"});
+    published.promote("TabStop").Default(true);
+    published.promote("Visible");
     published.promote({"OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown"});
 }
 

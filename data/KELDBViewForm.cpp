@@ -34,7 +34,7 @@ TKELDBViewForm::TKELDBViewForm(TComponent* AOwner, const std::string& caption, i
     RightPanel->SetCaption("");
 }
 
-TAMARIN_REGISTER_CLASS(TKELDBViewForm) {}
+TAMARIN_REGISTER_CLASS(TKELDBViewForm) { published.redeclare("Position").Default(poScreenCenter); }
 
 std::string KELViewerCaption(const std::string& formCaption, TDataSource* source, const std::string& dataField) {
     if (!Trim(formCaption).empty()) return formCaption;

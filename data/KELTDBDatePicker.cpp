@@ -78,8 +78,9 @@ void TKELDBDatePicker::Dispatch(TMessage& Message) {
 
 TAMARIN_REGISTER_CLASS(TKELDBDatePicker) {
     using P = TKELDBDatePicker;
-    // The value comes from the field.
+    // The value comes from the field, and the kind is always a date.
     published.redeclare("DateTime").Stored(false);
+    published.redeclare("Kind").Stored(false);
     published.add("About", &P::About);
     published.add("DataField", &P::DataField, &P::SetDataField);
     published.add("DataSource", &P::DataSource, &P::SetDataSource);

@@ -10,7 +10,6 @@ TKELDBImage::TKELDBImage(TComponent* AOwner) : TImage(AOwner), FDataLink(std::ma
     FDataLink->SetControl(this);
     FDataLink->OnDataChange = [this](TObject*) { DataChange(); };
     FDataLink->OnActiveChange = [this](TObject*) { DataChange(); };
-    SetCenter(true);
 }
 
 TKELDBImage::~TKELDBImage() { FDataLink.reset(); }
@@ -36,6 +35,7 @@ TKELImageViewForm::TKELImageViewForm(TComponent* AOwner)
     Image = new TKELDBImage(this);
     Image->SetParent(this);
     Image->SetAlign(alClient);
+    Image->SetCenter(true);
 }
 
 TAMARIN_REGISTER_CLASS(TKELImageViewForm) {}

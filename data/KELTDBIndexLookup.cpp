@@ -186,7 +186,9 @@ TAMARIN_REGISTER_CLASS(TKELDBIndexLookup) {
     published.add("ItemHeight", &L::FixedItemHeight, &L::SetItemHeight).Default(16);
     published.promote({"ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
     published.add("Sorted", &L::Sorted, &L::SetSorted).Default(false);
-    published.promote({"TabOrder", "TabStop", "Visible"});
+    published.promote("TabOrder");
+    published.promote("TabStop").Default(true);
+    published.promote("Visible");
     published.event("OnChange", &L::OnChange);
     published.promote("OnClick");
     published.event("OnDropDown", &L::OnDropDown);

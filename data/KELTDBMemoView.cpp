@@ -17,7 +17,6 @@ TKELDBMemo::TKELDBMemo(TComponent* AOwner) : TMemo(AOwner), FDataLink(std::make_
     FDataLink->OnUpdateData = [this](TObject*) {
         if (TField* field = FDataLink->Field()) field->SetAsString(Text());
     };
-    SetScrollBars(ssVertical);
 }
 
 TKELDBMemo::~TKELDBMemo() {
@@ -79,6 +78,7 @@ TKELMemoViewForm::TKELMemoViewForm(TComponent* AOwner) : TKELDBViewForm(AOwner, 
     Memo = new TKELDBMemo(this);
     Memo->SetParent(this);
     Memo->SetAlign(alClient);
+    Memo->SetScrollBars(ssVertical);
 }
 
 TAMARIN_REGISTER_CLASS(TKELMemoViewForm) {}

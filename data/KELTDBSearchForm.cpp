@@ -117,7 +117,7 @@ void TSearchform::Search() {
     }
 }
 
-TAMARIN_REGISTER_CLASS(TSearchform) {}
+TAMARIN_REGISTER_CLASS(TSearchform) { published.redeclare("BorderIcons").Default(TBorderIcons{biSystemMenu, biMaximize}); }
 
 // ---- the component ---------------------------------------------------------------
 
@@ -214,22 +214,22 @@ TAMARIN_REGISTER_CLASS(TKELDBSearchForm) {
     published.add("DataSource", &S::DataSource, &S::SetDataSource);
     published.add("FormCaption", &S::FormCaption, &S::SetFormCaption);
     published.add("FormPosition", &S::FormPosition, &S::SetFormPosition).Default(poDesigned);
+    published.add("FormFonts", &S::FormFonts, &S::SetFormFonts);
     published.add("BtnSelectGlyph", &S::BtnSelectGlyph, &S::SetBtnSelectGlyph).Stored(&S::IsBtnSelectGlyphStored);
     published.add("BtnSearchGlyph", &S::BtnSearchGlyph, &S::SetBtnSearchGlyph).Stored(&S::IsBtnSearchGlyphStored);
-    published.add("FormFonts", &S::FormFonts, &S::SetFormFonts);
-    published.add("IndexDisplayType", &S::IndexDisplayType, &S::SetIndexDisplayType).Default(dtDisplayLabel);
-    published.add("IndexEditVisible", &S::IndexEditVisible, &S::SetIndexEditVisible).Default(true);
-    published.add("ButtonPanelVisible", &S::ButtonPanelVisible, &S::SetButtonPanelVisible).Default(true);
-    published.add("SearchEditVisible", &S::SearchEditVisible, &S::SetSearchEditVisible).Default(true);
-    published.add("IndexEditLabel", &S::IndexEditLabel, &S::SetIndexEditLabel);
-    published.add("SearchEditLabel", &S::SearchEditLabel, &S::SetSearchEditLabel);
     published.add("BtnSelectName", &S::BtnSelectName, &S::SetBtnSelectName);
     published.add("BtnSearchName", &S::BtnSearchName, &S::SetBtnSearchName);
+    published.add("SearchEditVisible", &S::SearchEditVisible, &S::SetSearchEditVisible).Default(true);
+    published.add("IndexEditVisible", &S::IndexEditVisible, &S::SetIndexEditVisible).Default(true);
+    published.add("ButtonPanelVisible", &S::ButtonPanelVisible, &S::SetButtonPanelVisible).Default(true);
+    published.add("IndexEditLabel", &S::IndexEditLabel, &S::SetIndexEditLabel);
+    published.add("SearchEditLabel", &S::SearchEditLabel, &S::SetSearchEditLabel);
     published.event("OnSelect", &S::OnSelect);
-    published.add("FormHeight", &S::FormHeight, &S::SetFormHeight).Default(350);
-    published.add("FormWidth", &S::FormWidth, &S::SetFormWidth).Default(450);
     published.add("FormTop", &S::FormTop, &S::SetFormTop).Default(1);
     published.add("FormLeft", &S::FormLeft, &S::SetFormLeft).Default(1);
+    published.add("FormWidth", &S::FormWidth, &S::SetFormWidth).Default(450);
+    published.add("FormHeight", &S::FormHeight, &S::SetFormHeight).Default(350);
+    published.add("IndexDisplayType", &S::IndexDisplayType, &S::SetIndexDisplayType).Default(dtDisplayLabel);
 }
 
 }  // namespace tamarin
