@@ -62,22 +62,33 @@ struct TOrderColumn {
 // (or reverse Order), at most Limit of them. From may be shorter than Order
 // (a key prefix) or empty (from the very start or end). NULL sorts before
 // every value. Inclusive also takes the rows whose key prefix equals From.
+//
+// Each row holds Columns, read as values of their fields' kinds, and then
+// RawColumns, read as stored. Keys and identities taken from RawColumns go
+// back as they came (FromStored), so a row's own key always finds it again,
+// whatever form a value was stored in; values given by a caller are turned
+// into their stored form first.
 struct TKeysetQuery {
     std::string Table;
     std::vector<std::string> Columns;  // selected, in this order
-    std::vector<TOrderColumn> Order;   // ends in the identity columns, so that it is total
+    std::vector<std::string> RawColumns;
+    std::vector<TOrderColumn> Order;  // ends in the identity columns, so that it is total
     TFieldValues From;
+    bool FromStored = false;
     bool Inclusive = false;
     bool Backward = false;
     int Limit = 32;
 };
 
-// Rows whose Columns equal Values (NULL equals NULL), in Order, at most Limit.
+// Rows whose MatchColumns equal Values (NULL equals NULL), in Order, at
+// most Limit; the rows as in TKeysetQuery.
 struct TMatchQuery {
     std::string Table;
     std::vector<std::string> Columns;
+    std::vector<std::string> RawColumns;
     std::vector<std::string> MatchColumns;
     TFieldValues Values;
+    bool ValuesStored = false;
     std::vector<TOrderColumn> Order;
     int Limit = 1;
 };
@@ -98,8 +109,8 @@ public:
     virtual std::vector<TFieldValues> FetchMatching(const TMatchQuery& query) = 0;
     virtual std::int64_t CountRows(const std::string& table) = 0;
 
-    // ---- writing: one row at a time, named by its identity
-    // Returns the new row's identity values.
+    // ---- writing: one row at a time, named by its identity as stored
+    // Returns the new row's identity values, as stored.
     virtual TFieldValues InsertRow(const TTableInfo& table, const std::vector<std::string>& columns,
                                    const TFieldValues& values) = 0;
     // Returns the row's identity afterwards (a changed key column may

@@ -358,7 +358,10 @@ void TDataSet::EnableControls() {
 }
 
 void TDataSet::DataEvent(TDataEvent event, std::intptr_t info) {
-    if (FDisableCount > 0 && event != TDataEvent::deUpdateRecord) {
+    // Closing goes through: the links must let go of the fields before the
+    // fields are freed.
+    if (FDisableCount > 0 && event == TDataEvent::deUpdateState && FState == dsInactive) FDisableState = dsInactive;
+    else if (FDisableCount > 0 && event != TDataEvent::deUpdateRecord) {
         FEventWhileDisabled = true;
         return;
     }

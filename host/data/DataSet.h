@@ -3,9 +3,9 @@
 // told to the data sources that show it. A descendant (TTable) supplies the
 // records through the Internal... operations; the rules live here.
 //
-// Navigation. On an empty set BOF and EOF (Bof(), Eof()) are both True. Open and First put
-// the dataset on the first record with BOF True; Last on the last with EOF
-// True. Next past the last record leaves it on the last and sets EOF; Prior
+// Navigation. On an empty set BOF and EOF (Bof(), Eof()) are both True.
+// Open and First put the dataset on the first record with BOF True; Last on
+// the last with EOF True. Next past the last record leaves it on the last and sets EOF; Prior
 // before the first leaves it on the first and sets BOF; any move that lands
 // on a record clears the flag of the other end. Every move first leaves an
 // edit state as CheckBrowseMode does: the pending edit is posted (or, when
@@ -31,8 +31,9 @@
 // Close drops a pending edit (post it first to keep it).
 //
 // DisableControls/EnableControls nest; while disabled no event reaches the
-// data sources except deUpdateRecord; the last EnableControls sends one
-// deUpdateState when the state differs and one deDataSetChange when
+// data sources except deUpdateRecord and the closing of the dataset (so
+// that no link keeps a field that is freed); the last EnableControls sends
+// one deUpdateState when the state differs and one deDataSetChange when
 // anything happened meanwhile.
 #include <functional>
 #include <memory>

@@ -44,7 +44,8 @@ void TDataSource::Edit() {
 void TDataSource::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);
     if (Operation == opRemove && AComponent == FDataSet) {
-        FDataSet = nullptr;  // it is going; nothing to detach from
+        FDataSet->RemoveDataSource(this);
+        FDataSet = nullptr;
         UpdateState();
     }
 }

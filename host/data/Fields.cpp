@@ -1,6 +1,5 @@
 #include "host/data/Fields.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>

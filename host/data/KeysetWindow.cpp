@@ -13,37 +13,31 @@ constexpr std::size_t MaxRows = 4 * PageRows;
 TKeysetWindow::TKeysetWindow(TDataDriver& driver, const TTableInfo& info, std::vector<TOrderColumn> order)
     : FDriver(driver), FInfo(info), FOrder(std::move(order)) {
     for (const auto& column : FInfo.Columns) FSelect.push_back(column.Name);
-    for (const auto& id : FInfo.Identity)
-        if (std::find(FSelect.begin(), FSelect.end(), id) == FSelect.end()) FSelect.push_back(id);
-    for (const auto& column : FOrder) FOrderPositions.push_back(PositionOf(column.Name));
-    for (const auto& id : FInfo.Identity) FIdentityPositions.push_back(PositionOf(id));
-}
-
-std::size_t TKeysetWindow::PositionOf(const std::string& column) const {
-    auto found = std::find(FSelect.begin(), FSelect.end(), column);
-    if (found == FSelect.end()) throw EDatabaseError("Field '" + column + "' not found");
-    return std::size_t(found - FSelect.begin());
+    for (const auto& column : FOrder) FRaw.push_back(column.Name);
+    for (const auto& id : FInfo.Identity) FRaw.push_back(id);
 }
 
 TFieldValues TKeysetWindow::OrderKey(const TFieldValues& row) const {
-    TFieldValues key;
-    for (std::size_t p : FOrderPositions) key.push_back(row[p]);
-    return key;
+    auto begin = row.begin() + std::ptrdiff_t(FSelect.size());
+    return TFieldValues(begin, begin + std::ptrdiff_t(FOrder.size()));
 }
 
 TFieldValues TKeysetWindow::CurrentIdentity() const {
-    TFieldValues identity;
-    if (const TFieldValues* row = Current())
-        for (std::size_t p : FIdentityPositions) identity.push_back((*row)[p]);
-    return identity;
+    const TFieldValues* row = Current();
+    if (!row) return {};
+    auto begin = row->begin() + std::ptrdiff_t(FSelect.size() + FOrder.size());
+    return TFieldValues(begin, begin + std::ptrdiff_t(FInfo.Identity.size()));
 }
 
-std::vector<TFieldValues> TKeysetWindow::Fetch(const TFieldValues& from, bool inclusive, bool backward) const {
+std::vector<TFieldValues> TKeysetWindow::Fetch(const TFieldValues& from, bool fromStored, bool inclusive,
+                                               bool backward) const {
     TKeysetQuery q;
     q.Table = FInfo.Name;
     q.Columns = FSelect;
+    q.RawColumns = FRaw;
     q.Order = FOrder;
     q.From = from;
+    q.FromStored = fromStored;
     q.Inclusive = inclusive;
     q.Backward = backward;
     q.Limit = PageRows;
@@ -51,14 +45,14 @@ std::vector<TFieldValues> TKeysetWindow::Fetch(const TFieldValues& from, bool in
 }
 
 bool TKeysetWindow::First() {
-    auto rows = Fetch({}, false, false);
+    auto rows = Fetch({}, true, false, false);
     FRows.assign(rows.begin(), rows.end());
     FPos = 0;
     return !FRows.empty();
 }
 
 bool TKeysetWindow::Last() {
-    auto rows = Fetch({}, false, true);
+    auto rows = Fetch({}, true, false, true);
     FRows.assign(rows.rbegin(), rows.rend());
     FPos = FRows.empty() ? 0 : FRows.size() - 1;
     return !FRows.empty();
@@ -70,7 +64,7 @@ bool TKeysetWindow::Next() {
         ++FPos;
         return true;
     }
-    auto rows = Fetch(OrderKey(FRows.back()), false, false);
+    auto rows = Fetch(OrderKey(FRows.back()), true, false, false);
     if (rows.empty()) return false;
     for (auto& row : rows) FRows.push_back(std::move(row));
     ++FPos;
@@ -87,7 +81,7 @@ bool TKeysetWindow::Prior() {
         --FPos;
         return true;
     }
-    auto rows = Fetch(OrderKey(FRows.front()), false, true);
+    auto rows = Fetch(OrderKey(FRows.front()), true, false, true);
     if (rows.empty()) return false;
     for (auto& row : rows) FRows.push_front(std::move(row));
     FPos = rows.size() - 1;
@@ -95,12 +89,14 @@ bool TKeysetWindow::Prior() {
     return true;
 }
 
-bool TKeysetWindow::FindMatch(const std::vector<std::string>& columns, const TFieldValues& values) {
+bool TKeysetWindow::Match(const std::vector<std::string>& columns, const TFieldValues& values, bool stored) {
     TMatchQuery q;
     q.Table = FInfo.Name;
     q.Columns = FSelect;
+    q.RawColumns = FRaw;
     q.MatchColumns = columns;
     q.Values = values;
+    q.ValuesStored = stored;
     q.Order = FOrder;
     q.Limit = 1;
     auto rows = FDriver.FetchMatching(q);
@@ -110,9 +106,13 @@ bool TKeysetWindow::FindMatch(const std::vector<std::string>& columns, const TFi
     return true;
 }
 
+bool TKeysetWindow::FindMatch(const std::vector<std::string>& columns, const TFieldValues& values) {
+    return Match(columns, values, false);
+}
+
 bool TKeysetWindow::GotoIdentity(const TFieldValues& identity) {
     if (identity.size() != FInfo.Identity.size()) return false;
-    return FindMatch(FInfo.Identity, identity);
+    return Match(FInfo.Identity, identity, true);
 }
 
 bool TKeysetWindow::IdentityExists(const TFieldValues& identity) const {
@@ -122,11 +122,12 @@ bool TKeysetWindow::IdentityExists(const TFieldValues& identity) const {
     q.Columns = {FInfo.Identity.front()};
     q.MatchColumns = FInfo.Identity;
     q.Values = identity;
+    q.ValuesStored = true;
     return !FDriver.FetchMatching(q).empty();
 }
 
 bool TKeysetWindow::Seek(const TFieldValues& keyPrefix) {
-    auto rows = Fetch(keyPrefix, true, false);
+    auto rows = Fetch(keyPrefix, false, true, false);
     if (rows.empty()) return false;
     FRows.assign(rows.begin(), rows.end());
     FPos = 0;
@@ -137,13 +138,13 @@ bool TKeysetWindow::StepOffDeleted(bool& movedBack) {
     movedBack = false;
     if (FRows.empty()) return false;
     TFieldValues key = OrderKey(FRows[FPos]);
-    auto after = Fetch(key, false, false);
+    auto after = Fetch(key, true, false, false);
     if (!after.empty()) {
         FRows.assign(after.begin(), after.end());
         FPos = 0;
         return true;
     }
-    auto before = Fetch(key, false, true);
+    auto before = Fetch(key, true, false, true);
     FRows.assign(before.rbegin(), before.rend());
     FPos = FRows.empty() ? 0 : FRows.size() - 1;
     movedBack = !FRows.empty();

@@ -24,30 +24,31 @@ public:
     // Each of these leaves the window as it was when it returns false.
     bool GotoIdentity(const TFieldValues& identity);
     bool Seek(const TFieldValues& keyPrefix);  // first row not before the prefix
+    // values as a caller gives them (converted to their stored form).
     bool FindMatch(const std::vector<std::string>& columns, const TFieldValues& values);
     // After the current row was deleted: the row after it, else the one
     // before (movedBack), else none.
     bool StepOffDeleted(bool& movedBack);
     void Clear() { FRows.clear(); }
 
-    // The current row: the table's columns in order, then any identity
-    // column that is not one of them (the row id). nullptr when none.
+    // The current row: the table's columns in order (then, for the window's
+    // own use, the order key and the identity as stored). nullptr when none.
     const TFieldValues* Current() const { return FRows.empty() ? nullptr : &FRows[FPos]; }
+    // The identity as stored (the row's bookmark).
     TFieldValues CurrentIdentity() const;
     bool IdentityExists(const TFieldValues& identity) const;
     const std::vector<TOrderColumn>& Order() const { return FOrder; }
 
 private:
-    std::vector<TFieldValues> Fetch(const TFieldValues& from, bool inclusive, bool backward) const;
+    std::vector<TFieldValues> Fetch(const TFieldValues& from, bool fromStored, bool inclusive, bool backward) const;
+    bool Match(const std::vector<std::string>& columns, const TFieldValues& values, bool stored);
     TFieldValues OrderKey(const TFieldValues& row) const;
-    std::size_t PositionOf(const std::string& column) const;
 
     TDataDriver& FDriver;
     const TTableInfo& FInfo;
     std::vector<TOrderColumn> FOrder;
-    std::vector<std::string> FSelect;
-    std::vector<std::size_t> FOrderPositions;
-    std::vector<std::size_t> FIdentityPositions;
+    std::vector<std::string> FSelect;  // the table's columns
+    std::vector<std::string> FRaw;     // the order's columns, then the identity's
     std::deque<TFieldValues> FRows;
     std::size_t FPos = 0;
 };

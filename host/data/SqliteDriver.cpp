@@ -6,7 +6,6 @@
 #include <map>
 #include <unordered_map>
 
-#include "host/core/DateUtils.h"
 #include "host/core/Exceptions.h"
 #include "host/core/StrUtils.h"
 #include "host/data/SqliteValues.h"
@@ -27,6 +26,12 @@ std::string JoinNames(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& n : names) out += (out.empty() ? "" : ", ") + QuoteName(n);
     return out;
+}
+
+std::string SelectList(const std::vector<std::string>& columns, const std::vector<std::string>& raw) {
+    if (raw.empty()) return JoinNames(columns);
+    if (columns.empty()) return JoinNames(raw);
+    return JoinNames(columns) + ", " + JoinNames(raw);
 }
 
 // Statements prepared once per text and reset after each use.
@@ -138,7 +143,7 @@ public:
     std::vector<TFieldValues> FetchOrdered(const TKeysetQuery& q) override {
         const TTableInfo& info = Cached(q.Table);
         std::vector<TFieldType> kinds = KindsOf(info, q.Columns);
-        std::string head = "SELECT " + JoinNames(q.Columns) + " FROM " + QuoteName(info.Name);
+        std::string head = "SELECT " + SelectList(q.Columns, q.RawColumns) + " FROM " + QuoteName(info.Name);
         std::string order = " ORDER BY ";
         for (std::size_t i = 0; i < q.Order.size(); ++i)
             order += (i ? ", " : "") + QuoteName(q.Order[i].Name) +
@@ -164,7 +169,8 @@ public:
         // in the order.
         std::size_t k = std::min(q.From.size(), q.Order.size());
         TFieldValues from(q.From.begin(), q.From.begin() + std::ptrdiff_t(k));
-        for (std::size_t i = 0; i < k; ++i) from[i] = ToStorage(from[i], KindOf(info, q.Order[i].Name));
+        if (!q.FromStored)
+            for (std::size_t i = 0; i < k; ++i) from[i] = ToStorage(from[i], KindOf(info, q.Order[i].Name));
         auto equalPrefix = [&](std::size_t count, std::string& where, TFieldValues& params) {
             for (std::size_t j = 0; j < count; ++j) {
                 where += (where.empty() ? "" : " AND ") + QuoteName(q.Order[j].Name) + " IS ?";
@@ -201,11 +207,11 @@ public:
 
     std::vector<TFieldValues> FetchMatching(const TMatchQuery& q) override {
         const TTableInfo& info = Cached(q.Table);
-        std::string sql = "SELECT " + JoinNames(q.Columns) + " FROM " + QuoteName(info.Name);
+        std::string sql = "SELECT " + SelectList(q.Columns, q.RawColumns) + " FROM " + QuoteName(info.Name);
         TFieldValues params;
         for (std::size_t i = 0; i < q.MatchColumns.size() && i < q.Values.size(); ++i) {
             sql += (i ? " AND " : " WHERE ") + QuoteName(q.MatchColumns[i]) + " IS ?";
-            params.push_back(ToStorage(q.Values[i], KindOf(info, q.MatchColumns[i])));
+            params.push_back(q.ValuesStored ? q.Values[i] : ToStorage(q.Values[i], KindOf(info, q.MatchColumns[i])));
         }
         if (!q.Order.empty()) {
             sql += " ORDER BY ";
@@ -232,7 +238,7 @@ public:
             sql += ")";
         }
         sql += " RETURNING " + JoinNames(table.Identity);
-        auto rows = FConnection.Rows(sql, StorageValues(table, columns, values), KindsOf(table, table.Identity));
+        auto rows = FConnection.Rows(sql, StorageValues(table, columns, values));
         if (rows.empty()) throw EDatabaseError("Database error: the new record was not stored");
         return rows[0];
     }
@@ -249,7 +255,7 @@ public:
             params = StorageValues(table, columns, values);
         }
         sql += IdentityWhere(table, identity, params) + " RETURNING " + JoinNames(table.Identity);
-        auto rows = FConnection.Rows(sql, params, KindsOf(table, table.Identity));
+        auto rows = FConnection.Rows(sql, params);
         if (rows.empty()) return std::nullopt;
         return rows[0];
     }

@@ -2,8 +2,9 @@
 // The SQLite driver of the data layer. The file must exist: opening never
 // creates a database (CreateSqliteDatabase does, for set-up code). Dates
 // and times are kept as ISO 8601 text ("2024-05-01", "13:45:00",
-// "2024-05-01 13:45:00.250"), Booleans as 0 and 1. A locked database fails
-// at once with EDatabaseError (no busy waiting). Column kinds come from the
+// "2024-05-01 13:45:00.250"), Booleans as 0 and 1; a number in a date
+// column reads as a TDateTime, text that is not ISO 8601 as text. A locked
+// database fails at once with EDatabaseError (no busy waiting). Column kinds come from the
 // declared type: BOOL* Boolean; DATETIME/TIMESTAMP, DATE, TIME; *INT*
 // integer; REAL/FLOA/DOUB/NUMERIC/DECIMAL float; MEMO/CLOB memo;
 // GRAPHIC/PICTURE/IMAGE graphic; BLOB blob; all else (no type too) string,

@@ -215,7 +215,7 @@ std::vector<std::string> TTable::KeyColumns() const {
     for (const auto& column : FOrder)
         if (std::find(FInfo.Identity.begin(), FInfo.Identity.end(), column.Name) == FInfo.Identity.end())
             columns.push_back(column.Name);
-    if (!columns.empty() || FOrder.size() > FInfo.Identity.size()) return columns;
+    if (!columns.empty()) return columns;
     std::vector<const TColumnInfo*> primary;
     for (const auto& column : FInfo.Columns)
         if (column.PrimaryKeyOrdinal > 0) primary.push_back(&column);
@@ -279,6 +279,8 @@ void TTable::Commit() {
 }
 void TTable::Rollback() {
     CheckActive();
+    // A pending edit belongs to the work being undone.
+    Cancel();
     FDriver->Rollback();
     Refresh();
 }

@@ -22,13 +22,16 @@
 // fields convert them (so a bad text raises EConvertError). FindKey moves
 // to the first exact match and returns True, or returns False and stays;
 // FindNearest moves to the first record whose key is not less than the
-// values, or to the last record when none is.
+// values, or to the last record (EOF True) when none is; it needs an order
+// whose key columns lead it upwards (EDatabaseError otherwise).
 //
 // ReadOnly opens the file read-only. Exclusive locks the whole database file
 // for this table's connection while it is open (SQLite locks files, not
 // tables); opening fails when another connection uses the file.
 //
-// Bulk writes: StartTransaction/Commit/Rollback, or a TDataBatch.
+// Bulk writes: StartTransaction/Commit/Rollback, or a TDataBatch. Rollback
+// cancels a pending edit and reads the records anew; closing the table rolls
+// back a transaction left open.
 #include <memory>
 #include <string>
 #include <vector>

@@ -68,9 +68,10 @@ TEST_F(DataLinks, DisableControlsHoldsBackAllButTheWriteBack) {
     FTable->EnableControls();
     EXPECT_EQ(FLink.Take(), "DataSetChanged ");
     FTable->DisableControls();
-    FTable->Close();
-    FTable->EnableControls();
+    FTable->Close();  // goes through, or a link would keep a freed field
     EXPECT_EQ(FLink.Take(), "Inactive ");
+    FTable->EnableControls();
+    EXPECT_EQ(FLink.Take(), "");
 }
 
 TEST_F(DataLinks, SourceDisabledOrGoneTellsLinksInactive) {
@@ -180,8 +181,10 @@ TEST_F(FieldLinks, UnknownFieldOrReadOnlyFieldCannotModify) {
     FTable->FieldByName("NAME")->SetReadOnly(true);
     EXPECT_FALSE(FField.Edit());
     EXPECT_EQ(FTable->State(), dsBrowse);
+    FTable->DisableControls();
     FTable->Close();
     EXPECT_EQ(FField.Field(), nullptr);
+    FTable->EnableControls();
 }
 
 }  // namespace

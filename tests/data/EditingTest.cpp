@@ -185,11 +185,15 @@ TEST_F(Editing, BatchRollsBackWithoutCommit) {
             t.FieldByName("NAME")->SetAsString("B" + std::to_string(i));
             t.Post();
         }
+        t.Edit();
+        t.FieldByName("NAME")->SetAsString("Pending");
         throw EAbort("stop");
     } catch (const EAbort&) {
     }
     EXPECT_FALSE(t.InTransaction());
+    EXPECT_EQ(t.State(), dsBrowse);  // the pending edit went with the rest
     EXPECT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(std::get<std::int64_t>(Query("SELECT count(*) FROM people WHERE NAME = 'Pending'")[0][0]), 0);
     {
         TDataBatch batch(t);
         t.Append();

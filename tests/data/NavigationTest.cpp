@@ -1,3 +1,5 @@
+#include "host/core/DateUtils.h"
+#include "host/core/Strings.h"
 #include "tests/data/DataFixture.h"
 
 namespace tamarin::testing {
@@ -19,6 +21,14 @@ TEST_F(Navigation, OpensAndReadsInNaturalOrder) {
     EXPECT_EQ(t.FieldDefs()[6].Name, "NOTES");
     EXPECT_EQ(t.Fields()[1]->DataType(), ftString);
     EXPECT_EQ(t.Fields()[1]->Size(), 20);
+
+    // Closed, the names come from the database's catalogue.
+    TTable closed(nullptr);
+    closed.SetDatabaseName(FPath);
+    closed.SetTableName("PEOPLE");
+    TStringList names;
+    closed.GetFieldNames(&names);
+    EXPECT_EQ(names.CommaText(), "ID,NAME,AGE,SCORE,MEMBER,BORN,NOTES");
 }
 
 // Each step: the move, then the name shown, BOF and EOF.
@@ -45,9 +55,13 @@ TEST_F(Navigation, BofAndEofFollowTheClassicRules) {
         else if (move == "Prior") t.Prior();
         else if (move == "Last") t.Last();
         else if (move == "First") t.First();
-        else if (move == "MoveBy+5") EXPECT_EQ(t.MoveBy(5), 2);
-        else if (move == "MoveBy-1") EXPECT_EQ(t.MoveBy(-1), -1);
-        else if (move == "MoveBy-5") EXPECT_EQ(t.MoveBy(-5), -1);
+        else if (move == "MoveBy+5") {
+            EXPECT_EQ(t.MoveBy(5), 2);
+        } else if (move == "MoveBy-1") {
+            EXPECT_EQ(t.MoveBy(-1), -1);
+        } else if (move == "MoveBy-5") {
+            EXPECT_EQ(t.MoveBy(-5), -1);
+        }
         EXPECT_EQ(t.FieldByName("NAME")->AsString(), s.name) << s.move;
         EXPECT_EQ(t.Bof(), s.bof) << s.move;
         EXPECT_EQ(t.Eof(), s.eof) << s.move;
@@ -116,6 +130,30 @@ TEST_F(Navigation, IndexFieldNamesOrdersWithNullsFirstAndKeepsTheRecord) {
     t.SetIndexName("t_down");
     t.Open();
     EXPECT_EQ(ids(), "41325");
+}
+
+// Dates another program wrote in other forms (shorter text, numbers) still
+// page in order both ways: the keys go back to the database as they were
+// stored, not as this layer would write them.
+TEST_F(Navigation, PagesThroughDatesStoredInAnotherForm) {
+    Sql("CREATE TABLE d (ID INTEGER PRIMARY KEY, DT DATETIME)");
+    Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150) "
+        "INSERT INTO d (DT) SELECT CASE WHEN i % 3 = 0 THEN '2024-05-01 00:00:00' WHEN i % 5 = 0 THEN 45413.0 "
+        "ELSE '2024-05-01' END FROM n");
+    FTable = std::make_unique<TTable>(nullptr);
+    TTable& t = *FTable;
+    t.SetDatabaseName(FPath);
+    t.SetTableName("d");
+    t.SetIndexFieldNames("DT");
+    t.Open();
+    EXPECT_EQ(t.FieldByName("DT")->AsDateTime(), 45413.0);  // numbers sort first
+    t.Last();
+    EXPECT_EQ(t.FieldByName("DT")->AsDateTime(), EncodeDate(2024, 5, 1));
+    int forward = 0, backward = 0;
+    for (t.First(); !t.Eof(); t.Next()) ++forward;
+    for (t.Last(); !t.Bof(); t.Prior()) ++backward;
+    EXPECT_EQ(forward, 150);
+    EXPECT_EQ(backward, 150);
 }
 
 }  // namespace
