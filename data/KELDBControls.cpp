@@ -7,6 +7,7 @@
 #include "host/system/Sound.h"
 #include "host/user/VirtualKeys.h"
 #include "host/vcl/ControlMessages.h"
+#include "data/KELDataLinks.h"
 
 namespace tamarin {
 
@@ -24,15 +25,12 @@ TKELDBCustomSpinEdit::~TKELDBCustomSpinEdit() {
 }
 
 void TKELDBCustomSpinEdit::SetDataSource(TDataSource* Value) {
-    if (Value == FDataLink->DataSource()) return;
-    if (TDataSource* old = FDataLink->DataSource()) old->RemoveFreeNotification(this);
-    FDataLink->SetDataSource(Value);
-    if (Value) Value->FreeNotification(this);
+    KELSetLinkSource(*this, *FDataLink, Value);
 }
 
 void TKELDBCustomSpinEdit::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
-    if (Operation == opRemove && FDataLink && AComponent == FDataLink->DataSource()) SetDataSource(nullptr);
+    KELForgetRemovedSource(FDataLink.get(), AComponent, Operation);
 }
 
 void TKELDBCustomSpinEdit::DataChange() {
@@ -67,12 +65,6 @@ bool TKELDBCustomSpinEdit::CanStep() const {
     return source->State() == dsEdit || source->State() == dsInsert;
 }
 
-bool TKELDBCustomSpinEdit::EditOrBeep() {
-    if (!ReadOnly() && FDataLink->Edit()) return true;
-    MessageBeep(0);
-    return false;
-}
-
 void TKELDBCustomSpinEdit::UpClick(TObject*) {
     if (CanStep()) StepBy(LineSize());
     else MessageBeep(0);
@@ -85,10 +77,10 @@ void TKELDBCustomSpinEdit::DownClick(TObject*) {
 
 void TKELDBCustomSpinEdit::KeyDown(WORD& Key, TShiftState Shift) {
     if (Key == VK_PRIOR || Key == VK_NEXT) {
-        if (!ReadOnly() && EditOrBeep())
+        if (!ReadOnly() && KELEditOrBeep(*FDataLink, false))
             StepBy(Key == VK_PRIOR ? std::int64_t(MultipleLineSize()) : -std::int64_t(MultipleLineSize()));
         Key = 0;
-    } else if (Key == VK_DELETE && !EditOrBeep()) {
+    } else if (Key == VK_DELETE && !KELEditOrBeep(*FDataLink, ReadOnly())) {
         Key = 0;
     }
     inherited::KeyDown(Key, Shift);
@@ -104,7 +96,7 @@ void TKELDBCustomSpinEdit::KeyPress(char32_t& Key) {
     // A character that changes the text (digits, signs, backspace) needs an
     // edit of the record first.
     const bool changesText = Key >= 32 || Key == 8;
-    if (changesText && IsValidChar(Key) && !EditOrBeep()) {
+    if (changesText && IsValidChar(Key) && !KELEditOrBeep(*FDataLink, ReadOnly())) {
         Key = 0;
         return;
     }
@@ -119,7 +111,7 @@ void TKELDBCustomSpinEdit::Dispatch(TMessage& Message) {
         case WM_CUT:
         case WM_PASTE:
             if (!CutandPaste() || ReadOnly()) return;
-            if (!EditOrBeep()) return;
+            if (!KELEditOrBeep(*FDataLink, ReadOnly())) return;
             break;
         case CM_EXIT: {
             TCustomEdit::Dispatch(Message);

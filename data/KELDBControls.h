@@ -46,8 +46,6 @@ protected:
 private:
     // The dataset is editing and the control may write.
     bool CanStep() const;
-    // Asks the link to edit; false (after a beep) when it cannot.
-    bool EditOrBeep();
     void DataChange();
     void UpdateData();
 

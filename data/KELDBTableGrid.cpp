@@ -5,6 +5,7 @@
 #include "host/data/DataSet.h"
 #include "host/gdi/Gdi.h"
 #include "host/user/VirtualKeys.h"
+#include "data/KELDataLinks.h"
 
 namespace tamarin {
 
@@ -27,16 +28,13 @@ TKELDBTableGrid::~TKELDBTableGrid() {
 }
 
 void TKELDBTableGrid::SetDataSource(TDataSource* Value) {
-    if (Value == FDataLink->DataSource()) return;
-    if (TDataSource* old = FDataLink->DataSource()) old->RemoveFreeNotification(this);
-    FDataLink->SetDataSource(Value);
-    if (Value) Value->FreeNotification(this);
+    KELSetLinkSource(*this, *FDataLink, Value);
     ReadRecords();
 }
 
 void TKELDBTableGrid::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
-    if (Operation == opRemove && FDataLink && AComponent == FDataLink->DataSource()) SetDataSource(nullptr);
+    KELForgetRemovedSource(FDataLink.get(), AComponent, Operation);
 }
 
 int TKELDBTableGrid::RowsInView() const {

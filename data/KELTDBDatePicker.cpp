@@ -4,6 +4,7 @@
 
 #include "host/data/DataSet.h"
 #include "host/vcl/ControlMessages.h"
+#include "data/KELDataLinks.h"
 
 namespace tamarin {
 
@@ -21,15 +22,12 @@ TKELDBDatePicker::~TKELDBDatePicker() {
 }
 
 void TKELDBDatePicker::SetDataSource(TDataSource* Value) {
-    if (Value == FDataLink->DataSource()) return;
-    if (TDataSource* old = FDataLink->DataSource()) old->RemoveFreeNotification(this);
-    FDataLink->SetDataSource(Value);
-    if (Value) Value->FreeNotification(this);
+    KELSetLinkSource(*this, *FDataLink, Value);
 }
 
 void TKELDBDatePicker::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
-    if (Operation == opRemove && FDataLink && AComponent == FDataLink->DataSource()) SetDataSource(nullptr);
+    KELForgetRemovedSource(FDataLink.get(), AComponent, Operation);
 }
 
 void TKELDBDatePicker::DataChange() {

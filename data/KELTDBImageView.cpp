@@ -3,6 +3,7 @@
 #include "host/data/Fields.h"
 #include "host/gdi/Graphics.h"
 #include "host/vcl/Application.h"
+#include "data/KELDataLinks.h"
 
 namespace tamarin {
 
@@ -13,6 +14,13 @@ TKELDBImage::TKELDBImage(TComponent* AOwner) : TImage(AOwner), FDataLink(std::ma
 }
 
 TKELDBImage::~TKELDBImage() { FDataLink.reset(); }
+
+void TKELDBImage::SetDataSource(TDataSource* Value) { KELSetLinkSource(*this, *FDataLink, Value); }
+
+void TKELDBImage::Notification(TComponent* AComponent, TOperation Operation) {
+    inherited::Notification(AComponent, Operation);
+    KELForgetRemovedSource(FDataLink.get(), AComponent, Operation);
+}
 
 void TKELDBImage::DataChange() {
     if (!FDataLink) return;
@@ -49,15 +57,12 @@ TKELDBImageView::~TKELDBImageView() {
 }
 
 void TKELDBImageView::SetDataSource(TDataSource* Value) {
-    if (Value == FDataLink->DataSource()) return;
-    if (TDataSource* old = FDataLink->DataSource()) old->RemoveFreeNotification(this);
-    FDataLink->SetDataSource(Value);
-    if (Value) Value->FreeNotification(this);
+    KELSetLinkSource(*this, *FDataLink, Value);
 }
 
 void TKELDBImageView::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
-    if (Operation == opRemove && FDataLink && AComponent == FDataLink->DataSource()) SetDataSource(nullptr);
+    KELForgetRemovedSource(FDataLink.get(), AComponent, Operation);
 }
 
 bool TKELDBImageView::Execute() {

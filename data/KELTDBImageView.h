@@ -19,9 +19,12 @@ public:
     explicit TKELDBImage(TComponent* AOwner);
     ~TKELDBImage() override;
     TDataSource* DataSource() const { return FDataLink->DataSource(); }
-    void SetDataSource(TDataSource* Value) { FDataLink->SetDataSource(Value); }
+    void SetDataSource(TDataSource* Value);
     const std::string& DataField() const { return FDataLink->FieldName(); }
     void SetDataField(const std::string& Value) { FDataLink->SetFieldName(Value); }
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     void DataChange();

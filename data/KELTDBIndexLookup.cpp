@@ -3,6 +3,7 @@
 #include "host/core/StrUtils.h"
 #include "host/data/Table.h"
 #include "host/vcl/ControlMessages.h"
+#include "data/KELDataLinks.h"
 
 namespace tamarin {
 
@@ -26,10 +27,7 @@ TKELDBIndexLookup::~TKELDBIndexLookup() {
 }
 
 void TKELDBIndexLookup::SetDataSource(TDataSource* Value) {
-    if (Value == FDataLink->DataSource()) return;
-    if (TDataSource* old = FDataLink->DataSource()) old->RemoveFreeNotification(this);
-    FDataLink->SetDataSource(Value);
-    if (Value) Value->FreeNotification(this);
+    KELSetLinkSource(*this, *FDataLink, Value);
     if (!Loading()) Refresh();
 }
 
@@ -160,7 +158,7 @@ void TKELDBIndexLookup::Select() {
 
 void TKELDBIndexLookup::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
-    if (Operation == opRemove && FDataLink && AComponent == FDataLink->DataSource()) SetDataSource(nullptr);
+    KELForgetRemovedSource(FDataLink.get(), AComponent, Operation);
 }
 
 void TKELDBIndexLookup::Dispatch(TMessage& Message) {

@@ -1,10 +1,10 @@
 #include "data/KELTDBMemoView.h"
 
 #include "host/data/DataSet.h"
-#include "host/system/Sound.h"
 #include "host/user/VirtualKeys.h"
 #include "host/vcl/Application.h"
 #include "host/vcl/ControlMessages.h"
+#include "data/KELDataLinks.h"
 
 namespace tamarin {
 
@@ -37,20 +37,21 @@ void TKELDBMemo::Change() {
     inherited::Change();
 }
 
-bool TKELDBMemo::EditOrBeep() {
-    if (!ReadOnly() && FDataLink->Edit()) return true;
-    MessageBeep(0);
-    return false;
+void TKELDBMemo::SetDataSource(TDataSource* Value) { KELSetLinkSource(*this, *FDataLink, Value); }
+
+void TKELDBMemo::Notification(TComponent* AComponent, TOperation Operation) {
+    inherited::Notification(AComponent, Operation);
+    KELForgetRemovedSource(FDataLink.get(), AComponent, Operation);
 }
 
 void TKELDBMemo::KeyDown(WORD& Key, TShiftState Shift) {
-    if (Key == VK_DELETE && !EditOrBeep()) Key = 0;
+    if (Key == VK_DELETE && !KELEditOrBeep(*FDataLink, ReadOnly())) Key = 0;
     inherited::KeyDown(Key, Shift);
 }
 
 void TKELDBMemo::KeyPress(char32_t& Key) {
     const bool changesText = Key >= 32 || Key == 8 || Key == 13 || Key == 9;
-    if (changesText && !ReadOnly() && !EditOrBeep()) {
+    if (changesText && !ReadOnly() && !KELEditOrBeep(*FDataLink, false)) {
         Key = 0;
         return;
     }
@@ -62,7 +63,8 @@ void TKELDBMemo::Dispatch(TMessage& Message) {
         Message.Result = LRESULT(static_cast<TDataLink*>(FDataLink.get()));
         return;
     }
-    if ((Message.Msg == WM_CUT || Message.Msg == WM_PASTE) && !ReadOnly() && !EditOrBeep()) return;
+    const bool changesText = Message.Msg == WM_CUT || Message.Msg == WM_PASTE;
+    if (changesText && !ReadOnly() && !KELEditOrBeep(*FDataLink, false)) return;
     if (Message.Msg == CM_EXIT) FDataLink->UpdateRecord();
     inherited::Dispatch(Message);
 }
@@ -94,15 +96,12 @@ TKELDBMemoView::~TKELDBMemoView() {
 }
 
 void TKELDBMemoView::SetDataSource(TDataSource* Value) {
-    if (Value == FDataLink->DataSource()) return;
-    if (TDataSource* old = FDataLink->DataSource()) old->RemoveFreeNotification(this);
-    FDataLink->SetDataSource(Value);
-    if (Value) Value->FreeNotification(this);
+    KELSetLinkSource(*this, *FDataLink, Value);
 }
 
 void TKELDBMemoView::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
-    if (Operation == opRemove && FDataLink && AComponent == FDataLink->DataSource()) SetDataSource(nullptr);
+    KELForgetRemovedSource(FDataLink.get(), AComponent, Operation);
 }
 
 bool TKELDBMemoView::Execute() {

@@ -24,7 +24,7 @@ public:
     explicit TKELDBMemo(TComponent* AOwner);
     ~TKELDBMemo() override;
     TDataSource* DataSource() const { return FDataLink->DataSource(); }
-    void SetDataSource(TDataSource* Value) { FDataLink->SetDataSource(Value); }
+    void SetDataSource(TDataSource* Value);
     const std::string& DataField() const { return FDataLink->FieldName(); }
     void SetDataField(const std::string& Value) { FDataLink->SetFieldName(Value); }
     TFieldDataLink* DataLink() const { return FDataLink.get(); }
@@ -32,12 +32,12 @@ public:
     void Dispatch(TMessage& Message) override;
 
 protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void KeyPress(char32_t& Key) override;
     void Change() override;
 
 private:
-    bool EditOrBeep();
     void DataChange();
     std::unique_ptr<TFieldDataLink> FDataLink;
     bool FShowingField = false;

@@ -11,6 +11,7 @@
 #include "host/stdctrls/StdEdit.h"
 #include "host/stdctrls/StdLabel.h"
 #include "host/vcl/Application.h"
+#include "data/KELDataLinks.h"
 
 namespace tamarin {
 
@@ -117,7 +118,9 @@ void TSearchform::Search() {
     }
 }
 
-TAMARIN_REGISTER_CLASS(TSearchform) { published.redeclare("BorderIcons").Default(TBorderIcons{biSystemMenu, biMaximize}); }
+TAMARIN_REGISTER_CLASS(TSearchform) {
+    published.redeclare("BorderIcons").Default(TBorderIcons{biSystemMenu, biMaximize});
+}
 
 // ---- the component ---------------------------------------------------------------
 
@@ -131,15 +134,12 @@ TKELDBSearchForm::~TKELDBSearchForm() {
 }
 
 void TKELDBSearchForm::SetDataSource(TDataSource* Value) {
-    if (Value == FDataLink->DataSource()) return;
-    if (TDataSource* old = FDataLink->DataSource()) old->RemoveFreeNotification(this);
-    FDataLink->SetDataSource(Value);
-    if (Value) Value->FreeNotification(this);
+    KELSetLinkSource(*this, *FDataLink, Value);
 }
 
 void TKELDBSearchForm::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
-    if (Operation == opRemove && FDataLink && AComponent == FDataLink->DataSource()) SetDataSource(nullptr);
+    KELForgetRemovedSource(FDataLink.get(), AComponent, Operation);
 }
 
 void TKELDBSearchForm::Prepare(TSearchform& form) const {
