@@ -2,6 +2,7 @@
 #include "host/core/FormFiles.h"
 #include "host/stdctrls/StdEdit.h"
 #include "host/user/VirtualKeys.h"
+#include "host/vcl/Clipbrd.h"
 #include "tests/dbforms/DBFormsFixture.h"
 
 namespace tamarin::testing {
@@ -137,6 +138,35 @@ TEST_F(DBSpinEditTest, EscapeGivesTheFieldsValueBack) {
     EXPECT_EQ(FSpin->Text(), "40");
     FTable->Post();
     EXPECT_EQ(Stored("AGE", 1), TFieldValue(std::int64_t(40)));
+}
+
+TEST_F(DBSpinEditTest, PastingStartsTheEditAndANonNumberIsWrittenAsMinValue) {
+    Open();
+    GoTo(1);
+    FSpin->SetMinValue(3);
+    FSpin->SetFocus();
+    Pump();
+    FSpin->SelectAll();
+    Clipboard()->SetAsText("abc");
+    FSpin->PasteFromClipboard();
+    EXPECT_EQ(FTable->State(), dsEdit);
+    EXPECT_EQ(FSpin->Value(), 3);
+    Key(VK_TAB);
+    EXPECT_EQ(FSpin->Text(), "3");
+    FTable->Post();
+    EXPECT_EQ(Stored("AGE", 1), TFieldValue(std::int64_t(3)));
+
+    FTable->Close();
+    FTable->SetReadOnly(true);
+    FTable->Open();
+    GoTo(1);
+    FSpin->SetFocus();
+    Pump();
+    FSpin->SelectAll();
+    Clipboard()->SetAsText("12");
+    FSpin->PasteFromClipboard();
+    EXPECT_EQ(FSpin->Text(), "3");  // nothing to edit: the paste is refused
+    EXPECT_EQ(FTable->State(), dsBrowse);
 }
 
 TEST_F(DBSpinEditTest, FormFileRoundTrip) {
