@@ -14,7 +14,10 @@ TAMARIN_REGISTER_CLASS(TKELDBLabel) {
     published.add("Frame", &L::Frame, &L::SetFrame);
     published.add("FontBackground", &L::FontBackground, &L::SetFontBackground);
     published.add("Background", &L::Background, &L::SetBackground);
-    published.promote({"Caption", "Color", "Enabled", "FocusControl", "Font"});
+    // The caption is the current record's text while a field is bound: a
+    // form file keeps it only for a label without one.
+    published.promote("Caption").Stored(&L::CaptionStored);
+    published.promote({"Color", "Enabled", "FocusControl", "Font"});
     published.add("Font3D", &L::Font3D, &L::SetFont3D);
     published.add("DataField", &L::DataField, &L::SetDataField);
     published.add("DataSource", &L::DataSource, &L::SetDataSource);

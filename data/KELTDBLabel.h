@@ -23,6 +23,7 @@ public:
     TDataSource* DataSource() const { return FDataLink ? FDataLink->DataSource() : nullptr; }
     void SetDataSource(TDataSource* Value);
     const std::string& DataField() const { return FDataLink->FieldName(); }
+    bool CaptionStored() const { return DataField().empty(); }
     void SetDataField(const std::string& Value) { FDataLink->SetFieldName(Value); }
     TField* Field() const { return FDataLink->Field(); }
 
