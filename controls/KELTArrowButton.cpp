@@ -56,12 +56,7 @@ void TKELArrowButton::SetButtonRaise(int Value) {
 }
 
 void TKELArrowButton::SetBitmap(TBitmap* Value) {
-    if (Value != FBitmap.get()) {
-        if (Value)
-            FBitmap->Assign(Value);
-        else
-            FBitmap->SetSize(0, 0);
-    }
+    FBitmap->Assign(Value);  // nullptr empties it, itself leaves it
     Invalidate();
 }
 

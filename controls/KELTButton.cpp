@@ -57,12 +57,7 @@ void TKELButton::SetCaption(const std::string& Value) {
 }
 
 void TKELButton::SetBitmap(TBitmap* Value) {
-    if (Value != FBitmap.get()) {
-        if (Value)
-            FBitmap->Assign(Value);
-        else
-            FBitmap->SetSize(0, 0);
-    }
+    FBitmap->Assign(Value);  // nullptr empties it, itself leaves it
     Invalidate();
 }
 

@@ -25,9 +25,7 @@ TKELSlide::TKELSlide(TCollection* Collection) : TCollectionItem(Collection), FBi
 TKELSlide::~TKELSlide() = default;
 
 void TKELSlide::SetBitmap(TBitmap* Value) {
-    if (Value == FBitmap.get()) return;
-    if (Value) FBitmap->Assign(Value);
-    else FBitmap->SetSize(0, 0);
+    FBitmap->Assign(Value);  // nullptr empties it, itself leaves it
 }
 
 void TKELSlide::Assign(TPersistent* Source) {

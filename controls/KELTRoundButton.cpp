@@ -37,12 +37,7 @@ void TKELRoundButton::SetButtonType(TKELButtonType Value) {
 }
 
 void TKELRoundButton::SetBitmap(TBitmap* Value) {
-    if (Value != FBitmap.get()) {
-        if (Value)
-            FBitmap->Assign(Value);
-        else
-            FBitmap->SetSize(0, 0);
-    }
+    FBitmap->Assign(Value);  // nullptr empties it, itself leaves it
     Invalidate();
 }
 
