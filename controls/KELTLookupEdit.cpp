@@ -12,18 +12,6 @@
 
 namespace tamarin {
 
-namespace {
-
-int CharHeightOf(HDC dc, HGDIOBJ font) {
-    HGDIOBJ previous = SelectObject(dc, font);
-    TEXTMETRIC tm{};
-    GetTextMetricsA(dc, &tm);
-    SelectObject(dc, previous);
-    return int(tm.tmHeight);
-}
-
-}  // namespace
-
 // The published properties are offered here and shown, each in its own
 // order, by the plain and the data-aware lookup edit.
 TAMARIN_REGISTER_CLASS(TKELCustomLookupEdit) {
@@ -149,8 +137,8 @@ void TKELCustomLookupEdit::PlaceButton() {
 
 int TKELCustomLookupEdit::MinEditHeight() {
     HDC dc = GetDC(nullptr);
-    const int system = CharHeightOf(dc, GetStockObject(SYSTEM_FONT));
-    const int own = CharHeightOf(dc, Font()->Handle());
+    const int system = FontHeightOn(dc, GetStockObject(SYSTEM_FONT));
+    const int own = FontHeightOn(dc, Font()->Handle());
     ReleaseDC(nullptr, dc);
     return own + std::min(system, own) / 4 + 4 * GetSystemMetrics(SM_CYBORDER) + 1;
 }

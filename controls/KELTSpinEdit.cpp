@@ -20,14 +20,6 @@ namespace {
 // To the nearest integer, halves to the even neighbour.
 int RoundEven(double v) { return int(std::lrint(v)); }
 
-int TextHeightOf(HDC dc, HGDIOBJ font) {
-    HGDIOBJ previous = SelectObject(dc, font);
-    TEXTMETRIC tm{};
-    GetTextMetricsA(dc, &tm);
-    SelectObject(dc, previous);
-    return int(tm.tmHeight);
-}
-
 }  // namespace
 
 // ---- spin button -------------------------------------------------------------
@@ -338,7 +330,7 @@ void TKELCustomSpinEdit::CreateWnd() {
 
 int TKELCustomSpinEdit::MinHeight() {
     HDC dc = GetDC(nullptr);
-    const int system = TextHeightOf(dc, GetStockObject(SYSTEM_FONT));
+    const int system = FontHeightOn(dc, GetStockObject(SYSTEM_FONT));
     ReleaseDC(nullptr, dc);
     const int own = LineHeight();
     return own + std::min(system, own) / 4 + 4 * GetSystemMetrics(SM_CYBORDER);

@@ -274,6 +274,14 @@ BOOL GetTextMetricsA(HDC dc, TEXTMETRIC* tm) {
     return TRUE;
 }
 
+int FontHeightOn(HDC dc, HGDIOBJ font) {
+    HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRIC tm{};
+    GetTextMetricsA(dc, &tm);
+    SelectObject(dc, previous);
+    return int(tm.tmHeight);
+}
+
 int GetTextFaceA(HDC dc, int count, char* name) {
     TTextTarget t;
     if (!Prepare(dc, t, false)) return 0;

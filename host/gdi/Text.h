@@ -89,6 +89,8 @@ int DrawTextExA(HDC dc, const char* text, int count, TRect* rect, UINT format, D
 BOOL GetTextExtentPoint32A(HDC dc, const char* text, int count, TSize* size);
 BOOL GetTextExtentPointA(HDC dc, const char* text, int count, TSize* size);
 BOOL GetTextMetricsA(HDC dc, TEXTMETRIC* metrics);
+// The height (tmHeight) of font as dc measures it; dc keeps the font it had.
+int FontHeightOn(HDC dc, HGDIOBJ font);
 // Copies the family actually used for the DC's font (NUL-terminated, cut
 // to count bytes) and returns the bytes copied including the NUL; with a
 // null buffer returns the size needed. 0 on failure.
