@@ -111,7 +111,7 @@ TEST_F(InputTest, TheMousePassesThroughATransparentWindow) {
                                 100, 100, nullptr, nullptr, nullptr, nullptr);
     Pump();
     EXPECT_EQ(WindowFromPoint({120, 120}), child);
-    EXPECT_EQ(WindowFromPoint({150, 150}), beneath);
+    EXPECT_EQ(WindowFromPoint({170, 170}), beneath);
     Log().clear();
     Click(120, 120);
     Pump();
