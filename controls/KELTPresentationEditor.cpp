@@ -246,7 +246,6 @@ void TMultiptf::Buildform() {
         ComboBox1->SetItemIndex(-1);
         RadioGroup1->SetItemIndex(-1);
     }
-    Invalidate();
 }
 
 void TMultiptf::Button8Click() {

@@ -191,23 +191,10 @@ std::optional<MSG> CookMouse(TInputState& in, const TInputEvent& e) {
     TWindow* w = Find(s.Capture);
     int hit = HTCLIENT;
     if (!w) {
-        std::vector<TWindow*> skip;
-        for (int tries = 0; tries < 64; ++tries) {
-            w = WindowAt(e.Pt, skip);
-            if (!w) {
-                in.Under = nullptr;
-                CheckLeave(in);
-                return std::nullopt;
-            }
-            if (w->Style & WS_DISABLED) {
-                hit = HTERROR;
-                break;
-            }
-            const HWND h = w->Handle;
-            hit = int(SHORT(Send(w, WM_NCHITTEST, 0, PointToLParam(e.Pt))));
-            if (!(w = Find(h))) return std::nullopt;
-            if (hit != HTTRANSPARENT) break;
-            skip.push_back(w);
+        if (!(w = HitWindowAt(e.Pt, hit))) {
+            in.Under = nullptr;
+            CheckLeave(in);
+            return std::nullopt;
         }
         const HWND h = w->Handle;
         Send(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(hit, int(clientMsg)));

@@ -47,13 +47,18 @@ void Redraw(TWindow* w, TRegionData area, UINT flags) {
         if (flags & RDW_NOINTERNALPAINT) w->InternalPaint = false;
     }
     if (!IncludeChildren(w, flags) || area.Empty()) return;
+    // A parent that does not clip its children paints over all of their
+    // descendants in the area, also below a child that clips its own: every
+    // one of them must repaint after it.
+    UINT childFlags = flags & ~(RDW_UPDATENOW | RDW_ERASENOW);
+    if (flags & RDW_INVALIDATE) childFlags = (childFlags | RDW_ALLCHILDREN) & ~UINT(RDW_NOCHILDREN);
     for (TWindow* c : w->Children) {
         TRegionData inChild = TRegionData::Combine(area, TRegionData::FromRect(c->Rect), TRegionOp::And);
         if (inChild.Empty()) continue;
         // The parent's painting may cover the child's frame as well.
         if (flags & RDW_INVALIDATE) InvalidateFrame(c);
         inChild.Offset(-(c->Rect.Left + c->Client.Left), -(c->Rect.Top + c->Client.Top));
-        Redraw(c, std::move(inChild), flags & ~(RDW_UPDATENOW | RDW_ERASENOW));
+        Redraw(c, std::move(inChild), childFlags);
     }
 }
 

@@ -139,6 +139,11 @@ void Activate(TWindow* w, UINT how);
 // top-level window there and in it the deepest visible, enabled child;
 // windows in skip are passed over (HTTRANSPARENT).
 TWindow* WindowAt(TPoint screen, const std::vector<TWindow*>& skip);
+// The window the mouse at a screen point belongs to: WindowAt, passing over
+// every window whose WM_NCHITTEST answers HTTRANSPARENT. hit gets the answer
+// (HTERROR for a disabled window, which is not asked); nullptr when no
+// window is there or one went while answering.
+TWindow* HitWindowAt(TPoint screen, int& hit);
 // Focus change with WM_KILLFOCUS and WM_SETFOCUS, no checks (Focus.cpp).
 void ChangeFocus(HWND to);
 

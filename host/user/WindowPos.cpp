@@ -398,10 +398,29 @@ TWindow* WindowAt(TPoint p, const std::vector<TWindow*>& skip) {
     return nullptr;
 }
 
+TWindow* HitWindowAt(TPoint p, int& hit) {
+    std::vector<TWindow*> skip;
+    for (int tries = 0; tries < 64; ++tries) {
+        TWindow* w = WindowAt(p, skip);
+        if (!w) return nullptr;
+        if (w->Style & WS_DISABLED) {
+            hit = HTERROR;
+            return w;
+        }
+        const HWND h = w->Handle;
+        hit = int(SHORT(Send(w, WM_NCHITTEST, 0, PointToLParam(p))));
+        if (!(w = Find(h))) return nullptr;
+        if (hit != HTTRANSPARENT) return w;
+        skip.push_back(w);
+    }
+    return nullptr;
+}
+
 }  // namespace user_internal
 
 HWND WindowFromPoint(TPoint screen) {
-    TWindow* w = WindowAt(screen, {});
+    int hit = HTNOWHERE;
+    TWindow* w = HitWindowAt(screen, hit);
     return w ? w->Handle : nullptr;
 }
 

@@ -137,7 +137,8 @@ BOOL ScreenToClient(HWND hwnd, TPoint* point);
 // high word, 0 on failure.
 int MapWindowPoints(HWND from, HWND to, TPoint* points, UINT count);
 // The deepest visible window at a screen point; children that are disabled
-// are passed over (a click on them belongs to the parent).
+// are passed over (a click on them belongs to the parent), and so are
+// windows that answer WM_NCHITTEST with HTTRANSPARENT.
 HWND WindowFromPoint(TPoint screen);
 // The child of parent at a point of its client area (hidden and disabled
 // children included), parent itself when no child is there, nullptr outside.

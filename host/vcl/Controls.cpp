@@ -109,6 +109,7 @@ namespace {
 struct TMouseControls : TSessionEntry {
     TControl* Capture = nullptr;
     TControl* Under = nullptr;
+    TControl* LastPress = nullptr;  // the control the last press went to
 };
 
 TMouseControls& MouseControls() { return SessionEntry<TMouseControls>(); }
@@ -150,15 +151,43 @@ TControl* FindControlAtScreen(TPoint screen) {
     return found;
 }
 
+namespace {
+
+// Moving off every window makes no mouse message at all: the window under
+// the control asks to hear of the pointer leaving it (WM_MOUSELEAVE).
+void TrackLeaving(TControl* control) {
+    TWinControl* holder = control->IsWindowed() ? static_cast<TWinControl*>(control) : control->Parent();
+    if (!holder || !holder->HandleAllocated()) return;
+    TRACKMOUSEEVENT tme;
+    tme.dwFlags = TME_LEAVE;
+    tme.hwndTrack = holder->Handle();
+    TrackMouseEvent(&tme);
+}
+
+}  // namespace
+
 void UpdateMouseControl(TPoint screen) {
     TControl* now = FindControlAtScreen(screen);
     TControl* old = MouseControl();
     if (now == old) return;
     MouseControls().Under = now;
+    if (now) TrackLeaving(now);
     if (old) old->Perform(CM_MOUSELEAVE, 0, 0);
     // The handler may have freed or moved things; only enter what is still current.
     if (now && MouseControl() == now) now->Perform(CM_MOUSEENTER, 0, 0);
     if (TApplication* app = ApplicationInstance(); app && MouseControl() == now) app->MouseControlChanged(now);
+}
+
+void NoteMousePress(TControl* target, TMessage& m) {
+    constexpr UINT kToPress = WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+    switch (m.Msg) {
+        case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: break;
+        case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
+            if (MouseControls().LastPress != target) m.Msg -= kToPress;
+            break;
+        default: return;
+    }
+    MouseControls().LastPress = target;
 }
 
 TCustomForm* GetParentForm(TControl* control) {
@@ -177,6 +206,7 @@ TControl::~TControl() {
     BeginDestroy();
     if (MouseControls().Capture == this) SetCaptureControl(nullptr);
     if (MouseControls().Under == this) MouseControls().Under = nullptr;
+    if (MouseControls().LastPress == this) MouseControls().LastPress = nullptr;
     if (TApplication* app = ApplicationInstance()) app->ControlDestroyed(this);
     if (FParent) FParent->RemoveControl(this);
 }

@@ -299,5 +299,11 @@ TControl* MouseControl();
 void UpdateMouseControl(TPoint screen);
 // The deepest enabled or disabled visible control at a screen point.
 TControl* FindControlAtScreen(TPoint screen);
+// Notes a mouse press that target is about to get from its window. The
+// window's double click (m.Msg xBUTTONDBLCLK) is target's only when the
+// first press of the pair went to target too; otherwise m becomes the plain
+// press, so two quick clicks on neighbouring controls of one window are a
+// click on each.
+void NoteMousePress(TControl* target, TMessage& m);
 
 }  // namespace tamarin

@@ -54,6 +54,16 @@ bool THintWindow::IsHintMsg(const MSG& msg) const {
     }
 }
 
+// The mouse passes through a hint to whatever lies beneath it, so a hint
+// shown over another control never takes that control's press.
+void THintWindow::Dispatch(TMessage& Message) {
+    if (Message.Msg == WM_NCHITTEST) {
+        Message.Result = HTTRANSPARENT;
+        return;
+    }
+    TCustomControl::Dispatch(Message);
+}
+
 void THintWindow::ReleaseHandle() {
     FActive = false;
     DestroyHandle();

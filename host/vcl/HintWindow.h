@@ -18,6 +18,8 @@ public:
     void ReleaseHandle();
     bool Active() const { return FActive; }
 
+    void Dispatch(TMessage& Message) override;
+
 protected:
     void CreateParams(TCreateParams& Params) override;
     void Paint() override;

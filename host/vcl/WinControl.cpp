@@ -569,10 +569,10 @@ bool TWinControl::IsControlMouseMsg(TMessage& m) {
     TControl* cap = GetCaptureControl();
     if (cap) {
         if (cap->Parent() == this && !cap->IsWindowed()) target = cap;
-        else return false;
     } else {
         target = ControlAtPos({MsgX(m), MsgY(m)}, false);
     }
+    NoteMousePress(target ? target : this, m);
     if (!target) return false;
     TMessage forwarded = m;
     forwarded.LParam = MAKELPARAM(MsgX(m) - target->Left(), MsgY(m) - target->Top());
@@ -774,6 +774,10 @@ void TWinControl::WndProc(TMessage& Message) {
         ::tamarin::ClientToScreen(FHandle, &screen);
         UpdateMouseControl(screen);
         if (IsControlMouseMsg(Message)) return;
+    }
+    if (Message.Msg == WM_MOUSELEAVE) {
+        TPoint p;
+        if (GetCursorPos(&p)) UpdateMouseControl(p);
     }
     TControl::WndProc(Message);
 }

@@ -417,7 +417,6 @@ TEST_F(SlideEditorTest, AddsTypesMovesAndDeletesSlidesThroughItsControls) {
         movedUpTo = e->ListBox1->ItemIndex();
         e->ComboBox1->SetFocus();
         d.Keys("Down");
-        FClock.Advance(1000);  // apart from the first click, or the two make a double click
         Click(d, e->ArrowBtn2);
         movedDownTo = e->ListBox1->ItemIndex();
 

@@ -95,6 +95,31 @@ TEST_F(InputTest, CaptureKeepsTheMouseUntilReleased) {
     FreeObjectInstance(grab);
 }
 
+// A window that answers HTTRANSPARENT (a hint over a control) lets the
+// mouse through: input and WindowFromPoint both find the window beneath.
+TEST_F(InputTest, TheMousePassesThroughATransparentWindow) {
+    WNDCLASSA wc;
+    wc.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        Log().push_back({h, m, w, l});
+        return m == WM_NCHITTEST ? LRESULT(HTTRANSPARENT) : DefWindowProcA(h, m, w, l);
+    };
+    wc.lpszClassName = "SeeThrough";
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    HWND beneath = Popup(100, 100, 200, 200);
+    HWND child = Child(beneath, 10, 10, 50, 50);
+    HWND over = CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE, "SeeThrough", "", WS_POPUP | WS_VISIBLE, 100, 100,
+                                100, 100, nullptr, nullptr, nullptr, nullptr);
+    Pump();
+    EXPECT_EQ(WindowFromPoint({120, 120}), child);
+    EXPECT_EQ(WindowFromPoint({170, 170}), beneath);
+    Log().clear();
+    Click(120, 120);
+    Pump();
+    EXPECT_EQ(Of(child, WM_LBUTTONDOWN).size(), 1u);
+    EXPECT_EQ(Of(child, WM_LBUTTONUP).size(), 1u);
+    EXPECT_TRUE(Names(over, {WM_LBUTTONDOWN, WM_NCLBUTTONDOWN, WM_LBUTTONUP}).empty());
+}
+
 TEST_F(InputTest, DoubleClicksByTimeDistanceAndClassStyle) {
     HWND dbl = Popup(0, 0, 100, 100);
     HWND plain = Popup(200, 0, 100, 100, 0, "Plain");

@@ -149,6 +149,18 @@ TEST_F(PaintTest, ChildrenClipAndRepaintAfterTheirParent) {
     EXPECT_EQ(Log().front().Window, plain);
     EXPECT_EQ(Of(c2, WM_PAINT).size(), 1u);
     EXPECT_EQ(Count(CaptureWindowPixels(plain, false), kBlue), 400);
+    // Its painting covers the children of a child that clips its own
+    // children as well: they repaint too.
+    HWND middle = Painted(plain, 40, 40, 50, 50, kRed, WS_CLIPCHILDREN);
+    HWND grandchild = Painted(middle, 10, 10, 20, 20, kBlue);
+    Pump();
+    Log().clear();
+    InvalidateRect(plain, nullptr, TRUE);
+    Pump();
+    EXPECT_EQ(Of(grandchild, WM_PAINT).size(), 1u);
+    const TSurface px = CaptureWindowPixels(plain, false);
+    EXPECT_EQ(Count(px, kBlue, {50, 50, 70, 70}), 400);
+    EXPECT_EQ(Count(px, kRed), 50 * 50 - 400);
 }
 
 TEST_F(PaintTest, ClipSiblingsKeepsTheSiblingAbove) {

@@ -53,6 +53,35 @@ TEST_F(ControlsTest, MouseOrderCaptureClickAndDoubleClick) {
     }
 }
 
+// The window pairs two quick presses close together into a double click;
+// when they went to different controls of that window, each of them was
+// clicked once.
+TEST_F(ControlsTest, QuickPressesOnNeighbouringControlsAreAClickOnEach) {
+    auto* right = Add<TTestShape>(FBox, "Right", 50, 20, 30, 30);  // touches Shape's right edge
+    Pump();
+    struct TCase {
+        TControl* First;
+        TPoint FirstAt;
+        TControl* Second;
+        TPoint SecondAt;
+    };
+    const TCase cases[] = {
+        {FShape, {29, 5}, right, {0, 5}},
+        {right, {0, 5}, FShape, {29, 5}},
+        {FShape, {5, 0}, FBox, {25, 19}},  // Shape, then the box just above it
+        {FBox, {25, 19}, FShape, {5, 0}},
+    };
+    for (const TCase& c : cases) {
+        const std::string first = c.First->Name(), second = c.Second->Name();
+        SCOPED_TRACE(first + " then " + second);
+        Events().clear();
+        ClickAt(c.First, c.FirstAt.x, c.FirstAt.y);
+        ClickAt(c.Second, c.SecondAt.x, c.SecondAt.y);
+        EXPECT_EQ(Only("Click"), (Strings{first + ":Click", second + ":Click"}));
+        FClock.Advance(1000);
+    }
+}
+
 TEST_F(ControlsTest, MouseEnterAndLeaveFollowTheMouseAlsoWhileCaptured) {
     auto* other = Put<TTestShape>("Other", 150, 10, 40, 40);
     Pump();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -226,6 +227,64 @@ TEST_F(FormsTest, HintShowsAfterThePauseAndHidesOnInput) {
     EXPECT_EQ(FApp->HintWindow()->Caption(), "Press me");
     Press(box, 5, 5);
     EXPECT_FALSE(FApp->HintWindow()->Active());
+}
+
+class HintLeaveTest : public VclTest {
+protected:
+    TForm* FHintForm = NewForm();
+    TTestBox* FBox = Add<TTestBox>(FHintForm, "Box", 10, 10, 50, 50);
+    TTestBox* FBelow = Add<TTestBox>(FHintForm, "Below", 10, 62, 50, 50);
+
+    void SetUp() override {
+        FBox->SetHint("Press me");
+        FBox->SetShowHint(true);
+        FHintForm->Show();
+        Pump();
+    }
+    // Rests the mouse on the box until its hint shows.
+    void ShowHint() {
+        MoveTo(FBox, 5, 45);
+        FClock.Advance(FApp->HintPause());
+        Pump();
+        ASSERT_NE(FApp->HintWindow(), nullptr);
+        ASSERT_TRUE(FApp->HintWindow()->Active());
+    }
+};
+
+// No window is under the mouse there, so no mouse message says it left.
+TEST_F(HintLeaveTest, TheHintGoesWhenTheMouseLeavesForTheBareScreen) {
+    ShowHint();
+    Events().clear();
+    InjectMouseMove(900, 700);
+    Pump();
+    EXPECT_FALSE(FApp->HintWindow()->Active());
+    Strings crossings;
+    for (const std::string& e : Events())
+        if (e.ends_with(":enter") || e.ends_with(":leave")) crossings.push_back(e);
+    EXPECT_EQ(crossings, (Strings{"Box:leave"}));
+    EXPECT_EQ(FApp->Hint(), "");
+    // Back on the box, the hint comes again after the pause.
+    MoveTo(FBox, 5, 5);
+    FClock.Advance(FApp->HintPause());
+    Pump();
+    EXPECT_TRUE(FApp->HintWindow()->Active());
+}
+
+// The hint shows below the mouse, over the control beneath the box: a press
+// straight down from where the mouse rested lands on the hint.
+TEST_F(HintLeaveTest, AHintOverAnotherControlLetsItsPressThrough) {
+    ShowHint();
+    TRect hint;
+    GetWindowRect(FApp->HintWindow()->Handle(), &hint);
+    const TPoint at{hint.Left, hint.Top + 4};  // on the hint's border, the mouse's column
+    EXPECT_EQ(FindControlAtScreen(at), FBelow);
+    Events().clear();
+    InjectMouseMove(at.x, at.y);
+    InjectMouseDown(TInputButton::Left, at.x, at.y);
+    InjectMouseUp(TInputButton::Left, at.x, at.y);
+    Pump();
+    EXPECT_FALSE(FApp->HintWindow()->Active());
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "Below:Click"), 1);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "host/stdctrls/PageControl.h"
 
 #include "host/core/FormFiles.h"
+#include "host/stdctrls/StdButtons.h"
 #include "tests/support/CodeHandlers.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/PixelProbe.h"
+#include "tests/support/SamePixels.h"
 #include "tests/vcl/TestControls.h"
 
 namespace tamarin::testing {
@@ -152,6 +154,25 @@ TEST_F(PageControlTest, SelectedTabIsRaisedAndJoinedToTheFrame) {
     TPixelProbe probe(FForm);
     EXPECT_TRUE(probe.Ink({10 + other.Left + 2, 10 + other.Top + 2, 10 + other.Right - 2, 10 + other.Bottom - 1},
                           clBtnFace));
+}
+
+// The page control paints its whole frame when the focus leaves it; every
+// control on the page, also those inside a control of the page, must paint
+// again after it.
+TEST_F(PageControlTest, ControlsOnThePageShowWholeAfterTheFocusLeavesThePageControl) {
+    auto* group = Add<TRadioGroup>(FSheet[0], "Group", 80, 10, 120, 90);
+    group->SetCaption("Style");
+    for (const char* item : {"Empty", "Text", "Bitmap"}) group->Items()->Add(item);
+    auto* button = Add<TButton>(FSheet[0], "Button", 10, 60, 60, 24);
+    button->SetCaption("Add");
+    Pump();
+    ClickTab(0);
+    ASSERT_TRUE(FPages->Focused());
+    ClickAt(button, 30, 12);
+    ASSERT_TRUE(button->Focused());
+    const TSurface shown = FBackend.CaptureForm(FForm);
+    RedrawWindow(FForm->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_TRUE(SamePixels(shown, FBackend.CaptureForm(FForm)));
 }
 
 TEST_F(PageControlTest, TabsThatDoNotFitScrollOrWrap) {
