@@ -1,8 +1,8 @@
 #include "data/KELTDBSearchForm.h"
 
-#include "data/KELDBTableGrid.h"
 #include "host/core/Exceptions.h"
 #include "host/data/Table.h"
+#include "host/dbctrls/DBGrid.h"
 #include "host/dialogs/MessageDialogs.h"
 #include "host/stdctrls/Buttons.h"
 #include "host/stdctrls/ExtImage.h"
@@ -89,11 +89,18 @@ TSearchform::TSearchform(TComponent* AOwner) : TForm(AOwner) {
     BtnSearch->SetEnabled(false);
     BtnSearch->OnClick = [this](TObject*) { Search(); };
 
-    Grid = new TKELDBTableGrid(this);
+    Grid = new TDBGrid(this);
     Grid->SetName("Grid");
     Grid->SetParent(this);
     Grid->SetAlign(alClient);
+    ShapeGrid(*Grid);
     Grid->OnDblClick = [this](TObject*) { Pick(); };
+}
+
+void TSearchform::ShapeGrid(TDBGrid& grid) {
+    grid.SetReadOnly(true);
+    grid.SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect,
+                     dgAlwaysShowSelection});
 }
 
 void TSearchform::SetDataSource(TDataSource* source) {
@@ -158,7 +165,6 @@ void TKELDBSearchForm::Prepare(TSearchform& form) const {
                             static_cast<TControl*>(form.IndexLabel), static_cast<TControl*>(form.ValueLabel),
                             static_cast<TControl*>(form.ValueEdit), static_cast<TControl*>(form.Grid)})
             c->Font()->SetName(FFormFonts);
-        form.Grid->TitleFont()->SetName(FFormFonts);
     }
     form.SetPosition(FFormPosition);
     form.SetCaption(FFormCaption);

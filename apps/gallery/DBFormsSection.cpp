@@ -8,12 +8,13 @@
 
 #include "apps/gallery/Gallery.h"
 #include "apps/gallery/GalleryBuild.h"
-#include "data/KELDBTableGrid.h"
+#include "data/KELTDBSearchForm.h"
 #include "data/KELTDBDatePicker.h"
 #include "data/KELTDBImageView.h"
 #include "data/KELTDBIndexLookup.h"
 #include "data/KELTDBMemoView.h"
 #include "data/KELTDBSpinEdit.h"
+#include "host/dbctrls/DBGrid.h"
 #include "host/backend/headless/HeadlessBackend.h"
 #include "host/data/ExampleDatabase.h"
 #include "host/data/Table.h"
@@ -79,8 +80,9 @@ void BuildDBForms(TForm& form, TWinControl& area) {
     picker->SetDataField("SINCE");
 
     Note(form, &area, 0, 48, "TKELDBSearchForm's grid of the table, by the chosen index");
-    auto* grid = Put<TKELDBTableGrid>(form, &area, 0, 64, 470, 170);
+    auto* grid = Put<TDBGrid>(form, &area, 0, 64, 470, 170);
     grid->SetName("SearchGrid");
+    TSearchform::ShapeGrid(*grid);
     grid->SetDataSource(customers);
 
     Note(form, &area, 0, 244, "The viewers' picture and memo of the current record");
