@@ -4,50 +4,22 @@
 // Viewer"), editable unless Readonly. When the window closes, a changed
 // memo is posted; an edit the viewer started without a change is cancelled,
 // and an edit that was pending before it opened is left as it is.
-//
-// TKELDBMemo is the memo in it: typing asks the link to edit the record (a
-// refused key beeps), and its text goes into the field when the record is
-// updated.
+// The memo in it is a TDBMemo.
 #include <memory>
 #include <string>
 
 #include "data/KELDBViewForm.h"
 #include "foundation/KELClasses.h"
 #include "host/data/FieldDataLink.h"
-#include "host/stdctrls/Memo.h"
+#include "host/dbctrls/DBMemo.h"
 
 namespace tamarin {
-
-class TKELDBMemo : public TMemo {
-    TAMARIN_CLASS(TKELDBMemo, TMemo)
-public:
-    explicit TKELDBMemo(TComponent* AOwner);
-    ~TKELDBMemo() override;
-    TDataSource* DataSource() const { return FDataLink->DataSource(); }
-    void SetDataSource(TDataSource* Value);
-    const std::string& DataField() const { return FDataLink->FieldName(); }
-    void SetDataField(const std::string& Value) { FDataLink->SetFieldName(Value); }
-    TFieldDataLink* DataLink() const { return FDataLink.get(); }
-
-    void Dispatch(TMessage& Message) override;
-
-protected:
-    void Notification(TComponent* AComponent, TOperation Operation) override;
-    void KeyDown(WORD& Key, TShiftState Shift) override;
-    void KeyPress(char32_t& Key) override;
-    void Change() override;
-
-private:
-    void DataChange();
-    std::unique_ptr<TFieldDataLink> FDataLink;
-    bool FShowingField = false;
-};
 
 class TKELMemoViewForm : public TKELDBViewForm {
     TAMARIN_CLASS(TKELMemoViewForm, TKELDBViewForm)
 public:
     explicit TKELMemoViewForm(TComponent* AOwner);
-    TKELDBMemo* Memo = nullptr;
+    TDBMemo* Memo = nullptr;
 };
 
 class TKELDBMemoView : public TKELExecComponent {

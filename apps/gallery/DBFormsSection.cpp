@@ -15,6 +15,8 @@
 #include "data/KELTDBMemoView.h"
 #include "data/KELTDBSpinEdit.h"
 #include "host/dbctrls/DBGrid.h"
+#include "host/dbctrls/DBImage.h"
+#include "host/dbctrls/DBMemo.h"
 #include "host/backend/headless/HeadlessBackend.h"
 #include "host/data/ExampleDatabase.h"
 #include "host/data/Table.h"
@@ -86,10 +88,12 @@ void BuildDBForms(TForm& form, TWinControl& area) {
     grid->SetDataSource(customers);
 
     Note(form, &area, 0, 244, "The viewers' picture and memo of the current record");
-    auto* image = Put<TKELDBImage>(form, &area, 0, 262, 56, 56);
+    auto* image = Put<TDBImage>(form, &area, 0, 262, 56, 56);
     image->SetDataSource(pictures);
     image->SetDataField("PICTURE");
-    auto* memo = Put<TKELDBMemo>(form, &area, 70, 262, 400, 56);
+    image->SetBorderStyle(bsNone);
+    image->SetReadOnly(true);
+    auto* memo = Put<TDBMemo>(form, &area, 70, 262, 400, 56);
     memo->SetDataSource(customers);
     memo->SetDataField("NOTES");
 }
