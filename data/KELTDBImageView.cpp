@@ -2,7 +2,6 @@
 
 #include "host/dbctrls/DBImage.h"
 #include "host/vcl/Application.h"
-#include "data/KELDataLinks.h"
 
 namespace tamarin {
 
@@ -27,12 +26,7 @@ TKELDBImageView::~TKELDBImageView() {
 }
 
 void TKELDBImageView::SetDataSource(TDataSource* Value) {
-    KELSetLinkSource(*this, *FDataLink, Value);
-}
-
-void TKELDBImageView::Notification(TComponent* AComponent, TOperation Operation) {
-    inherited::Notification(AComponent, Operation);
-    KELForgetRemovedSource(FDataLink.get(), AComponent, Operation);
+    FDataLink->SetDataSource(Value);
 }
 
 bool TKELDBImageView::Execute() {

@@ -37,9 +37,6 @@ public:
     // The window while Execute shows it (nullptr otherwise).
     TKELImageViewForm* Form() const { return FForm; }
 
-protected:
-    void Notification(TComponent* AComponent, TOperation Operation) override;
-
 private:
     std::string FFormCaption;
     std::unique_ptr<TFieldDataLink> FDataLink;

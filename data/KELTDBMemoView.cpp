@@ -4,7 +4,6 @@
 #include "host/data/Fields.h"
 #include "host/dbctrls/DBMemo.h"
 #include "host/vcl/Application.h"
-#include "data/KELDataLinks.h"
 
 namespace tamarin {
 
@@ -30,12 +29,7 @@ TKELDBMemoView::~TKELDBMemoView() {
 }
 
 void TKELDBMemoView::SetDataSource(TDataSource* Value) {
-    KELSetLinkSource(*this, *FDataLink, Value);
-}
-
-void TKELDBMemoView::Notification(TComponent* AComponent, TOperation Operation) {
-    inherited::Notification(AComponent, Operation);
-    KELForgetRemovedSource(FDataLink.get(), AComponent, Operation);
+    FDataLink->SetDataSource(Value);
 }
 
 bool TKELDBMemoView::Execute() {

@@ -42,9 +42,6 @@ public:
     // The window while Execute shows it (nullptr otherwise).
     TKELMemoViewForm* Form() const { return FForm; }
 
-protected:
-    void Notification(TComponent* AComponent, TOperation Operation) override;
-
 private:
     bool FReadonly = false;
     std::string FFormCaption;

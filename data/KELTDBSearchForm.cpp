@@ -11,7 +11,6 @@
 #include "host/stdctrls/StdEdit.h"
 #include "host/stdctrls/StdLabel.h"
 #include "host/vcl/Application.h"
-#include "data/KELDataLinks.h"
 
 namespace tamarin {
 
@@ -141,12 +140,7 @@ TKELDBSearchForm::~TKELDBSearchForm() {
 }
 
 void TKELDBSearchForm::SetDataSource(TDataSource* Value) {
-    KELSetLinkSource(*this, *FDataLink, Value);
-}
-
-void TKELDBSearchForm::Notification(TComponent* AComponent, TOperation Operation) {
-    inherited::Notification(AComponent, Operation);
-    KELForgetRemovedSource(FDataLink.get(), AComponent, Operation);
+    FDataLink->SetDataSource(Value);
 }
 
 void TKELDBSearchForm::Prepare(TSearchform& form) const {

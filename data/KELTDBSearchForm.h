@@ -114,9 +114,6 @@ public:
     // The dialog while Execute shows it (nullptr otherwise).
     TSearchform* Dialog() const { return FDialog; }
 
-protected:
-    void Notification(TComponent* AComponent, TOperation Operation) override;
-
 private:
     // Sets up the dialog from the properties.
     void Prepare(TSearchform& form) const;

@@ -2,6 +2,7 @@
 
 #include "host/data/DataSource.h"
 #include "host/data/Fields.h"
+#include "host/dbctrls/DataLinkAnswer.h"
 
 namespace tamarin {
 
@@ -41,7 +42,7 @@ bool TDBEdit::EditCanModify() { return FEditing->BeforeChange(); }
 
 void TDBEdit::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case CM_GETDATALINK: Message.Result = FEditing->DataLinkResult(); return;
+        case CM_GETDATALINK: Message.Result = DataLinkAnswer(FEditing->Link()); return;
         case WM_CUT:
         case WM_PASTE:
         case WM_CLEAR:

@@ -2,6 +2,7 @@
 
 #include "host/core/StrUtils.h"
 #include "host/data/DataSet.h"
+#include "host/dbctrls/DataLinkSteps.h"
 #include "host/system/Sound.h"
 #include "host/user/Input.h"
 
@@ -81,13 +82,7 @@ void TDBEditing::KeyPress(char32_t& key) {
 }
 
 void TDBEditing::Exit() {
-    try {
-        FLink.UpdateRecord();
-    } catch (...) {
-        FEdit.SelectAll();
-        if (FEdit.CanFocus()) FEdit.SetFocus();
-        throw;
-    }
+    UpdateRecordOrStay(FLink, FEdit);
     ShowField();
 }
 

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "host/data/FieldDataLink.h"
-#include "host/dbctrls/DataLinkAnswer.h"
 #include "host/stdctrls/StdEdit.h"
 
 namespace tamarin {
@@ -55,8 +54,6 @@ public:
     bool BeforeChange() { return EditForKey(); }
     // Leaving the edit writes its text back; a refused text keeps the focus.
     void Exit();
-    // The answer to CM_GETDATALINK.
-    LRESULT DataLinkResult() { return DataLinkAnswer(FLink); }
 
 private:
     void UpdateReadOnly();

@@ -2,6 +2,7 @@
 
 #include "host/data/DataSource.h"
 #include "host/data/Fields.h"
+#include "host/dbctrls/DataLinkAnswer.h"
 
 namespace tamarin {
 
@@ -44,7 +45,7 @@ void TDBMemo::KeyPress(char32_t& Key) {
 
 void TDBMemo::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case CM_GETDATALINK: Message.Result = FEditing->DataLinkResult(); return;
+        case CM_GETDATALINK: Message.Result = DataLinkAnswer(FEditing->Link()); return;
         case WM_CUT:
         case WM_PASTE:
         case WM_CLEAR:
