@@ -17,31 +17,11 @@ TKELImageViewForm::TKELImageViewForm(TComponent* AOwner)
 
 TAMARIN_REGISTER_CLASS(TKELImageViewForm) {}
 
-TKELDBImageView::TKELDBImageView(TComponent* AOwner)
-    : TKELExecComponent(AOwner), FDataLink(std::make_unique<TFieldDataLink>()) {}
-
-TKELDBImageView::~TKELDBImageView() {
-    FDataLink.reset();
-    BeginDestroy();
-}
-
-void TKELDBImageView::SetDataSource(TDataSource* Value) {
-    FDataLink->SetDataSource(Value);
-}
-
 bool TKELDBImageView::Execute() {
     std::unique_ptr<TKELImageViewForm> form(new TKELImageViewForm(Application));
-    form->SetCaption(KELViewerCaption(FFormCaption, DataSource(), DataField()));
     form->Image->SetDataSource(DataSource());
     form->Image->SetDataField(DataField());
-    FForm = form.get();
-    try {
-        form->ShowModal();
-    } catch (...) {
-        FForm = nullptr;
-        throw;
-    }
-    FForm = nullptr;
+    ShowViewer(*form);
     return true;
 }
 

@@ -20,46 +20,26 @@ TAMARIN_REGISTER_CLASS(TKELMemoViewForm) {}
 
 // ---- the component ----------------------------------------------------------------
 
-TKELDBMemoView::TKELDBMemoView(TComponent* AOwner)
-    : TKELExecComponent(AOwner), FDataLink(std::make_unique<TFieldDataLink>()) {}
-
-TKELDBMemoView::~TKELDBMemoView() {
-    FDataLink.reset();
-    BeginDestroy();
-}
-
-void TKELDBMemoView::SetDataSource(TDataSource* Value) {
-    FDataLink->SetDataSource(Value);
-}
-
 bool TKELDBMemoView::Execute() {
     std::unique_ptr<TKELMemoViewForm> form(new TKELMemoViewForm(Application));
-    form->SetCaption(KELViewerCaption(FFormCaption, DataSource(), DataField()));
     form->Memo->SetReadOnly(FReadonly);
-    TDataSet* data = FDataLink->Active() ? FDataLink->DataSet() : nullptr;
+    TDataSet* data = Link().Active() ? Link().DataSet() : nullptr;
     const bool editingBefore = data && (data->State() == dsEdit || data->State() == dsInsert);
     form->Memo->SetDataSource(DataSource());
     form->Memo->SetDataField(DataField());
     TFieldDataLink& link = form->Memo->DataLink();
     const std::string before = link.Field() ? link.Field()->AsString() : std::string();
-    FForm = form.get();
-    try {
-        form->ShowModal();
-        // Text typed since the memo was last left is not in the field yet.
-        if (link.IsModified() && link.Editing()) link.UpdateRecord();
-        const bool editingNow = data && data->Active() && (data->State() == dsEdit || data->State() == dsInsert);
-        TField* field = link.Field();
-        if (editingNow && field && field->AsString() != before) {
-            data->Post();
-        } else if (editingNow && !editingBefore) {
-            // The viewer's own edit, begun by a key that changed nothing.
-            data->Cancel();
-        }
-    } catch (...) {
-        FForm = nullptr;
-        throw;
+    ShowViewer(*form);
+    // Text typed since the memo was last left is not in the field yet.
+    if (link.IsModified() && link.Editing()) link.UpdateRecord();
+    const bool editingNow = data && data->Active() && (data->State() == dsEdit || data->State() == dsInsert);
+    TField* field = link.Field();
+    if (editingNow && field && field->AsString() != before) {
+        data->Post();
+    } else if (editingNow && !editingBefore) {
+        // The viewer's own edit, begun by a key that changed nothing.
+        data->Cancel();
     }
-    FForm = nullptr;
     return true;
 }
 

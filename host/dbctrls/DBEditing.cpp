@@ -2,6 +2,7 @@
 
 #include "host/core/StrUtils.h"
 #include "host/data/DataSet.h"
+#include "host/dbctrls/DataLinkAnswer.h"
 #include "host/dbctrls/DataLinkSteps.h"
 #include "host/system/Sound.h"
 #include "host/user/Input.h"
@@ -84,6 +85,24 @@ void TDBEditing::KeyPress(char32_t& key) {
 void TDBEditing::Exit() {
     UpdateRecordOrStay(FLink, FEdit);
     ShowField();
+}
+
+void TDBEditing::Dispatch(TMessage& message, const std::function<void(TMessage&)>& inherited) {
+    switch (message.Msg) {
+        case CM_GETDATALINK: message.Result = DataLinkAnswer(FLink); return;
+        case WM_CUT:
+        case WM_PASTE:
+        case WM_CLEAR:
+        case WM_UNDO:
+            BeforeChange();
+            break;
+        case CM_EXIT:
+            inherited(message);
+            Exit();
+            return;
+        default: break;
+    }
+    inherited(message);
 }
 
 }  // namespace tamarin
