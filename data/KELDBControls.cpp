@@ -4,10 +4,11 @@
 
 #include "host/core/StrUtils.h"
 #include "host/data/DataSet.h"
+#include "host/dbctrls/DataLinkAnswer.h"
+#include "host/dbctrls/DataLinkSteps.h"
 #include "host/system/Sound.h"
 #include "host/user/VirtualKeys.h"
 #include "host/vcl/ControlMessages.h"
-#include "data/KELDataLinks.h"
 
 namespace tamarin {
 
@@ -25,12 +26,7 @@ TKELDBCustomSpinEdit::~TKELDBCustomSpinEdit() {
 }
 
 void TKELDBCustomSpinEdit::SetDataSource(TDataSource* Value) {
-    KELSetLinkSource(*this, *FDataLink, Value);
-}
-
-void TKELDBCustomSpinEdit::Notification(TComponent* AComponent, TOperation Operation) {
-    inherited::Notification(AComponent, Operation);
-    KELForgetRemovedSource(FDataLink.get(), AComponent, Operation);
+    FDataLink->SetDataSource(Value);
 }
 
 void TKELDBCustomSpinEdit::DataChange() {
@@ -77,10 +73,10 @@ void TKELDBCustomSpinEdit::DownClick(TObject*) {
 
 void TKELDBCustomSpinEdit::KeyDown(WORD& Key, TShiftState Shift) {
     if (Key == VK_PRIOR || Key == VK_NEXT) {
-        if (!ReadOnly() && KELEditOrBeep(*FDataLink, false))
+        if (!ReadOnly() && EditOrBeep(*FDataLink, false))
             StepBy(Key == VK_PRIOR ? std::int64_t(MultipleLineSize()) : -std::int64_t(MultipleLineSize()));
         Key = 0;
-    } else if (Key == VK_DELETE && !KELEditOrBeep(*FDataLink, ReadOnly())) {
+    } else if (Key == VK_DELETE && !EditOrBeep(*FDataLink, ReadOnly())) {
         Key = 0;
     }
     inherited::KeyDown(Key, Shift);
@@ -96,7 +92,7 @@ void TKELDBCustomSpinEdit::KeyPress(char32_t& Key) {
     // A character that changes the text (digits, signs, backspace) needs an
     // edit of the record first.
     const bool changesText = Key >= 32 || Key == 8;
-    if (changesText && IsValidChar(Key) && !KELEditOrBeep(*FDataLink, ReadOnly())) {
+    if (changesText && IsValidChar(Key) && !EditOrBeep(*FDataLink, ReadOnly())) {
         Key = 0;
         return;
     }
@@ -106,12 +102,12 @@ void TKELDBCustomSpinEdit::KeyPress(char32_t& Key) {
 void TKELDBCustomSpinEdit::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
         case CM_GETDATALINK:
-            Message.Result = LRESULT(static_cast<TDataLink*>(FDataLink.get()));
+            Message.Result = DataLinkAnswer(*FDataLink);
             return;
         case WM_CUT:
         case WM_PASTE:
             if (!CutandPaste() || ReadOnly()) return;
-            if (!KELEditOrBeep(*FDataLink, ReadOnly())) return;
+            if (!EditOrBeep(*FDataLink, ReadOnly())) return;
             break;
         case CM_EXIT: {
             TCustomEdit::Dispatch(Message);
@@ -121,13 +117,7 @@ void TKELDBCustomSpinEdit::Dispatch(TMessage& Message) {
             const bool editing = !FDataLink->Field() || FDataLink->Editing();
             if (editing && !Text().empty() && (!TryStrToInt(Text(), shown) || CheckValue(shown) != shown))
                 SetValue(Value());
-            try {
-                FDataLink->UpdateRecord();
-            } catch (...) {
-                SelectAll();
-                SetFocus();
-                throw;
-            }
+            UpdateRecordOrStay(*FDataLink, *this);
             return;
         }
         default: break;

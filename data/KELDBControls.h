@@ -41,7 +41,6 @@ protected:
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void KeyPress(char32_t& Key) override;
     void Change() override;
-    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     // The dataset is editing and the control may write.

@@ -43,4 +43,26 @@ std::string KELViewerCaption(const std::string& formCaption, TDataSource* source
     return "Viewing " + (field ? field->DisplayLabel() : std::string());
 }
 
+TKELDBFieldViewer::TKELDBFieldViewer(TComponent* AOwner)
+    : TKELExecComponent(AOwner), FDataLink(std::make_unique<TFieldDataLink>()) {}
+
+TKELDBFieldViewer::~TKELDBFieldViewer() {
+    FDataLink.reset();
+    BeginDestroy();
+}
+
+void TKELDBFieldViewer::ShowViewer(TKELDBViewForm& form) {
+    form.SetCaption(KELViewerCaption(FFormCaption, DataSource(), DataField()));
+    FForm = &form;
+    try {
+        form.ShowModal();
+    } catch (...) {
+        FForm = nullptr;
+        throw;
+    }
+    FForm = nullptr;
+}
+
+TAMARIN_REGISTER_CLASS(TKELDBFieldViewer) {}
+
 }  // namespace tamarin

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "host/data/DataSet.h"
+#include "host/dbctrls/DataLinkAnswer.h"
+#include "host/dbctrls/DataLinkSteps.h"
 #include "host/vcl/ControlMessages.h"
-#include "data/KELDataLinks.h"
 
 namespace tamarin {
 
@@ -22,12 +23,7 @@ TKELDBDatePicker::~TKELDBDatePicker() {
 }
 
 void TKELDBDatePicker::SetDataSource(TDataSource* Value) {
-    KELSetLinkSource(*this, *FDataLink, Value);
-}
-
-void TKELDBDatePicker::Notification(TComponent* AComponent, TOperation Operation) {
-    inherited::Notification(AComponent, Operation);
-    KELForgetRemovedSource(FDataLink.get(), AComponent, Operation);
+    FDataLink->SetDataSource(Value);
 }
 
 void TKELDBDatePicker::DataChange() {
@@ -60,17 +56,10 @@ void TKELDBDatePicker::Change() {
 
 void TKELDBDatePicker::Dispatch(TMessage& Message) {
     if (Message.Msg == CM_GETDATALINK) {
-        Message.Result = LRESULT(static_cast<TDataLink*>(FDataLink.get()));
+        Message.Result = DataLinkAnswer(*FDataLink);
         return;
     }
-    if (Message.Msg == CM_EXIT) {
-        try {
-            FDataLink->UpdateRecord();
-        } catch (...) {
-            SetFocus();
-            throw;
-        }
-    }
+    if (Message.Msg == CM_EXIT) UpdateRecordOrStay(*FDataLink, *this);
     inherited::Dispatch(Message);
 }
 

@@ -32,7 +32,6 @@ public:
 
 protected:
     void Change() override;
-    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     void DataChange();

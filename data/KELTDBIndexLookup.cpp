@@ -3,7 +3,6 @@
 #include "host/core/StrUtils.h"
 #include "host/data/Table.h"
 #include "host/vcl/ControlMessages.h"
-#include "data/KELDataLinks.h"
 
 namespace tamarin {
 
@@ -27,7 +26,7 @@ TKELDBIndexLookup::~TKELDBIndexLookup() {
 }
 
 void TKELDBIndexLookup::SetDataSource(TDataSource* Value) {
-    KELSetLinkSource(*this, *FDataLink, Value);
+    FDataLink->SetDataSource(Value);
     if (!Loading()) Refresh();
 }
 
@@ -154,11 +153,6 @@ void TKELDBIndexLookup::Change() {
 void TKELDBIndexLookup::Select() {
     ApplySelectedIndex();
     inherited::Select();
-}
-
-void TKELDBIndexLookup::Notification(TComponent* AComponent, TOperation Operation) {
-    inherited::Notification(AComponent, Operation);
-    KELForgetRemovedSource(FDataLink.get(), AComponent, Operation);
 }
 
 void TKELDBIndexLookup::Dispatch(TMessage& Message) {

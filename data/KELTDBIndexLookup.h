@@ -77,7 +77,6 @@ public:
 protected:
     void Change() override;
     void Select() override;
-    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     bool CanApply() const;

@@ -49,10 +49,7 @@ TKELDBLabel::~TKELDBLabel() {
 }
 
 void TKELDBLabel::SetDataSource(TDataSource* Value) {
-    if (Value == DataSource()) return;
-    if (TDataSource* old = DataSource()) old->RemoveFreeNotification(this);
     FDataLink->SetDataSource(Value);
-    if (Value) Value->FreeNotification(this);
 }
 
 void TKELDBLabel::SetFont3D(TKELFont3D* Value) {
@@ -94,8 +91,6 @@ std::string TKELDBLabel::GetLabelText() const {
 
 void TKELDBLabel::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
-    if (Operation == opRemove && FDataLink && AComponent && AComponent == FDataLink->DataSource())
-        SetDataSource(nullptr);
     if (FBackground.Removed(AComponent, Operation)) SetBackground(nullptr);
     if (FFontBackground.Removed(AComponent, Operation)) SetFontBackground(nullptr);
 }

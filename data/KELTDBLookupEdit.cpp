@@ -2,6 +2,8 @@
 
 #include "host/core/StrUtils.h"
 #include "host/data/Fields.h"
+#include "host/dbctrls/DataLinkAnswer.h"
+#include "host/dbctrls/DataLinkSteps.h"
 #include "host/system/Sound.h"
 #include "host/user/Input.h"
 #include "host/user/VirtualKeys.h"
@@ -54,12 +56,6 @@ TKELDBLookupedit::~TKELDBLookupedit() {
 
 void TKELDBLookupedit::SetDataSource(TDataSource* Value) {
     FDataLink->SetDataSource(Value);
-    if (Value) Value->FreeNotification(this);
-}
-
-void TKELDBLookupedit::Notification(TComponent* AComponent, TOperation Operation) {
-    inherited::Notification(AComponent, Operation);
-    if (Operation == opRemove && FDataLink && AComponent == DataSource()) SetDataSource(nullptr);
 }
 
 void TKELDBLookupedit::SetReadonly(bool Value) {
@@ -182,17 +178,11 @@ void TKELDBLookupedit::Dispatch(TMessage& Message) {
             if (AutoSelect() && !ControlState().Contains(csLButtonDown)) SelectAll();
             return;
         case CM_EXIT:
-            try {
-                FDataLink->UpdateRecord();
-            } catch (...) {
-                SelectAll();
-                SetFocus();
-                throw;
-            }
+            UpdateRecordOrStay(*FDataLink, *this);
             SetFocusedState(false);
             inherited::Dispatch(Message);
             return;
-        case CM_GETDATALINK: Message.Result = reinterpret_cast<LRESULT>(static_cast<TDataLink*>(FDataLink.get())); return;
+        case CM_GETDATALINK: Message.Result = DataLinkAnswer(*FDataLink); return;
         default: break;
     }
     inherited::Dispatch(Message);

@@ -41,7 +41,6 @@ public:
     void Dispatch(TMessage& Message) override;
 
 protected:
-    void Notification(TComponent* AComponent, TOperation Operation) override;
     void Change() override;
     bool EditCanModify() override;
     void KeyDown(WORD& Key, TShiftState Shift) override;

@@ -4,80 +4,34 @@
 // Viewer"), editable unless Readonly. When the window closes, a changed
 // memo is posted; an edit the viewer started without a change is cancelled,
 // and an edit that was pending before it opened is left as it is.
-//
-// TKELDBMemo is the memo in it: typing asks the link to edit the record (a
-// refused key beeps), and its text goes into the field when the record is
-// updated.
-#include <memory>
-#include <string>
-
+// The memo in it is a TDBMemo.
 #include "data/KELDBViewForm.h"
-#include "foundation/KELClasses.h"
-#include "host/data/FieldDataLink.h"
-#include "host/stdctrls/Memo.h"
+#include "host/dbctrls/DBMemo.h"
 
 namespace tamarin {
-
-class TKELDBMemo : public TMemo {
-    TAMARIN_CLASS(TKELDBMemo, TMemo)
-public:
-    explicit TKELDBMemo(TComponent* AOwner);
-    ~TKELDBMemo() override;
-    TDataSource* DataSource() const { return FDataLink->DataSource(); }
-    void SetDataSource(TDataSource* Value);
-    const std::string& DataField() const { return FDataLink->FieldName(); }
-    void SetDataField(const std::string& Value) { FDataLink->SetFieldName(Value); }
-    TFieldDataLink* DataLink() const { return FDataLink.get(); }
-
-    void Dispatch(TMessage& Message) override;
-
-protected:
-    void Notification(TComponent* AComponent, TOperation Operation) override;
-    void KeyDown(WORD& Key, TShiftState Shift) override;
-    void KeyPress(char32_t& Key) override;
-    void Change() override;
-
-private:
-    void DataChange();
-    std::unique_ptr<TFieldDataLink> FDataLink;
-    bool FShowingField = false;
-};
 
 class TKELMemoViewForm : public TKELDBViewForm {
     TAMARIN_CLASS(TKELMemoViewForm, TKELDBViewForm)
 public:
     explicit TKELMemoViewForm(TComponent* AOwner);
-    TKELDBMemo* Memo = nullptr;
+    TDBMemo* Memo = nullptr;
 };
 
-class TKELDBMemoView : public TKELExecComponent {
-    TAMARIN_CLASS(TKELDBMemoView, TKELExecComponent)
+class TKELDBMemoView : public TKELDBFieldViewer {
+    TAMARIN_CLASS(TKELDBMemoView, TKELDBFieldViewer)
 public:
-    explicit TKELDBMemoView(TComponent* AOwner);
-    ~TKELDBMemoView() override;
+    explicit TKELDBMemoView(TComponent* AOwner) : TKELDBFieldViewer(AOwner) {}
 
     bool Execute() override;
 
     bool Readonly() const { return FReadonly; }
     void SetReadonly(bool Value) { FReadonly = Value; }
-    const std::string& FormCaption() const { return FFormCaption; }
-    void SetFormCaption(const std::string& Value) { FFormCaption = Value; }
-    TDataSource* DataSource() const { return FDataLink->DataSource(); }
-    void SetDataSource(TDataSource* Value);
-    const std::string& DataField() const { return FDataLink->FieldName(); }
-    void SetDataField(const std::string& Value) { FDataLink->SetFieldName(Value); }
 
     // The window while Execute shows it (nullptr otherwise).
-    TKELMemoViewForm* Form() const { return FForm; }
-
-protected:
-    void Notification(TComponent* AComponent, TOperation Operation) override;
+    TKELMemoViewForm* Form() const { return static_cast<TKELMemoViewForm*>(ShownForm()); }
 
 private:
     bool FReadonly = false;
-    std::string FFormCaption;
-    std::unique_ptr<TFieldDataLink> FDataLink;
-    TKELMemoViewForm* FForm = nullptr;
 };
 
 }  // namespace tamarin

@@ -35,7 +35,7 @@ TAMARIN_REGISTER_CLASS(TKELDBPasswordDlg) {
 
 TKELDBPasswordDlg::TKELDBPasswordDlg(TComponent* AOwner)
     : TKELExecComponent(AOwner),
-      FDataLink(std::make_unique<TKELDataSourceLink>(this)),
+      FDataLink(std::make_unique<TDataLink>()),
       FFonts(std::make_unique<TFont>()),
       FGlyphCancel(std::make_unique<TBitmap>()),
       FGlyphOk(std::make_unique<TBitmap>()) {}
@@ -44,12 +44,6 @@ TKELDBPasswordDlg::~TKELDBPasswordDlg() { FDataLink->SetDataSource(nullptr); }
 
 void TKELDBPasswordDlg::SetDataSource(TDataSource* Value) {
     FDataLink->SetDataSource(Value);
-    if (Value) Value->FreeNotification(this);
-}
-
-void TKELDBPasswordDlg::Notification(TComponent* AComponent, TOperation Operation) {
-    inherited::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == DataSource()) SetDataSource(nullptr);
 }
 
 std::string TKELDBPasswordDlg::PasswordcharText() const { return FPasswordchar ? Utf8Encode(FPasswordchar) : ""; }

@@ -15,18 +15,7 @@
 
 namespace tamarin {
 
-class TKELDBPasswordDlg;
 class TTable;
-
-// The dialog's link to its data source.
-class TKELDataSourceLink : public TDataLink {
-public:
-    explicit TKELDataSourceLink(TKELDBPasswordDlg* dialog) : FDialog(dialog) {}
-    TKELDBPasswordDlg* Dialog() const { return FDialog; }
-
-private:
-    TKELDBPasswordDlg* FDialog;
-};
 
 class TKELDBPasswordDlg : public TKELExecComponent {
     TAMARIN_CLASS(TKELDBPasswordDlg, TKELExecComponent)
@@ -82,9 +71,6 @@ public:
     TNotifyEvent OnCancel;
     TNotifyEvent AfterRetries;
 
-protected:
-    void Notification(TComponent* AComponent, TOperation Operation) override;
-
 private:
     void LoginCheck();
     bool LookUp(TTable& table, const std::string& userName, const std::string& password);
@@ -94,7 +80,7 @@ private:
 
     std::string FDataUserName;
     std::string FDataPassword;
-    std::unique_ptr<TKELDataSourceLink> FDataLink;
+    std::unique_ptr<TDataLink> FDataLink;
     std::unique_ptr<TFont> FFonts;
     char32_t FPasswordchar = U'*';
     std::unique_ptr<TBitmap> FGlyphCancel;

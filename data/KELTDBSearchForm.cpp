@@ -1,8 +1,8 @@
 #include "data/KELTDBSearchForm.h"
 
-#include "data/KELDBTableGrid.h"
 #include "host/core/Exceptions.h"
 #include "host/data/Table.h"
+#include "host/dbctrls/DBGrid.h"
 #include "host/dialogs/MessageDialogs.h"
 #include "host/stdctrls/Buttons.h"
 #include "host/stdctrls/ExtImage.h"
@@ -11,7 +11,6 @@
 #include "host/stdctrls/StdEdit.h"
 #include "host/stdctrls/StdLabel.h"
 #include "host/vcl/Application.h"
-#include "data/KELDataLinks.h"
 
 namespace tamarin {
 
@@ -89,11 +88,18 @@ TSearchform::TSearchform(TComponent* AOwner) : TForm(AOwner) {
     BtnSearch->SetEnabled(false);
     BtnSearch->OnClick = [this](TObject*) { Search(); };
 
-    Grid = new TKELDBTableGrid(this);
+    Grid = new TDBGrid(this);
     Grid->SetName("Grid");
     Grid->SetParent(this);
     Grid->SetAlign(alClient);
+    ShapeGrid(*Grid);
     Grid->OnDblClick = [this](TObject*) { Pick(); };
+}
+
+void TSearchform::ShapeGrid(TDBGrid& grid) {
+    grid.SetReadOnly(true);
+    grid.SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgRowSelect,
+                     dgAlwaysShowSelection});
 }
 
 void TSearchform::SetDataSource(TDataSource* source) {
@@ -134,12 +140,7 @@ TKELDBSearchForm::~TKELDBSearchForm() {
 }
 
 void TKELDBSearchForm::SetDataSource(TDataSource* Value) {
-    KELSetLinkSource(*this, *FDataLink, Value);
-}
-
-void TKELDBSearchForm::Notification(TComponent* AComponent, TOperation Operation) {
-    inherited::Notification(AComponent, Operation);
-    KELForgetRemovedSource(FDataLink.get(), AComponent, Operation);
+    FDataLink->SetDataSource(Value);
 }
 
 void TKELDBSearchForm::Prepare(TSearchform& form) const {
@@ -158,7 +159,6 @@ void TKELDBSearchForm::Prepare(TSearchform& form) const {
                             static_cast<TControl*>(form.IndexLabel), static_cast<TControl*>(form.ValueLabel),
                             static_cast<TControl*>(form.ValueEdit), static_cast<TControl*>(form.Grid)})
             c->Font()->SetName(FFormFonts);
-        form.Grid->TitleFont()->SetName(FFormFonts);
     }
     form.SetPosition(FFormPosition);
     form.SetCaption(FFormCaption);

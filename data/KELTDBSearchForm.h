@@ -20,9 +20,9 @@
 namespace tamarin {
 
 class TBitBtn;
+class TDBGrid;
 class TEdit;
 class TImage;
-class TKELDBTableGrid;
 class TLabel;
 class TPanel;
 class TStatusBar;
@@ -43,9 +43,12 @@ public:
     TLabel* ValueLabel = nullptr;
     TEdit* ValueEdit = nullptr;
     TBitBtn* BtnSearch = nullptr;
-    TKELDBTableGrid* Grid = nullptr;
+    TDBGrid* Grid = nullptr;
     TStatusBar* StatusBar = nullptr;
 
+    // The dialog's grid: read-only rows to pick from, the current one
+    // highlighted even while the value field has the focus.
+    static void ShapeGrid(TDBGrid& grid);
     // Connects the grid and the index list to source.
     void SetDataSource(TDataSource* source);
     // FindNearest on the table with the value field's text; a value the
@@ -110,9 +113,6 @@ public:
 
     // The dialog while Execute shows it (nullptr otherwise).
     TSearchform* Dialog() const { return FDialog; }
-
-protected:
-    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     // Sets up the dialog from the properties.

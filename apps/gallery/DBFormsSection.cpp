@@ -8,12 +8,15 @@
 
 #include "apps/gallery/Gallery.h"
 #include "apps/gallery/GalleryBuild.h"
-#include "data/KELDBTableGrid.h"
+#include "data/KELTDBSearchForm.h"
 #include "data/KELTDBDatePicker.h"
 #include "data/KELTDBImageView.h"
 #include "data/KELTDBIndexLookup.h"
 #include "data/KELTDBMemoView.h"
 #include "data/KELTDBSpinEdit.h"
+#include "host/dbctrls/DBGrid.h"
+#include "host/dbctrls/DBImage.h"
+#include "host/dbctrls/DBMemo.h"
 #include "host/backend/headless/HeadlessBackend.h"
 #include "host/data/ExampleDatabase.h"
 #include "host/data/Table.h"
@@ -79,15 +82,18 @@ void BuildDBForms(TForm& form, TWinControl& area) {
     picker->SetDataField("SINCE");
 
     Note(form, &area, 0, 48, "TKELDBSearchForm's grid of the table, by the chosen index");
-    auto* grid = Put<TKELDBTableGrid>(form, &area, 0, 64, 470, 170);
+    auto* grid = Put<TDBGrid>(form, &area, 0, 64, 470, 170);
     grid->SetName("SearchGrid");
+    TSearchform::ShapeGrid(*grid);
     grid->SetDataSource(customers);
 
     Note(form, &area, 0, 244, "The viewers' picture and memo of the current record");
-    auto* image = Put<TKELDBImage>(form, &area, 0, 262, 56, 56);
+    auto* image = Put<TDBImage>(form, &area, 0, 262, 56, 56);
     image->SetDataSource(pictures);
     image->SetDataField("PICTURE");
-    auto* memo = Put<TKELDBMemo>(form, &area, 70, 262, 400, 56);
+    image->SetBorderStyle(bsNone);
+    image->SetReadOnly(true);
+    auto* memo = Put<TDBMemo>(form, &area, 70, 262, 400, 56);
     memo->SetDataSource(customers);
     memo->SetDataField("NOTES");
 }

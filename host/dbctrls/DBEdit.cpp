@@ -40,25 +40,13 @@ void TDBEdit::KeyPress(char32_t& Key) {
 bool TDBEdit::EditCanModify() { return FEditing->BeforeChange(); }
 
 void TDBEdit::Dispatch(TMessage& Message) {
-    switch (Message.Msg) {
-        case CM_GETDATALINK: Message.Result = FEditing->DataLinkResult(); return;
-        case WM_CUT:
-        case WM_PASTE:
-        case WM_CLEAR:
-        case WM_UNDO:
-            FEditing->BeforeChange();
-            break;
-        case CM_ENTER:
-            TCustomMaskEdit::Dispatch(Message);
-            FEditing->ShowField();
-            return;
-        case CM_EXIT:
-            TCustomMaskEdit::Dispatch(Message);
-            FEditing->Exit();
-            return;
-        default: break;
+    auto inherited = [this](TMessage& message) { TCustomMaskEdit::Dispatch(message); };
+    if (Message.Msg == CM_ENTER) {
+        inherited(Message);
+        FEditing->ShowField();
+        return;
     }
-    TCustomMaskEdit::Dispatch(Message);
+    FEditing->Dispatch(Message, inherited);
 }
 
 TAMARIN_REGISTER_CLASS(TDBEdit) {

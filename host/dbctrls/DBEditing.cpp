@@ -2,6 +2,8 @@
 
 #include "host/core/StrUtils.h"
 #include "host/data/DataSet.h"
+#include "host/dbctrls/DataLinkAnswer.h"
+#include "host/dbctrls/DataLinkSteps.h"
 #include "host/system/Sound.h"
 #include "host/user/Input.h"
 
@@ -81,14 +83,26 @@ void TDBEditing::KeyPress(char32_t& key) {
 }
 
 void TDBEditing::Exit() {
-    try {
-        FLink.UpdateRecord();
-    } catch (...) {
-        FEdit.SelectAll();
-        if (FEdit.CanFocus()) FEdit.SetFocus();
-        throw;
-    }
+    UpdateRecordOrStay(FLink, FEdit);
     ShowField();
+}
+
+void TDBEditing::Dispatch(TMessage& message, const std::function<void(TMessage&)>& inherited) {
+    switch (message.Msg) {
+        case CM_GETDATALINK: message.Result = DataLinkAnswer(FLink); return;
+        case WM_CUT:
+        case WM_PASTE:
+        case WM_CLEAR:
+        case WM_UNDO:
+            BeforeChange();
+            break;
+        case CM_EXIT:
+            inherited(message);
+            Exit();
+            return;
+        default: break;
+    }
+    inherited(message);
 }
 
 }  // namespace tamarin

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "host/data/FieldDataLink.h"
-#include "host/dbctrls/DataLinkAnswer.h"
 #include "host/stdctrls/StdEdit.h"
 
 namespace tamarin {
@@ -55,8 +54,10 @@ public:
     bool BeforeChange() { return EditForKey(); }
     // Leaving the edit writes its text back; a refused text keeps the focus.
     void Exit();
-    // The answer to CM_GETDATALINK.
-    LRESULT DataLinkResult() { return DataLinkAnswer(FLink); }
+    // The messages of the edit's Dispatch: the answer to CM_GETDATALINK,
+    // an edit state before a cut, paste, clear or undo, the write-back on
+    // leaving. inherited is the edit class's own Dispatch.
+    void Dispatch(TMessage& message, const std::function<void(TMessage&)>& inherited);
 
 private:
     void UpdateReadOnly();

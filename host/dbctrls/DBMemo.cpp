@@ -43,21 +43,7 @@ void TDBMemo::KeyPress(char32_t& Key) {
 }
 
 void TDBMemo::Dispatch(TMessage& Message) {
-    switch (Message.Msg) {
-        case CM_GETDATALINK: Message.Result = FEditing->DataLinkResult(); return;
-        case WM_CUT:
-        case WM_PASTE:
-        case WM_CLEAR:
-        case WM_UNDO:
-            FEditing->BeforeChange();
-            break;
-        case CM_EXIT:
-            TCustomMemo::Dispatch(Message);
-            FEditing->Exit();
-            return;
-        default: break;
-    }
-    TCustomMemo::Dispatch(Message);
+    FEditing->Dispatch(Message, [this](TMessage& message) { TCustomMemo::Dispatch(message); });
 }
 
 TAMARIN_REGISTER_CLASS(TDBMemo) {

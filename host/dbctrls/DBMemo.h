@@ -23,6 +23,7 @@ public:
     TField* Field() const { return FEditing->Field(); }
     bool ReadOnly() const { return FEditing->ReadOnly(); }
     void SetReadOnly(bool value) { FEditing->SetReadOnly(value); }
+    TFieldDataLink& DataLink() { return FEditing->Link(); }
 
     void Dispatch(TMessage& Message) override;
 

@@ -1,5 +1,7 @@
 #include "data/KELTDBDatePicker.h"
+#include "data/KELTDBImageView.h"
 #include "data/KELTDBIndexLookup.h"
+#include "data/KELTDBSearchForm.h"
 #include "data/KELTDBSpinEdit.h"
 #include "host/core/DateUtils.h"
 #include "host/core/FormFiles.h"
@@ -49,6 +51,33 @@ TEST_F(DBFormFileTest, ControlsShowTheOpenedTableOnceTheFormIsRead) {
     auto* table = dynamic_cast<TTable*>(form->FindComponent("Table2"));
     table->Next();
     EXPECT_EQ(picker->DateTime(), EncodeDate(2010, 7, 8));  // Bert
+}
+
+// Each component holds its source through its link, which the source leaves
+// when it is freed.
+TEST_F(DBFormFileTest, FreeingTheSourceClearsEveryComponentsReference) {
+    FTable->Open();
+    auto* lookup = Put<TKELDBIndexLookup>("Lookup1", 0, 0, 200, 22);
+    auto* spin = Put<TKELDBSpinEdit>("Spin1", 0, 30, 80, 22);
+    auto* picker = Put<TKELDBDatePicker>("Picker1", 0, 60, 120, 22);
+    auto* search = new TKELDBSearchForm(FForm);
+    auto* viewer = new TKELDBImageView(FForm);
+    lookup->SetDataSource(FSource);
+    spin->SetDataSource(FSource);
+    spin->SetDataField("AGE");
+    picker->SetDataSource(FSource);
+    picker->SetDataField("BORN");
+    search->SetDataSource(FSource);
+    viewer->SetDataSource(FSource);
+    ShowForm();
+    delete FSource;
+    FSource = nullptr;
+    EXPECT_EQ(lookup->DataSource(), nullptr);
+    EXPECT_EQ(spin->DataSource(), nullptr);
+    EXPECT_EQ(picker->DataSource(), nullptr);
+    EXPECT_EQ(search->DataSource(), nullptr);
+    EXPECT_EQ(viewer->DataSource(), nullptr);
+    EXPECT_FALSE(search->Execute());  // no source: nothing shown
 }
 
 }  // namespace

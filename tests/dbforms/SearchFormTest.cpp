@@ -1,6 +1,6 @@
-#include "data/KELDBTableGrid.h"
 #include "data/KELTDBSearchForm.h"
 #include "host/core/FormFiles.h"
+#include "host/dbctrls/DBGrid.h"
 #include "host/dialogs/MessageDialogs.h"
 #include "host/stdctrls/Buttons.h"
 #include "host/stdctrls/StdEdit.h"
@@ -58,7 +58,7 @@ TEST_F(SearchFormTest, EnterInTheValueFieldSearchesAndAGridDoubleClickPicks) {
         d.TypeInto("ValueEdit", "25");
         d.Keys("Enter");
         EXPECT_EQ(Current(), "Abel");
-        EXPECT_EQ(form.Grid->Rows().at(std::size_t(form.Grid->ActiveRecord())).at(1), "Abel");
+        EXPECT_EQ(form.Grid->CellText(form.Grid->ActiveRecord(), 1), "Abel");
         // Bert, the row below the current one, is picked by a double click.
         const TRect row = form.Grid->CellRect(1, form.Grid->ActiveRecord() + 2);
         d.Backend().DoubleClick({form.Grid, row.Left + 3, row.Top + 3});
@@ -66,6 +66,54 @@ TEST_F(SearchFormTest, EnterInTheValueFieldSearchesAndAGridDoubleClickPicks) {
     EXPECT_TRUE(FSearch->Execute());
     EXPECT_EQ(Current(), "Bert");
     EXPECT_TRUE(FTable->Active());  // it was open before
+}
+
+// The NAME column of the rows the dialog's grid shows, the current one in brackets.
+std::string Shown(const TDBGrid& grid) {
+    std::string out;
+    for (int i = 0; i < grid.RecordRows(); ++i) {
+        const std::string name = grid.CellText(i, 1);
+        out += (out.empty() ? "" : ",") + (i == grid.ActiveRecord() ? "[" + name + "]" : name);
+    }
+    return out;
+}
+
+TEST_F(SearchFormTest, TheGridShowsTheRowsInTheChosenOrderAndKeysAndClicksMoveButNeverEdit) {
+    std::string first, afterUp, afterHome, afterClick, whileEdited;
+    TDataSetState typedState = dsInactive, editedState = dsInactive;
+    OnSearchDialog([&](THeadlessDialog& d, TSearchform& form) {
+        TDBGrid& grid = *form.Grid;
+        first = Shown(grid);
+        grid.SetFocus();
+        d.Backend().Pump();
+        d.Keys("Up");
+        afterUp = Shown(grid);
+        d.Type("x");
+        typedState = FTable->State();
+        d.Keys("Home");  // row select: Home goes to the first record
+        afterHome = Shown(grid);
+        const TRect second = grid.CellRect(2, grid.TitleOffset() + 1);
+        d.Backend().Click({&grid, second.Left + 3, second.Top + 3});
+        afterClick = Current();
+        // An edit from code shows in its row and is not posted by the grid.
+        FTable->Edit();
+        FTable->FieldByName("NAME")->SetAsString("Bertha");
+        whileEdited = Shown(grid);
+        editedState = FTable->State();
+        FTable->Cancel();
+        d.Close();
+    });
+    EXPECT_FALSE(FSearch->Execute());
+    // Ordered by AGE;NAME, the first entry of the list, on the record the
+    // table was opened at.
+    EXPECT_EQ(first, "Abel,Bert,Dora,[Cleo]");
+    EXPECT_EQ(afterUp, "Abel,Bert,[Dora],Cleo");
+    EXPECT_EQ(typedState, dsBrowse);
+    EXPECT_EQ(afterHome, "[Abel],Bert,Dora,Cleo");
+    EXPECT_EQ(afterClick, "Bert");
+    EXPECT_EQ(whileEdited, "Abel,[Bertha],Dora,Cleo");
+    EXPECT_EQ(editedState, dsEdit);
+    EXPECT_EQ(Stored("NAME", 4), TFieldValue(std::string("Bert")));
 }
 
 TEST_F(SearchFormTest, AValueTheOrderCannotTakeIsReportedAndTheDialogStays) {
@@ -122,7 +170,7 @@ TEST_F(SearchFormTest, TheDialogTakesTheComponentsSettings) {
         EXPECT_EQ(form.Width(), 500);
         EXPECT_EQ(form.Height(), 320);
         EXPECT_EQ(form.ValueEdit->Font()->Name(), "Liberation Serif");
-        EXPECT_EQ(form.Grid->TitleFont()->Name(), "Liberation Serif");
+        EXPECT_EQ(form.Grid->Font()->Name(), "Liberation Serif");
         EXPECT_EQ(d.Caption(), "Find a person");
         EXPECT_EQ(form.BtnSelect->Caption(), "Take");
         d.Close();

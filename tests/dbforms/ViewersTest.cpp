@@ -73,11 +73,17 @@ TEST_F(ViewersTest, ImageViewerShowsThePictureField) {
         GoTo(c.id);
         int width = -1;
         FBackend.OnDialog("TKELImageViewForm", [&](THeadlessDialog& d) {
-            width = static_cast<TKELImageViewForm*>(d.Form())->Image->Picture()->Width();
+            auto* form = static_cast<TKELImageViewForm*>(d.Form());
+            width = form->Image->Picture()->Width();
+            // The viewer only shows: Delete clears nothing.
+            form->Image->SetFocus();
+            d.Keys("Delete");
             d.Close();
         });
         EXPECT_TRUE(viewer.Execute());
         EXPECT_EQ(width, c.width) << c.id;
+        EXPECT_EQ(FTable->State(), dsBrowse) << c.id;
+        EXPECT_EQ(IsNullValue(Stored("PICTURE", c.id)), c.id == 2) << c.id;
     }
 }
 
