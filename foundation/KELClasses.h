@@ -20,6 +20,9 @@ TAMARIN_ENUM(TKELDirection, dUp, dRight, dLeft, dDown)
 // No published property uses it, and its value names are those of the
 // speed button's TButtonState, so it is scoped: TKELButtonState::bsTopDown.
 enum class TKELButtonState { bsUp, bsTopDown, bsBottomDown, bsDisabled };
+// What the clipboard viewer shows (controls/KELTClipboard.h).
+TAMARIN_ENUM(TKELClipFormat, fDefault, fEmpty, fUnknown, fText, fBitmap, fMetafile, fOemText, fPicture, fComponent,
+             fIcon)
 
 // The object behind every component's published About property; the
 // designer shows it with a button that opens the information form.

@@ -39,6 +39,7 @@ enum class TBackendEventKind : std::uint8_t {
     DropComplete,          // the end of one drop (after its FileDrop events)
     Quit,                  // the session asks the application to end
     Wake,                  // a wake-up from another thread (see TSdlEventPump::Wake)
+    ClipboardChanged,      // the desktop's clipboard changed (also after our own copies)
 };
 
 enum class TBackendButton : std::uint8_t { None, Left, Right, Middle, X1, X2 };

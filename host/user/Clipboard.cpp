@@ -92,16 +92,24 @@ void Changed(TClipboardState& s) {
     ++s.Sequence;
 }
 
-// Desktop text that arrived since we last published replaces the content.
-void PullFromBridge(TClipboardState& s) {
-    if (!s.Bridge.FetchText || s.Open) return;
-    std::optional<std::string> text = s.Bridge.FetchText();
-    if (!text || text == s.LastPublished) return;
+// Desktop text or images that arrived since we last published replace the
+// content; true when they did.
+bool PullFromBridge(TClipboardState& s) {
+    if (s.Open) return false;
+    std::optional<std::string> text = s.Bridge.FetchText ? s.Bridge.FetchText() : std::nullopt;
+    if (text && text == s.LastPublished) text.reset();
+    std::shared_ptr<TSurface> image = s.Bridge.FetchImage ? s.Bridge.FetchImage() : nullptr;
+    if (!text && !image) return false;
     FreeAll(s);
     s.Owner = nullptr;
-    Store(s, CF_UNICODETEXT, TextBlock(*text));
-    s.LastPublished = text;
+    if (text) {
+        Store(s, CF_UNICODETEXT, TextBlock(*text));
+        s.LastPublished = text;
+    }
+    if (image)
+        if (HBITMAP bitmap = CreateBitmapFromSurface(std::move(image))) Store(s, CF_BITMAP, bitmap);
     ++s.Sequence;
+    return true;
 }
 
 bool Available(TClipboardState& s, UINT format) {
@@ -138,12 +146,15 @@ BOOL CloseClipboard() {
     s.OpenedBy = nullptr;
     if (!s.Changed) return TRUE;
     s.Changed = false;
-    if (s.Bridge.PublishText) {
-        if (UINT f = TextSource(s)) {
+    if (UINT f = TextSource(s)) {
+        if (s.Bridge.PublishText) {
             std::string text = BlockText(static_cast<HGLOBAL>(s.Data[f]));
             s.LastPublished = text;
             s.Bridge.PublishText(text);
         }
+    } else if (s.Bridge.PublishImage && s.Data.count(CF_BITMAP)) {
+        if (std::shared_ptr<TSurface> pixels = GetBitmapSurface(static_cast<HBITMAP>(s.Data[CF_BITMAP])))
+            s.Bridge.PublishImage(*pixels);
     }
     if (s.Viewer) SendMessageA(s.Viewer, WM_DRAWCLIPBOARD, 0, 0);
     return TRUE;
@@ -270,6 +281,11 @@ void SetClipboardBridge(TClipboardBridge bridge) {
     TClipboardState& s = State();
     s.Bridge = std::move(bridge);
     s.LastPublished.reset();
+}
+
+void ClipboardChangedOutside() {
+    TClipboardState& s = State();
+    if (PullFromBridge(s) && s.Viewer) SendMessageA(s.Viewer, WM_DRAWCLIPBOARD, 0, 0);
 }
 
 void ResetClipboard() {

@@ -11,7 +11,8 @@
 // The store is in-process by default, so tests never touch the desktop's
 // clipboard. A backend may install a TClipboardBridge that mirrors text to
 // the desktop (publish on CloseClipboard after a change) and brings desktop
-// text in (asked on OpenClipboard and IsClipboardFormatAvailable).
+// text and images in (asked on OpenClipboard and IsClipboardFormatAvailable,
+// and when the desktop reports a change: ClipboardChangedOutside).
 //
 // Viewer chain: SetClipboardViewer puts a window at the head and sends it
 // WM_DRAWCLIPBOARD; every change (CloseClipboard after EmptyClipboard or
@@ -19,10 +20,12 @@
 // passes it on to the next window it was given. ChangeClipboardChain sends
 // WM_CHANGECBCHAIN(removed, next) to the head.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "host/gdi/GdiTypes.h"
+#include "host/gdi/Surface.h"
 #include "host/user/GlobalMemory.h"
 #include "host/user/Messages.h"
 
@@ -79,9 +82,16 @@ struct TClipboardBridge {
     std::function<void(const std::string& utf8)> PublishText;
     // The desktop's text, or nothing when it offers none or is unchanged.
     std::function<std::optional<std::string>()> FetchText;
+    // Called with the pixels after a change that left a bitmap and no text.
+    std::function<void(const TSurface& pixels)> PublishImage;
+    // The desktop's image, or nullptr when it offers none or is unchanged.
+    std::function<std::shared_ptr<TSurface>()> FetchImage;
 };
 // Installs (or, with an empty bridge, removes) the desktop bridge.
 void SetClipboardBridge(TClipboardBridge bridge);
+// The desktop says its clipboard changed: what it offers now replaces the
+// content, and the viewers are told (WM_DRAWCLIPBOARD) when it did.
+void ClipboardChangedOutside();
 
 // Empties the store and forgets viewers, owner and bridge (registered
 // format names stay, as other code may hold their numbers);

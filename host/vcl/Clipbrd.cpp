@@ -16,6 +16,11 @@ UINT CF_COMPONENT() {
     return format;
 }
 
+UINT CF_PICTURE() {
+    static const UINT format = RegisterClipboardFormatA("Tamarin Picture");
+    return format;
+}
+
 namespace {
 
 // Opens the clipboard for one call unless it is open already.
@@ -169,14 +174,15 @@ void TClipboard::SetComponent(TComponent* component) {
     SetAsHandle(CF_COMPONENT(), BytesBlock(text.data(), text.size(), true));
 }
 
+std::string TClipboard::ComponentText() const {
+    TOpenScope scope(*this);
+    HANDLE h = GetClipboardData(CF_COMPONENT());
+    return h ? BlockString(h) : std::string();
+}
+
 TComponent* TClipboard::GetComponent(TComponent* owner, TComponent* parent) const {
-    std::string text;
-    {
-        TOpenScope scope(*this);
-        HANDLE h = GetClipboardData(CF_COMPONENT());
-        if (!h) return nullptr;
-        text = BlockString(h);
-    }
+    if (!HasFormat(CF_COMPONENT())) return nullptr;
+    std::string text = ComponentText();
     TComponent* c = ReadComponentText(text, owner);
     if (auto* control = dynamic_cast<TControl*>(c))
         if (auto* p = dynamic_cast<TWinControl*>(parent)) control->SetParent(p);

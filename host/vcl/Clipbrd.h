@@ -20,6 +20,8 @@ TAMARIN_EXCEPTION(EClipboardException, Exception)
 
 // The registered format of copied components.
 UINT CF_COMPONENT();
+// The registered format of pictures (TPicture) put on the clipboard whole.
+UINT CF_PICTURE();
 
 class TClipboard : public TPersistent {
     TAMARIN_CLASS(TClipboard, TPersistent)
@@ -50,6 +52,8 @@ public:
     // Reads the copied component with owner (and, for a control, parent
     // when given); nullptr when the clipboard holds none.
     TComponent* GetComponent(TComponent* owner, TComponent* parent) const;
+    // The form text of the copied component, unread; empty when there is none.
+    std::string ComponentText() const;
 
     // The window the clipboard is opened for (owner after Clear).
     HWND Window() const;

@@ -87,6 +87,7 @@ TSdlBackend::TSdlBackend() {
     SetLockKeyState(VK_CAPITAL, (mods & KMOD_CAPS) != 0);
     SetLockKeyState(VK_NUMLOCK, (mods & KMOD_NUM) != 0);
     SDL_StartTextInput();
+    FClipboardLink = std::make_unique<TDesktopClipboardLink>(FDesktopClipboard);
 
     FPreviousTranslation = GetKeyTranslation();
     SetKeyTranslation(TKeyTranslation::ControlKeysOnly);
@@ -107,6 +108,7 @@ TSdlBackend::TSdlBackend() {
 }
 
 TSdlBackend::~TSdlBackend() {
+    FClipboardLink.reset();
     SetWaitForInput(FPreviousWait);
     SetMessageWakeHook(FPreviousWakeHook);
     SetMessageWaitHook(FPreviousWaitHook);
@@ -353,6 +355,7 @@ void TSdlBackend::Deliver(const TBackendEvent& e) {
             }
             break;
         case TBackendEventKind::Quit: PostQuitMessage(0); break;
+        case TBackendEventKind::ClipboardChanged: DesktopClipboardChanged(); break;
         default: break;
     }
 }

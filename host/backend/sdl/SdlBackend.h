@@ -21,6 +21,9 @@
 //                  the active one instead
 //   file drops     queued per drop (TakeDroppedFiles)
 //   quit           PostQuitMessage(0)
+//   clipboard      the process's clipboard follows the desktop's (text; see
+//                  host/system/DesktopClipboard.h), and a change there
+//                  reaches the clipboard viewers as WM_DRAWCLIPBOARD
 // The window layer's activation raises the SDL window, its capture keeps
 // the mouse coming (TSdlDisplay::CaptureMouse), its cursor shapes become
 // SDL system cursors and SetCursorPos warps the pointer.
@@ -43,6 +46,7 @@
 #include <vector>
 
 #include "host/backend/BackendEvents.h"
+#include "host/backend/sdl/SdlClipboard.h"
 #include "host/backend/sdl/SdlEventPump.h"
 #include "host/backend/sdl/SdlWindow.h"
 #include "host/gdi/Surface.h"
@@ -125,6 +129,8 @@ private:
     TMessageWakeHook FPreviousWakeHook = nullptr;
     TWaitForInput FPreviousWait;
     TKeyTranslation FPreviousTranslation = TKeyTranslation::Full;
+    TSdlDesktopClipboard FDesktopClipboard;
+    std::unique_ptr<TDesktopClipboardLink> FClipboardLink;
 };
 
 }  // namespace tamarin

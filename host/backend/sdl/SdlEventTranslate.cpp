@@ -212,6 +212,12 @@ void TranslateSdlEvent(SDL_Event& event, TSdlTranslateState& state, std::vector<
             out.push_back(e);
             break;
         }
+        case SDL_CLIPBOARDUPDATE: {
+            TBackendEvent e;
+            e.Kind = TBackendEventKind::ClipboardChanged;
+            out.push_back(e);
+            break;
+        }
         default:
             break;
     }
