@@ -12,8 +12,10 @@ using namespace tamarin;
 
 namespace {
 
-// Decoding costs time per frame and pixel: longer clips are decoded in part.
+// Decoding costs time per frame and pixel: longer clips are decoded in part,
+// larger pictures only read.
 constexpr int kMaxFrames = 32;
+constexpr std::size_t kMaxDecodedPixels = 256 * 256;
 
 }  // namespace
 
@@ -27,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(clip->Width() > 0 && clip->Height() > 0, "a clip that reads has pixels");
     fuzz::Require(clip->FrameCount() > 0, "a clip that reads has frames");
     fuzz::Require(clip->MicroSecPerFrame() > 0, "a frame stays on screen for a while");
+    if (std::size_t(clip->Width()) * std::size_t(clip->Height()) > kMaxDecodedPixels) return 0;
     TAviDecoder decoder(*clip);
     const int frames = std::min(clip->FrameCount(), kMaxFrames);
     auto check = [&](int i) {
