@@ -110,11 +110,14 @@ TKELPresentation::TKELPresentation(TComponent* AOwner)
       FRandom(std::make_unique<TKELEffectRandom>(std::uint32_t(Clock().TickCount() * 2654435761u))) {
     TCustomLabel::SetAutoSize(false);
     FControlStyle.Exclude(csSetCaption);
+    // Stopped before it has a handler: a worker started now would begin a
+    // wait that a later LoopSlides resumes, so the first slide would come
+    // after the old interval instead of the Speed then in force.
+    FTimer->SetEnabled(false);
     FTimer->OnTimer = [this](TObject* Sender) { TimerTick(Sender); };
     FTimer->SetTag(0);
     FTimer->SetInterval(1000);
     SetSpeed(1000);
-    FTimer->SetEnabled(false);
 }
 
 TKELPresentation::~TKELPresentation() {
