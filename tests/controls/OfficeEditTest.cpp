@@ -106,6 +106,24 @@ TEST_F(OfficeEditTest, AnotherEditOfTheSameClassStaysFlatWhileOneHasTheFocus) {
     ExpectHot(dbEdit);
 }
 
+TEST_F(OfficeEditTest, InTheDesignerTheBorderIsHotWhileEnabledAndReadingKeepsTheStoredHeight) {
+    auto* edit = Put<TKELOfficeEdit>("Edit1", 20, 20, 120, 19);
+    edit->SetDesigning(true);
+    ShowForm();
+    EXPECT_TRUE(edit->Hot());
+    ExpectHot(edit);
+    edit->SetEnabled(false);
+    EXPECT_FALSE(edit->Hot());
+
+    // While the designer reads a form, a font change leaves the height alone.
+    edit->SetLoadingState(true);
+    edit->Font()->SetSize(18);
+    EXPECT_EQ(edit->Height(), 19);
+    edit->SetLoadingState(false);
+    edit->Font()->SetSize(20);
+    EXPECT_GT(edit->Height(), 19);
+}
+
 TEST_F(OfficeEditTest, TheHeightFollowsTheFontAndTheColourFollowsEnabled) {
     auto* edit = Put<TKELOfficeEdit>("Edit1", 20, 20, 120, 19);
     TKELOfficeEdit fresh(nullptr);
