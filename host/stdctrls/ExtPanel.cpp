@@ -238,8 +238,8 @@ void TBevel::Paint() {
     canvas->Pen()->SetWidth(1);
     canvas->Pen()->SetStyle(psSolid);
     // first: top and left edges of a lowered bevel; second: bottom and right.
-    TColor first = FStyle == bsLowered ? clBtnShadow : clBtnHighlight;
-    TColor second = FStyle == bsLowered ? clBtnHighlight : clBtnShadow;
+    const TColor first = FStyle == bsLowered ? ShadowColor() : HighlightColor();
+    const TColor second = FStyle == bsLowered ? HighlightColor() : ShadowColor();
     const int w = Width(), h = Height();
     auto line = [&](TColor color, int x1, int y1, int x2, int y2) {
         canvas->Pen()->SetColor(color);

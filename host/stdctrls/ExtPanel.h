@@ -112,6 +112,9 @@ public:
 
 protected:
     void Paint() override;
+    // The colours of the light and the dark edges.
+    virtual TColor HighlightColor() const { return clBtnHighlight; }
+    virtual TColor ShadowColor() const { return clBtnShadow; }
 
 private:
     TBevelShape FShape = bsBox;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "host/core/StrUtils.h"
 #include "host/gdi/DeviceContext.h"
@@ -43,7 +44,8 @@ void TListBoxStrings::Put(int index, const std::string& s) {
 
 void TListBoxStrings::PutObject(int index, TObject* obj) {
     CheckListIndex(index, Count());
-    FBox->FItems[size_t(index)].Object = obj;
+    TObject* old = std::exchange(FBox->FItems[size_t(index)].Object, obj);
+    if (old && old != obj) FBox->ItemObjectReleased(old);
 }
 
 void TListBoxStrings::Insert(int index, const std::string& s) { InsertObject(index, s, nullptr); }
@@ -66,10 +68,13 @@ void TListBoxStrings::Delete(int index) {
 }
 
 void TListBoxStrings::Clear() {
-    FBox->FItems.clear();
+    std::vector<TCustomListBox::TItem> gone;
+    gone.swap(FBox->FItems);
     FBox->FItemIndex = FBox->FCaret = FBox->FAnchor = -1;
     FBox->FTopIndex = 0;
     FBox->ItemsChanged();
+    for (const auto& item : gone)
+        if (item.Object) FBox->ItemObjectReleased(item.Object);
 }
 
 void TListBoxStrings::Exchange(int index1, int index2) {
@@ -131,7 +136,9 @@ void TCustomListBox::InsertItem(int index, const std::string& s, TObject* obj) {
 }
 
 void TCustomListBox::DeleteItem(int index) {
+    TObject* gone = FItems[size_t(index)].Object;
     FItems.erase(FItems.begin() + index);
+    if (gone) ItemObjectReleased(gone);
     if (FItemIndex == index) FItemIndex = -1;
     else if (FItemIndex > index) --FItemIndex;
     for (int* i : {&FCaret, &FAnchor})

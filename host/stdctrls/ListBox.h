@@ -130,6 +130,9 @@ protected:
     // for bsSingle).
     virtual int BorderSize() const { return FBorderStyle == bsSingle ? 2 : 0; }
     virtual void PaintBorder(TCanvas* canvas, const TRect& client);
+    // An item's object left the list: its item was deleted, the list
+    // cleared or the slot given another object.
+    virtual void ItemObjectReleased(TObject* /*Object*/) {}
 
 private:
     friend class TListBoxStrings;

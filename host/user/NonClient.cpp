@@ -113,7 +113,11 @@ bool HasCaption(const TWindow* w) { return (w->Style & WS_CAPTION) == WS_CAPTION
 
 bool HasNonClientArea(const TWindow* w) {
     const TFrameInsets f = FrameInsets(w->Style, w->ExStyle);
-    return f.Left || f.Top || f.Right || f.Bottom || w->MenuBarHeight > 0 || (w->Style & (WS_VSCROLL | WS_HSCROLL));
+    if (f.Left || f.Top || f.Right || f.Bottom || w->MenuBarHeight > 0 || (w->Style & (WS_VSCROLL | WS_HSCROLL)))
+        return true;
+    // A window whose WM_NCCALCSIZE keeps a frame of its own draws it on WM_NCPAINT.
+    return w->Client.Left > 0 || w->Client.Top > 0 || w->Client.Right < w->Rect.Width() ||
+           w->Client.Bottom < w->Rect.Height();
 }
 
 TRect CaptionRect(const TWindow* w) {
