@@ -30,7 +30,7 @@ TFieldValues TKeysetWindow::CurrentIdentity() const {
 }
 
 std::vector<TFieldValues> TKeysetWindow::Fetch(const TFieldValues& from, bool fromStored, bool inclusive,
-                                               bool backward) const {
+                                               bool backward, int limit) const {
     TKeysetQuery q;
     q.Table = FInfo.Name;
     q.Columns = FSelect;
@@ -40,7 +40,7 @@ std::vector<TFieldValues> TKeysetWindow::Fetch(const TFieldValues& from, bool fr
     q.FromStored = fromStored;
     q.Inclusive = inclusive;
     q.Backward = backward;
-    q.Limit = PageRows;
+    q.Limit = limit > 0 ? limit : PageRows;
     return FDriver.FetchOrdered(q);
 }
 
@@ -87,6 +87,29 @@ bool TKeysetWindow::Prior() {
     FPos = rows.size() - 1;
     while (FRows.size() > MaxRows && FPos + 1 < FRows.size()) FRows.pop_back();
     return true;
+}
+
+std::vector<const TFieldValues*> TKeysetWindow::Around(std::size_t before, std::size_t after, std::size_t& first) {
+    std::vector<const TFieldValues*> rows;
+    first = 0;
+    if (FRows.empty()) return rows;
+    // Whole pages, so that the next steps find their rows here; the window
+    // may grow past its usual size to hold what was asked for.
+    auto pageFor = [](std::size_t missing) { return int((missing + PageRows - 1) / PageRows * PageRows); };
+    if (FPos < before) {
+        auto more = Fetch(OrderKey(FRows.front()), true, false, true, pageFor(before - FPos));
+        for (auto& row : more) FRows.push_front(std::move(row));
+        FPos += more.size();
+    }
+    if (FRows.size() - 1 - FPos < after) {
+        auto more = Fetch(OrderKey(FRows.back()), true, false, false, pageFor(after - (FRows.size() - 1 - FPos)));
+        for (auto& row : more) FRows.push_back(std::move(row));
+    }
+    const std::size_t from = FPos - std::min(before, FPos);
+    const std::size_t to = std::min(FRows.size() - 1, FPos + after);
+    first = FPos - from;
+    for (std::size_t i = from; i <= to; ++i) rows.push_back(&FRows[i]);
+    return rows;
 }
 
 bool TKeysetWindow::Match(const std::vector<std::string>& columns, const TFieldValues& values, bool stored) {

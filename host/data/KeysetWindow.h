@@ -30,6 +30,11 @@ public:
     // before (movedBack), else none.
     bool StepOffDeleted(bool& movedBack);
     void Clear() { FRows.clear(); }
+    // Reads into the window up to `before` rows before the current one and
+    // `after` rows after it (fewer at the ends of the table) without moving;
+    // returns the rows from the first of them, and in first how many of
+    // those come before the current row.
+    std::vector<const TFieldValues*> Around(std::size_t before, std::size_t after, std::size_t& first);
 
     // The current row: the table's columns in order (then, for the window's
     // own use, the order key and the identity as stored). nullptr when none.
@@ -40,7 +45,8 @@ public:
     const std::vector<TOrderColumn>& Order() const { return FOrder; }
 
 private:
-    std::vector<TFieldValues> Fetch(const TFieldValues& from, bool fromStored, bool inclusive, bool backward) const;
+    std::vector<TFieldValues> Fetch(const TFieldValues& from, bool fromStored, bool inclusive, bool backward,
+                                    int limit = 0) const;
     bool Match(const std::vector<std::string>& columns, const TFieldValues& values, bool stored);
     TFieldValues OrderKey(const TFieldValues& row) const;
 

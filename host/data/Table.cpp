@@ -363,6 +363,11 @@ bool TTable::InternalRefresh() {
 TBookmark TTable::InternalGetBookmark() const { return {FWindow->CurrentIdentity()}; }
 bool TTable::InternalGotoBookmark(const TBookmark& bookmark) { return FWindow->GotoIdentity(bookmark.Key); }
 bool TTable::InternalBookmarkValid(const TBookmark& bookmark) const { return FWindow->IdentityExists(bookmark.Key); }
+std::vector<TFieldValues> TTable::InternalReadAround(std::size_t before, std::size_t after, std::size_t& first) {
+    std::vector<TFieldValues> rows;
+    for (const TFieldValues* row : FWindow->Around(before, after, first)) rows.push_back(*row);
+    return rows;
+}
 std::int64_t TTable::InternalRecordCount() const { return FDriver->CountRows(FInfo.Name); }
 TFieldValues TTable::InternalNewRecord() const { return TFieldValues(FInfo.Columns.size()); }
 bool TTable::InternalCanModify() const { return FDriver != nullptr && !ReadOnly(); }

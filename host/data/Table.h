@@ -104,6 +104,7 @@ protected:
     bool InternalGotoBookmark(const TBookmark& bookmark) override;
     bool InternalBookmarkValid(const TBookmark& bookmark) const override;
     std::int64_t InternalRecordCount() const override;
+    std::vector<TFieldValues> InternalReadAround(std::size_t before, std::size_t after, std::size_t& first) override;
     TFieldValues InternalNewRecord() const override;
     bool InternalCanModify() const override;
     void InternalInitFieldDefs() override;

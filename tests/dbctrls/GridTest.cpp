@@ -103,6 +103,55 @@ TEST_F(GridTest, ShowsTheRecordsAroundTheCurrentOneAndFollowsTheDataSet) {
     EXPECT_EQ(grid->FieldCount(), 0);
 }
 
+TEST_F(GridTest, ShowingTheRowsRunsNoScrollHandlers) {
+    // The program's handlers and a second source see the real moves only.
+    int before = 0, after = 0, changes = 0;
+    FTable->BeforeScroll = [&](TDataSet*) { ++before; };
+    FTable->AfterScroll = [&](TDataSet*) { ++after; };
+    auto* other = new TDataSource(FForm);
+    other->SetDataSet(FTable);
+    other->OnDataChange = [&](TObject*, TField*) { ++changes; };
+    auto expectMoves = [&](int moves) {
+        EXPECT_EQ(before, moves);
+        EXPECT_EQ(after, moves);
+        EXPECT_EQ(changes, moves);
+        before = after = changes = 0;
+    };
+    FTable->MoveBy(5);
+    expectMoves(1);
+    auto* grid = Grid(4);
+    ShowForm();
+    grid->Invalidate();
+    Pump();
+    grid->SetHeight(grid->Height() + grid->DefaultRowHeight() + grid->GridLineWidth());
+    Pump();
+    EXPECT_EQ(Names(grid), "P6,P7,P8,P9,P10");
+    expectMoves(0);
+    grid->SetFocus();
+    Pump();
+    const struct {
+        std::function<void()> Step;
+        std::string Current, Shown;
+    } steps[] = {
+        {[&] { Key(VK_UP); }, "P5", "P5,P6,P7,P8,P9"},  // one row past the top
+        {[&] { Chord(VK_CONTROL, VK_END); }, "P10", "P6,P7,P8,P9,P10"},
+        {[&] { Key(VK_UP); }, "P9", "P6,P7,P8,P9,P10"},
+        {[&] { Chord(VK_CONTROL, VK_HOME); }, "P1", "P1,P2,P3,P4,P5"},
+        {[&] { FTable->MoveBy(4); }, "P5", "P1,P2,P3,P4,P5"},
+        {[&] { Key(VK_DOWN); }, "P6", "P2,P3,P4,P5,P6"},  // one row past the bottom
+        {[&] { FTable->MoveBy(3); }, "P9", "P5,P6,P7,P8,P9"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE("to " + step.Current);
+        step.Step();
+        Pump();
+        EXPECT_EQ(Name(), step.Current);
+        EXPECT_EQ(Names(grid), step.Shown);
+        expectMoves(1);
+    }
+    FTable->BeforeScroll = FTable->AfterScroll = nullptr;
+}
+
 TEST_F(GridTest, FewerRecordsThanRowsShowAllOfThem) {
     auto* grid = Grid(12);
     ShowForm();
