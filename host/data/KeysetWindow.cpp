@@ -23,6 +23,7 @@ TFieldValues TKeysetWindow::OrderKey(const TFieldValues& row) const {
 }
 
 TFieldValues TKeysetWindow::CurrentIdentity() const {
+    if (!FUnread.empty()) return FUnread;
     const TFieldValues* row = Current();
     if (!row) return {};
     auto begin = row->begin() + std::ptrdiff_t(FSelect.size() + FOrder.size());
@@ -46,6 +47,7 @@ std::vector<TFieldValues> TKeysetWindow::Fetch(const TFieldValues& from, bool fr
 
 bool TKeysetWindow::First() {
     auto rows = Fetch({}, true, false, false);
+    FUnread.clear();
     FRows.assign(rows.begin(), rows.end());
     FPos = 0;
     return !FRows.empty();
@@ -53,12 +55,14 @@ bool TKeysetWindow::First() {
 
 bool TKeysetWindow::Last() {
     auto rows = Fetch({}, true, false, true);
+    FUnread.clear();
     FRows.assign(rows.rbegin(), rows.rend());
     FPos = FRows.empty() ? 0 : FRows.size() - 1;
     return !FRows.empty();
 }
 
 bool TKeysetWindow::Next() {
+    ReadUnread();
     if (FRows.empty()) return false;
     if (FPos + 1 < FRows.size()) {
         ++FPos;
@@ -76,6 +80,7 @@ bool TKeysetWindow::Next() {
 }
 
 bool TKeysetWindow::Prior() {
+    ReadUnread();
     if (FRows.empty()) return false;
     if (FPos > 0) {
         --FPos;
@@ -90,6 +95,7 @@ bool TKeysetWindow::Prior() {
 }
 
 std::vector<const TFieldValues*> TKeysetWindow::Around(std::size_t before, std::size_t after, std::size_t& first) {
+    ReadUnread();
     std::vector<const TFieldValues*> rows;
     first = 0;
     if (FRows.empty()) return rows;
@@ -112,7 +118,24 @@ std::vector<const TFieldValues*> TKeysetWindow::Around(std::size_t before, std::
     return rows;
 }
 
-bool TKeysetWindow::Match(const std::vector<std::string>& columns, const TFieldValues& values, bool stored) {
+void TKeysetWindow::ShowIdentity(TFieldValues identity) {
+    FRows.clear();
+    FPos = 0;
+    FUnread = std::move(identity);
+}
+
+void TKeysetWindow::ReadUnread() const {
+    if (FUnread.empty()) return;
+    auto rows = MatchRows(FInfo.Identity, FUnread, true, 1);
+    // Gone meanwhile: the first row, as after a post whose row is not found.
+    if (rows.empty()) rows = Fetch({}, true, false, false);
+    FUnread.clear();
+    FRows.assign(rows.begin(), rows.end());
+    FPos = 0;
+}
+
+std::vector<TFieldValues> TKeysetWindow::MatchRows(const std::vector<std::string>& columns,
+                                                   const TFieldValues& values, bool stored, int limit) const {
     TMatchQuery q;
     q.Table = FInfo.Name;
     q.Columns = FSelect;
@@ -121,9 +144,14 @@ bool TKeysetWindow::Match(const std::vector<std::string>& columns, const TFieldV
     q.Values = values;
     q.ValuesStored = stored;
     q.Order = FOrder;
-    q.Limit = 1;
-    auto rows = FDriver.FetchMatching(q);
+    q.Limit = limit;
+    return FDriver.FetchMatching(q);
+}
+
+bool TKeysetWindow::Match(const std::vector<std::string>& columns, const TFieldValues& values, bool stored) {
+    auto rows = MatchRows(columns, values, stored, 1);
     if (rows.empty()) return false;
+    FUnread.clear();
     FRows.assign(rows.begin(), rows.end());
     FPos = 0;
     return true;
@@ -152,12 +180,14 @@ bool TKeysetWindow::IdentityExists(const TFieldValues& identity) const {
 bool TKeysetWindow::Seek(const TFieldValues& keyPrefix) {
     auto rows = Fetch(keyPrefix, false, true, false);
     if (rows.empty()) return false;
+    FUnread.clear();
     FRows.assign(rows.begin(), rows.end());
     FPos = 0;
     return true;
 }
 
 bool TKeysetWindow::StepOffDeleted(bool& movedBack) {
+    ReadUnread();
     movedBack = false;
     if (FRows.empty()) return false;
     TFieldValues key = OrderKey(FRows[FPos]);
