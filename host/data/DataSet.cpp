@@ -394,7 +394,7 @@ void TDataSet::GetFieldNames(TStrings* list) {
 void TDataSet::DisableControls() {
     if (FDisableCount++ == 0) {
         FDisableState = FState;
-        FEventWhileDisabled = false;
+        FEventWhileDisabled = FLayoutWhileDisabled = false;
     }
 }
 
@@ -402,6 +402,8 @@ void TDataSet::EnableControls() {
     if (FDisableCount == 0) return;
     if (--FDisableCount > 0) return;
     if (FState != FDisableState) NotifyDataSources(TDataEvent::deUpdateState, 0);
+    if (FLayoutWhileDisabled && FState != dsInactive) NotifyDataSources(TDataEvent::deLayoutChange, 0);
+    FLayoutWhileDisabled = false;
     if (FEventWhileDisabled && FState != dsInactive) NotifyDataSources(TDataEvent::deDataSetChange, 0);
     FEventWhileDisabled = false;
 }
@@ -412,6 +414,7 @@ void TDataSet::DataEvent(TDataEvent event, std::intptr_t info) {
     if (FDisableCount > 0 && event == TDataEvent::deUpdateState && FState == dsInactive) FDisableState = dsInactive;
     else if (FDisableCount > 0 && event != TDataEvent::deUpdateRecord) {
         FEventWhileDisabled = true;
+        if (event == TDataEvent::deLayoutChange) FLayoutWhileDisabled = true;
         return;
     }
     NotifyDataSources(event, info);

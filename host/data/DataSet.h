@@ -33,7 +33,8 @@
 // DisableControls/EnableControls nest; while disabled no event reaches the
 // data sources except deUpdateRecord and the closing of the dataset (so
 // that no link keeps a field that is freed); the last EnableControls sends
-// one deUpdateState when the state differs and one deDataSetChange when
+// one deUpdateState when the state differs, one deLayoutChange when a
+// field's DisplayLabel or Visible changed and one deDataSetChange when
 // anything happened meanwhile.
 #include <functional>
 #include <memory>
@@ -225,6 +226,7 @@ private:
     int FDisableCount = 0;
     TDataSetState FDisableState = dsInactive;
     bool FEventWhileDisabled = false;
+    bool FLayoutWhileDisabled = false;
     TFields FFields;
     TFieldDefs FFieldDefs;
     TFieldValues FEditValues;   // the pending edit (dsEdit, dsInsert)

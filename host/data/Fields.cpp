@@ -58,6 +58,22 @@ void TField::SetAsBytes(const TBytes& value) { SetAsString(std::string(value.beg
 
 bool TField::IsValidChar(char ch) const { return static_cast<unsigned char>(ch) >= 32 && ch != 127; }
 
+void TField::SetDisplayLabel(const std::string& value) {
+    if (value == FDisplayLabel) return;
+    FDisplayLabel = value;
+    LayoutChanged();
+}
+
+void TField::SetVisible(bool value) {
+    if (value == FVisible) return;
+    FVisible = value;
+    LayoutChanged();
+}
+
+void TField::LayoutChanged() {
+    if (FDataSet && FDataSet->Active()) FDataSet->DataEvent(TDataEvent::deLayoutChange, 0);
+}
+
 void TField::FocusControl() {
     if (FDataSet) FDataSet->DataEvent(TDataEvent::deFocusControl, reinterpret_cast<std::intptr_t>(this));
 }

@@ -40,9 +40,10 @@ public:
     bool Required() const { return FRequired; }
     void SetRequired(bool value) { FRequired = value; }
 
-    // The caption controls show; the field name until set.
+    // The caption controls show; the field name until set. A change of it or
+    // of Visible tells the data links of an open dataset (LayoutChanged).
     std::string DisplayLabel() const { return FDisplayLabel.empty() ? FFieldName : FDisplayLabel; }
-    void SetDisplayLabel(const std::string& value) { FDisplayLabel = value; }
+    void SetDisplayLabel(const std::string& value);
     // Numbers are right-justified, everything else left, until set.
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value) { FAlignment = value; }
@@ -51,7 +52,7 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value) { FReadOnly = value; }
     bool Visible() const { return FVisible; }
-    void SetVisible(bool value) { FVisible = value; }
+    void SetVisible(bool value);
     // Not read-only and the dataset can modify.
     bool CanModify() const;
 
@@ -98,6 +99,8 @@ protected:
     void StoreValue(TFieldValue value);
 
 private:
+    void LayoutChanged();
+
     TDataSet* FDataSet;
     std::string FFieldName;
     TFieldType FDataType;

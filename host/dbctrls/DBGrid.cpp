@@ -18,7 +18,7 @@ void TGridDataLink::ActiveChanged() { FGrid.LinkActiveChanged(); }
 void TGridDataLink::EditingChanged() { FGrid.Invalidate(); }
 void TGridDataLink::DataSetChanged() { FGrid.LinkDataSetChanged(); }
 void TGridDataLink::DataSetScrolled(int distance) { FGrid.LinkScrolled(distance); }
-void TGridDataLink::LayoutChanged() { FGrid.LinkActiveChanged(); }
+void TGridDataLink::LayoutChanged() { FGrid.LinkLayoutChanged(); }
 void TGridDataLink::RecordChanged(TField*) { FGrid.LinkRecordChanged(); }
 void TGridDataLink::UpdateData() { FGrid.LinkUpdateData(); }
 
@@ -175,6 +175,13 @@ void TDBGrid::ReadRecords() {
         ShowRecords();
         return;
     }
+    ReadStoredRows();
+    ShowRecords();
+}
+
+void TDBGrid::ReadStoredRows() {
+    TDataSet* dataSet = FDataLink.DataSet();
+    FRows.clear();
     const int capacity = Capacity();
     const int wanted = std::clamp(FActive, 0, capacity - 1);
     // Every record that could show: the current one keeps its row where it
@@ -183,7 +190,7 @@ void TDBGrid::ReadRecords() {
     const int count = int(block.Records.size()), current = -block.From;
     int top = std::max(0, current - wanted);
     if (top + capacity > count) top = std::max(0, count - capacity);
-    FActive = current - top;
+    FActive = count > 0 ? current - top : 0;
     for (int i = top; i < std::min(count, top + capacity); ++i) {
         const TFieldValues& record = block.Records[std::size_t(i)];
         std::vector<std::string> texts;
@@ -191,7 +198,6 @@ void TDBGrid::ReadRecords() {
         for (TField* field : FFields) texts.push_back(dataSet->DisplayTextOf(*field, record));
         FRows.push_back(std::move(texts));
     }
-    ShowRecords();
 }
 
 void TDBGrid::ShowRecords() {
@@ -217,6 +223,31 @@ void TDBGrid::LinkActiveChanged() {
     FInsertRow = false;
     FActive = 0;
     ReadRecords();
+}
+
+// The columns change while the records stay: every row is read again for
+// the new columns, and an edit or a new record keeps its row.
+void TDBGrid::LinkLayoutChanged() {
+    if (Destroying()) return;
+    CloseEditor();
+    LayoutColumns();
+    TDataSet* dataSet = FDataLink.DataSet();
+    if (dataSet->State() == dsBrowse || FRows.empty()) {
+        ReadRecords();
+        return;
+    }
+    const bool inserting = FInsertRow;
+    ReadStoredRows();
+    if (inserting) {
+        FActive = std::min(FActive, RecordRows());
+        FRows.insert(FRows.begin() + FActive, CurrentRowTexts());
+        if (RecordRows() > Capacity()) FRows.pop_back();
+    } else if (!FRows.empty()) {
+        FRows[std::size_t(FActive)] = CurrentRowTexts();
+    } else {
+        FRows.push_back(CurrentRowTexts());
+    }
+    ShowRecords();
 }
 
 void TDBGrid::LinkDataSetChanged() {

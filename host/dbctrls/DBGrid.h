@@ -103,6 +103,7 @@ private:
     friend class TDBGridInplaceEdit;
 
     void LinkActiveChanged();
+    void LinkLayoutChanged();
     void LinkDataSetChanged();
     void LinkScrolled(int distance);
     void LinkRecordChanged();
@@ -113,6 +114,8 @@ private:
     void ApplyGridOptions();
     // Reads the records shown around the current one.
     void ReadRecords();
+    // The stored records around the current one, keeping its row where it can.
+    void ReadStoredRows();
     std::vector<std::string> CurrentRowTexts() const;
     // The grid's shape and focused row follow the records.
     void ShowRecords();

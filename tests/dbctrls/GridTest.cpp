@@ -220,6 +220,48 @@ TEST_F(GridTest, TitlesAreTheFieldsDisplayLabels) {
     EXPECT_EQ(Names(grid).substr(0, 8), "P1,P2,P3");
 }
 
+TEST_F(GridTest, ALabelOrVisibilityChangeLaysTheColumnsOutAgain) {
+    auto* grid = Grid(4);
+    ShowForm();
+    FTable->MoveBy(2);
+    auto titleInk = [&](int field) {
+        Pump();
+        const std::optional<TRect> ink = InkIn(grid, grid->CellRect(ColOf(grid, field), 0), clWindowText);
+        return ink ? ink->Right - ink->Left : 0;
+    };
+    auto measured = [&](const char* text) { return MeasureText(grid->Font(), text).cx; };
+    const int nameWidth = grid->ColWidths(ColOf(grid, kName));
+    FTable->FieldByName("NAME")->SetDisplayLabel("Person name of the record");
+    EXPECT_NEAR(titleInk(kName), measured("Person name of the record"), 2);
+    EXPECT_GT(grid->ColWidths(ColOf(grid, kName)), nameWidth);
+    FTable->FieldByName("CITY")->SetDisplayLabel("Home town");
+    EXPECT_NEAR(titleInk(3), measured("Home town"), 2);
+    FTable->FieldByName("AGE")->SetVisible(false);
+    EXPECT_EQ(grid->FieldCount(), 3);
+    EXPECT_NEAR(titleInk(2), measured("Home town"), 2) << "CITY moved into the third column";
+    EXPECT_EQ(grid->CellText(0, 2), kCities[1]);
+    EXPECT_EQ(Names(grid), "P1,P2,P3,P4");
+    EXPECT_EQ(grid->ActiveRecord(), 2) << "the current record keeps its row";
+
+    // An edit and a new record stay, shown in the new columns.
+    FTable->Edit();
+    FTable->FieldByName("NAME")->SetAsString("Typed");
+    FTable->FieldByName("AGE")->SetVisible(true);
+    EXPECT_EQ(FTable->State(), dsEdit);
+    EXPECT_EQ(Names(grid), "P1,P2,Typed,P4");
+    EXPECT_EQ(grid->CellText(2, 2), "23");
+    EXPECT_NEAR(titleInk(2), measured("AGE"), 2);
+    FTable->Cancel();
+    FTable->Insert();
+    FTable->FieldByName("NAME")->SetAsString("New");
+    FTable->FieldByName("AGE")->SetDisplayLabel("Years");
+    EXPECT_EQ(FTable->State(), dsInsert);
+    EXPECT_EQ(Names(grid), "P1,P2,New,P3");
+    EXPECT_NEAR(titleInk(2), measured("Years"), 2);
+    FTable->Cancel();
+    EXPECT_EQ(Names(grid), "P1,P2,P3,P4");
+}
+
 TEST_F(GridTest, TheIndicatorMarksTheCurrentRecordAndItsState) {
     auto* grid = Grid(4);
     ShowForm();
