@@ -89,6 +89,10 @@ public:
     // Whether a typed character may go into the field (editors refuse the
     // others). Control characters are never valid.
     virtual bool IsValidChar(char ch) const;
+    // A typed code point: ASCII by the rule above, anything beyond it by the
+    // rule for each byte of its UTF-8 form (text takes it, a number does
+    // not); a surrogate or a value past U+10FFFF is no character.
+    bool IsValidChar(char32_t ch) const;
 
     // Asks the data-aware control showing this field for the focus.
     void FocusControl();
@@ -139,6 +143,7 @@ public:
     void SetAsLargeInt(std::int64_t value) override;
     double AsFloat() const override;
     void SetAsFloat(double value) override;  // a fraction raises EConvertError
+    using TField::IsValidChar;
     bool IsValidChar(char ch) const override;  // digits and signs
 };
 
@@ -153,6 +158,7 @@ public:
     void SetAsLargeInt(std::int64_t value) override;
     double AsFloat() const override;
     void SetAsFloat(double value) override;  // NaN and infinity raise EConvertError
+    using TField::IsValidChar;
     bool IsValidChar(char ch) const override;  // digits, signs, ".", "e", "E"
 };
 
@@ -205,6 +211,7 @@ class TMemoField : public TBlobField {
     TAMARIN_CLASS(TMemoField, TBlobField)
 public:
     using TBlobField::TBlobField;
+    using TField::IsValidChar;
     bool IsValidChar(char ch) const override;  // also line breaks and tabs
 };
 

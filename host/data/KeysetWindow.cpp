@@ -1,6 +1,7 @@
 #include "host/data/KeysetWindow.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "host/core/Exceptions.h"
 
@@ -101,7 +102,10 @@ std::vector<const TFieldValues*> TKeysetWindow::Around(std::size_t before, std::
     if (FRows.empty()) return rows;
     // Whole pages, so that the next steps find their rows here; the window
     // may grow past its usual size to hold what was asked for.
-    auto pageFor = [](std::size_t missing) { return int((missing + PageRows - 1) / PageRows * PageRows); };
+    auto pageFor = [](std::size_t missing) {
+        const std::size_t pages = std::min<std::size_t>(missing / PageRows + 1, std::numeric_limits<int>::max() / PageRows);
+        return int(pages) * PageRows;
+    };
     if (FPos < before) {
         auto more = Fetch(OrderKey(FRows.front()), true, false, true, pageFor(before - FPos));
         for (auto& row : more) FRows.push_front(std::move(row));

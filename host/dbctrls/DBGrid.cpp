@@ -42,7 +42,7 @@ protected:
         const bool printable = Key >= 32 && Key != 127;
         if (printable) {
             TField* field = FDBGrid.SelectedField();
-            if (field && !field->IsValidChar(Utf8Encode(Key)[0])) {
+            if (field && !field->IsValidChar(Key)) {
                 MessageBeep(0);
                 Key = 0;
                 return;
@@ -386,7 +386,7 @@ void TDBGrid::KeyPress(char32_t& Key) {
     // A character opens the editor with it, which changes the cell.
     if (Key >= 32 && Key != 127 && !EditorMode() && CanEditShow()) {
         TField* field = SelectedField();
-        if (!field->IsValidChar(Utf8Encode(Key)[0]) || !EditForTyping()) {
+        if (!field->IsValidChar(Key) || !EditForTyping()) {
             MessageBeep(0);
             Key = 0;
             return;

@@ -1,6 +1,8 @@
 // Reading the records around the current one without moving: from the
 // table's keyset window and pages past it, and by the dataset's own
 // stepping (what a dataset without a window of its own gets).
+#include <limits>
+
 #include "tests/data/DataFixture.h"
 
 namespace tamarin::testing {
@@ -38,7 +40,7 @@ protected:
     // What the block must hold, from the names in order and the current index.
     static std::string Expected(const std::vector<std::string>& names, int current, int from, int count) {
         const int begin = std::max(0, current + from);
-        const int end = std::min(int(names.size()), current + from + std::max(0, count));
+        const int end = int(std::min(std::int64_t(names.size()), std::int64_t(current) + from + std::max(0, count)));
         std::string out = std::to_string(begin < end ? begin - current : 0) + ":";
         for (int i = begin; i < end; ++i) out += (i > begin ? "," : "") + names[std::size_t(i)];
         return out;
@@ -64,7 +66,8 @@ TEST_P(ReadRecords, ReadsAroundTheCurrentRecordWithoutMovingOrTelling) {
         const struct {
             int Current, From, Count;
         } cases[] = {{0, -3, 7},    {0, 0, 1},     {0, 2, 3},     {0, 0, 0},   {150, -3, 7}, {150, -150, 400},
-                     {150, -140, 5}, {150, 200, 70}, {150, 300, 5}, {399, -5, 10}, {399, 1, 4},  {250, -249, 1}};
+                     {150, -140, 5}, {150, 200, 70}, {150, 300, 5}, {399, -5, 10}, {399, 1, 4},  {250, -249, 1},
+                     {150, 0, std::numeric_limits<int>::max()}, {150, std::numeric_limits<int>::min(), 2}};
         for (const auto& c : cases) {
             SCOPED_TRACE("at " + std::to_string(c.Current) + " from " + std::to_string(c.From) + " count " +
                          std::to_string(c.Count));
