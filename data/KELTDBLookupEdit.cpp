@@ -31,13 +31,6 @@ TAMARIN_REGISTER_CLASS(TKELDBLookupedit) {
                        "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag"});
 }
 
-bool FieldTakesChar(const TField& field, char32_t ch) {
-    if (ch < 128) return field.IsValidChar(char(ch));
-    for (char byte : Utf8Encode(ch))
-        if (!field.IsValidChar(byte)) return false;
-    return true;
-}
-
 TKELDBLookupedit::TKELDBLookupedit(TComponent* AOwner)
     : TKELCustomLookupEdit(AOwner), FDataLink(std::make_unique<TFieldDataLink>()) {
     FDataLink->SetControl(this);
@@ -139,7 +132,7 @@ void TKELDBLookupedit::KeyDown(WORD& Key, TShiftState Shift) {
 
 void TKELDBLookupedit::KeyPress(char32_t& Key) {
     inherited::KeyPress(Key);
-    if (Key >= 32 && FDataLink->Field() && !FieldTakesChar(*FDataLink->Field(), Key)) {
+    if (Key >= 32 && FDataLink->Field() && !FDataLink->Field()->IsValidChar(Key)) {
         MessageBeep(0);
         Key = 0;
     }

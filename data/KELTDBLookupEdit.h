@@ -2,8 +2,8 @@
 // TKELDBLookupedit: the lookup edit (controls/KELTLookupEdit.h) showing and
 // editing one field of a dataset through a data source. Typing, Backspace,
 // Delete, Shift+Insert, Ctrl+V and Ctrl+X put the dataset into edit mode; a
-// character the field refuses (TField::IsValidChar, for a character beyond
-// ASCII each byte of its UTF-8 form) is dropped with a beep; Escape undoes
+// character the field refuses (TField::IsValidChar of the code point) is
+// dropped with a beep; Escape undoes
 // the edit of the field and still reaches the form. Leaving the edit writes
 // the text into the field; a failing write keeps the focus in the edit,
 // selects its text and passes the exception on. While unfocused, a field
@@ -61,8 +61,5 @@ private:
     bool FFocused = false;
     bool FShowingField = false;
 };
-
-// Whether a typed code point may go into field.
-bool FieldTakesChar(const TField& field, char32_t ch);
 
 }  // namespace tamarin

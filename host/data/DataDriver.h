@@ -95,6 +95,16 @@ struct TMatchQuery {
 
 enum class TDriverOpenMode { ReadWrite, ReadOnly };
 
+// An insert of one table's columns prepared once and run for many rows (a
+// bulk load). It belongs to the driver that made it and goes before it.
+class TPreparedInsert {
+public:
+    virtual ~TPreparedInsert() = default;
+    // Stores a row (the values of the columns it was made for, as fields
+    // hold them) and returns its identity as stored, as InsertRow does.
+    virtual TFieldValues Insert(const TFieldValues& values) = 0;
+};
+
 class TDataDriver {
 public:
     virtual ~TDataDriver() = default;
@@ -119,6 +129,9 @@ public:
                                                   const std::vector<std::string>& columns,
                                                   const TFieldValues& values) = 0;
     virtual int DeleteRow(const TTableInfo& table, const TFieldValues& identity) = 0;
+    // InsertRow of these columns (empty: all defaults), made ready for many rows.
+    virtual std::unique_ptr<TPreparedInsert> PrepareInsert(const TTableInfo& table,
+                                                           const std::vector<std::string>& columns) = 0;
 
     // ---- statements of the program's own text, with bound parameters
     // (schema set-up, example data); never text from a user or a file.

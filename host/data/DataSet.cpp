@@ -164,6 +164,54 @@ void TDataSet::Reposition(const std::function<bool(bool& atEnd)>& move) {
     Fire(AfterScroll);
 }
 
+// ---- reading without moving
+
+TRecordBlock TDataSet::ReadRecords(int from, int count) {
+    CheckActive();
+    TRecordBlock block;
+    if (count <= 0 || InternalCurrentRecord() == nullptr) return block;
+    const std::int64_t last = std::int64_t(from) + count - 1;
+    const std::size_t before = from < 0 ? std::size_t(-std::int64_t(from)) : 0;
+    const std::size_t after = last > 0 ? std::size_t(last) : 0;
+    std::size_t first = 0;
+    std::vector<TFieldValues> rows = InternalReadAround(before, after, first);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::int64_t offset = std::int64_t(i) - std::int64_t(first);
+        if (offset < from || offset > last) continue;
+        if (block.Records.empty()) block.From = int(offset);
+        block.Records.push_back(std::move(rows[i]));
+    }
+    return block;
+}
+
+std::vector<TFieldValues> TDataSet::InternalReadAround(std::size_t before, std::size_t after, std::size_t& first) {
+    std::vector<TFieldValues> rows;
+    first = 0;
+    const TBookmark here = InternalGetBookmark();
+    try {
+        while (first < before && InternalPrior()) ++first;
+        for (;;) {
+            rows.push_back(*InternalCurrentRecord());
+            if (rows.size() > first + after || !InternalNext()) break;
+        }
+    } catch (...) {
+        InternalGotoBookmark(here);
+        throw;
+    }
+    InternalGotoBookmark(here);
+    return rows;
+}
+
+std::string TDataSet::DisplayTextOf(const TField& field, const TFieldValues& record) const {
+    struct TShown {
+        const TFieldValues*& shown;
+        const TFieldValues* before;
+        ~TShown() { shown = before; }
+    } restore{FShownRecord, FShownRecord};
+    FShownRecord = &record;
+    return field.DisplayText();
+}
+
 // ---- bookmarks
 
 TBookmark TDataSet::GetBookmark() const {
@@ -314,6 +362,7 @@ TFieldValues TDataSet::InternalNewRecord() const { return TFieldValues(std::size
 const TFieldValue& TDataSet::FieldValue(const TField& field) const {
     static const TFieldValue null;
     std::size_t index = std::size_t(field.FieldNo() - 1);
+    if (FShownRecord) return index < FShownRecord->size() ? (*FShownRecord)[index] : null;
     if (FState == dsEdit || FState == dsInsert) return index < FEditValues.size() ? FEditValues[index] : null;
     const TFieldValues* record = Active() ? InternalCurrentRecord() : nullptr;
     return record && index < record->size() ? (*record)[index] : null;
@@ -345,7 +394,7 @@ void TDataSet::GetFieldNames(TStrings* list) {
 void TDataSet::DisableControls() {
     if (FDisableCount++ == 0) {
         FDisableState = FState;
-        FEventWhileDisabled = false;
+        FEventWhileDisabled = FLayoutWhileDisabled = false;
     }
 }
 
@@ -353,6 +402,8 @@ void TDataSet::EnableControls() {
     if (FDisableCount == 0) return;
     if (--FDisableCount > 0) return;
     if (FState != FDisableState) NotifyDataSources(TDataEvent::deUpdateState, 0);
+    if (FLayoutWhileDisabled && FState != dsInactive) NotifyDataSources(TDataEvent::deLayoutChange, 0);
+    FLayoutWhileDisabled = false;
     if (FEventWhileDisabled && FState != dsInactive) NotifyDataSources(TDataEvent::deDataSetChange, 0);
     FEventWhileDisabled = false;
 }
@@ -363,6 +414,7 @@ void TDataSet::DataEvent(TDataEvent event, std::intptr_t info) {
     if (FDisableCount > 0 && event == TDataEvent::deUpdateState && FState == dsInactive) FDisableState = dsInactive;
     else if (FDisableCount > 0 && event != TDataEvent::deUpdateRecord) {
         FEventWhileDisabled = true;
+        if (event == TDataEvent::deLayoutChange) FLayoutWhileDisabled = true;
         return;
     }
     NotifyDataSources(event, info);

@@ -33,7 +33,8 @@
 // DisableControls/EnableControls nest; while disabled no event reaches the
 // data sources except deUpdateRecord and the closing of the dataset (so
 // that no link keeps a field that is freed); the last EnableControls sends
-// one deUpdateState when the state differs and one deDataSetChange when
+// one deUpdateState when the state differs, one deLayoutChange when a
+// field's DisplayLabel or Visible changed and one deDataSetChange when
 // anything happened meanwhile.
 #include <functional>
 #include <memory>
@@ -49,6 +50,12 @@ namespace tamarin {
 
 class TDataSource;
 class TStrings;
+
+// Records read around the current one without moving (TDataSet::ReadRecords).
+struct TRecordBlock {
+    int From = 0;  // where Records[0] is, counted from the current record
+    std::vector<TFieldValues> Records;
+};
 
 class TDataSet : public TComponent {
     TAMARIN_CLASS(TDataSet, TComponent)
@@ -78,6 +85,16 @@ public:
     bool IsEmpty() const { return Active() && FBOF && FEOF && FState != dsInsert; }
     // The number of records (0 while inactive).
     std::int64_t RecordCount() const;
+
+    // ---- reading without moving
+    // The stored records from `from` records after the current one
+    // (negative: before it), at most count of them, fewer at the ends of the
+    // set. Nothing moves and nothing is told: the position, BOF, EOF and the
+    // state stay, no event runs. In an edit state the current record is read
+    // as stored (the pending edit is not in it). Empty without records.
+    TRecordBlock ReadRecords(int from, int count);
+    // What field.DisplayText() shows for a record of ReadRecords.
+    std::string DisplayTextOf(const TField& field, const TFieldValues& record) const;
 
     // ---- bookmarks
     // The current record's bookmark; empty without a current record.
@@ -168,6 +185,11 @@ protected:
     virtual bool InternalGotoBookmark(const TBookmark& bookmark) = 0;
     virtual bool InternalBookmarkValid(const TBookmark& bookmark) const = 0;
     virtual std::int64_t InternalRecordCount() const = 0;
+    // Up to `before` records before the current one, the current one and up
+    // to `after` after it, without moving (first: how many come before it).
+    // By default the records are stepped to and the current one found
+    // again by its bookmark.
+    virtual std::vector<TFieldValues> InternalReadAround(std::size_t before, std::size_t after, std::size_t& first);
     // Values a new record starts with (column defaults where known).
     virtual TFieldValues InternalNewRecord() const;
     virtual bool InternalCanModify() const { return true; }
@@ -204,11 +226,13 @@ private:
     int FDisableCount = 0;
     TDataSetState FDisableState = dsInactive;
     bool FEventWhileDisabled = false;
+    bool FLayoutWhileDisabled = false;
     TFields FFields;
     TFieldDefs FFieldDefs;
     TFieldValues FEditValues;   // the pending edit (dsEdit, dsInsert)
     std::vector<bool> FChanged;  // which of FEditValues were written
     std::vector<TDataSource*> FDataSources;
+    mutable const TFieldValues* FShownRecord = nullptr;  // while DisplayTextOf runs
 };
 
 }  // namespace tamarin

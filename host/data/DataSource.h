@@ -9,7 +9,8 @@
 //   EditingChanged   Editing changed
 //   DataSetChanged   the records or the position changed as a whole
 //   DataSetScrolled  the current record moved (by default DataSetChanged)
-//   LayoutChanged    the fields changed (by default DataSetChanged)
+//   LayoutChanged    a field's DisplayLabel or Visible changed (by default
+//                    DataSetChanged)
 //   RecordChanged    the current record's values changed; field is the
 //                    field that changed, or nullptr for the whole record
 //   UpdateData       write a pending edit into the fields (before Post)

@@ -24,7 +24,7 @@ TAMARIN_ENUM(TDataSetState, dsInactive, dsBrowse, dsEdit, dsInsert)
 //   deRecordChange    the current record's values changed (info: nullptr)
 //   deDataSetChange   the records or the position changed as a whole
 //   deDataSetScroll   the current record moved (info: the distance)
-//   deLayoutChange    the fields changed (open, close)
+//   deLayoutChange    a field's DisplayLabel or Visible changed
 //   deUpdateRecord    write pending edits back into the fields (Post)
 //   deUpdateState     the state changed
 //   deCheckBrowseMode the dataset is about to leave an edit state

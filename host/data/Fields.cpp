@@ -58,6 +58,30 @@ void TField::SetAsBytes(const TBytes& value) { SetAsString(std::string(value.beg
 
 bool TField::IsValidChar(char ch) const { return static_cast<unsigned char>(ch) >= 32 && ch != 127; }
 
+bool TField::IsValidChar(char32_t ch) const {
+    if (ch < 0x80) return IsValidChar(char(ch));
+    if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return false;
+    for (char byte : Utf8Encode(ch))
+        if (!IsValidChar(byte)) return false;
+    return true;
+}
+
+void TField::SetDisplayLabel(const std::string& value) {
+    if (value == FDisplayLabel) return;
+    FDisplayLabel = value;
+    LayoutChanged();
+}
+
+void TField::SetVisible(bool value) {
+    if (value == FVisible) return;
+    FVisible = value;
+    LayoutChanged();
+}
+
+void TField::LayoutChanged() {
+    if (FDataSet && FDataSet->Active()) FDataSet->DataEvent(TDataEvent::deLayoutChange, 0);
+}
+
 void TField::FocusControl() {
     if (FDataSet) FDataSet->DataEvent(TDataEvent::deFocusControl, reinterpret_cast<std::intptr_t>(this));
 }

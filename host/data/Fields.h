@@ -40,9 +40,10 @@ public:
     bool Required() const { return FRequired; }
     void SetRequired(bool value) { FRequired = value; }
 
-    // The caption controls show; the field name until set.
+    // The caption controls show; the field name until set. A change of it or
+    // of Visible tells the data links of an open dataset (LayoutChanged).
     std::string DisplayLabel() const { return FDisplayLabel.empty() ? FFieldName : FDisplayLabel; }
-    void SetDisplayLabel(const std::string& value) { FDisplayLabel = value; }
+    void SetDisplayLabel(const std::string& value);
     // Numbers are right-justified, everything else left, until set.
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value) { FAlignment = value; }
@@ -51,7 +52,7 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value) { FReadOnly = value; }
     bool Visible() const { return FVisible; }
-    void SetVisible(bool value) { FVisible = value; }
+    void SetVisible(bool value);
     // Not read-only and the dataset can modify.
     bool CanModify() const;
 
@@ -88,6 +89,10 @@ public:
     // Whether a typed character may go into the field (editors refuse the
     // others). Control characters are never valid.
     virtual bool IsValidChar(char ch) const;
+    // A typed code point: ASCII by the rule above, anything beyond it by the
+    // rule for each byte of its UTF-8 form (text takes it, a number does
+    // not); a surrogate or a value past U+10FFFF is no character.
+    bool IsValidChar(char32_t ch) const;
 
     // Asks the data-aware control showing this field for the focus.
     void FocusControl();
@@ -98,6 +103,8 @@ protected:
     void StoreValue(TFieldValue value);
 
 private:
+    void LayoutChanged();
+
     TDataSet* FDataSet;
     std::string FFieldName;
     TFieldType FDataType;
@@ -136,6 +143,7 @@ public:
     void SetAsLargeInt(std::int64_t value) override;
     double AsFloat() const override;
     void SetAsFloat(double value) override;  // a fraction raises EConvertError
+    using TField::IsValidChar;
     bool IsValidChar(char ch) const override;  // digits and signs
 };
 
@@ -150,6 +158,7 @@ public:
     void SetAsLargeInt(std::int64_t value) override;
     double AsFloat() const override;
     void SetAsFloat(double value) override;  // NaN and infinity raise EConvertError
+    using TField::IsValidChar;
     bool IsValidChar(char ch) const override;  // digits, signs, ".", "e", "E"
 };
 
@@ -202,6 +211,7 @@ class TMemoField : public TBlobField {
     TAMARIN_CLASS(TMemoField, TBlobField)
 public:
     using TBlobField::TBlobField;
+    using TField::IsValidChar;
     bool IsValidChar(char ch) const override;  // also line breaks and tabs
 };
 

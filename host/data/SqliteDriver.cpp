@@ -120,6 +120,51 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> FStatements;
 };
 
+// One statement of its own, finalized with the object (before the driver
+// closes the connection: see TPreparedInsert). A table with a row id gets
+// the new row's from the connection, which costs less than a RETURNING
+// clause; one without says its primary key through RETURNING.
+class TSqlitePreparedInsert final : public TPreparedInsert {
+public:
+    TSqlitePreparedInsert(TSqliteConnection& connection, const std::string& sql, std::vector<TFieldType> kinds,
+                          bool returnsIdentity)
+        : FConnection(connection), FKinds(std::move(kinds)), FReturnsIdentity(returnsIdentity) {
+        if (sqlite3_prepare_v3(FConnection.Db(), sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &FStmt,
+                               nullptr) != SQLITE_OK)
+            FConnection.Fail("Database error");
+    }
+    ~TSqlitePreparedInsert() override { sqlite3_finalize(FStmt); }
+    TSqlitePreparedInsert(const TSqlitePreparedInsert&) = delete;
+    TSqlitePreparedInsert& operator=(const TSqlitePreparedInsert&) = delete;
+
+    TFieldValues Insert(const TFieldValues& values) override {
+        struct TReset {
+            sqlite3_stmt* s;
+            ~TReset() {
+                sqlite3_reset(s);
+                sqlite3_clear_bindings(s);
+            }
+        } reset{FStmt};
+        if (values.size() != FKinds.size()) throw EDatabaseError("Database error: wrong number of values");
+        for (std::size_t i = 0; i < values.size(); ++i) BindValue(FStmt, int(i + 1), ToStorage(values[i], FKinds[i]));
+        if (!FReturnsIdentity) {
+            if (sqlite3_step(FStmt) != SQLITE_DONE) FConnection.Fail("Database error");
+            return {std::int64_t(sqlite3_last_insert_rowid(FConnection.Db()))};
+        }
+        if (sqlite3_step(FStmt) != SQLITE_ROW) FConnection.Fail("Database error");
+        TFieldValues identity(std::size_t(sqlite3_column_count(FStmt)));
+        for (std::size_t c = 0; c < identity.size(); ++c) identity[c] = ColumnValue(FStmt, int(c), ftUnknown);
+        if (sqlite3_step(FStmt) != SQLITE_DONE) FConnection.Fail("Database error");
+        return identity;
+    }
+
+private:
+    TSqliteConnection& FConnection;
+    std::vector<TFieldType> FKinds;
+    bool FReturnsIdentity;
+    sqlite3_stmt* FStmt = nullptr;
+};
+
 class TSqliteDriver final : public TDataDriver {
 public:
     TSqliteDriver(const std::string& path, int flags) : FConnection(path, flags) {}
@@ -230,17 +275,16 @@ public:
 
     TFieldValues InsertRow(const TTableInfo& table, const std::vector<std::string>& columns,
                            const TFieldValues& values) override {
-        std::string sql = "INSERT INTO " + QuoteName(table.Name);
-        if (columns.empty()) sql += " DEFAULT VALUES";
-        else {
-            sql += " (" + JoinNames(columns) + ") VALUES (";
-            for (std::size_t i = 0; i < columns.size(); ++i) sql += i ? ", ?" : "?";
-            sql += ")";
-        }
-        sql += " RETURNING " + JoinNames(table.Identity);
-        auto rows = FConnection.Rows(sql, StorageValues(table, columns, values));
+        auto rows = FConnection.Rows(InsertText(table, columns, table.Identity), StorageValues(table, columns, values));
         if (rows.empty()) throw EDatabaseError("Database error: the new record was not stored");
         return rows[0];
+    }
+
+    std::unique_ptr<TPreparedInsert> PrepareInsert(const TTableInfo& table,
+                                                   const std::vector<std::string>& columns) override {
+        const bool byRowId = !table.RowIdName.empty();
+        std::string sql = InsertText(table, columns, byRowId ? std::vector<std::string>{} : table.Identity);
+        return std::make_unique<TSqlitePreparedInsert>(FConnection, sql, KindsOf(table, columns), !byRowId);
     }
 
     std::optional<TFieldValues> UpdateRow(const TTableInfo& table, const TFieldValues& identity,
@@ -319,6 +363,17 @@ private:
         TFieldValues out;
         for (std::size_t i = 0; i < columns.size(); ++i) out.push_back(ToStorage(values.at(i), KindOf(info, columns[i])));
         return out;
+    }
+    static std::string InsertText(const TTableInfo& table, const std::vector<std::string>& columns,
+                                  const std::vector<std::string>& returning) {
+        std::string sql = "INSERT INTO " + QuoteName(table.Name);
+        if (columns.empty()) sql += " DEFAULT VALUES";
+        else {
+            sql += " (" + JoinNames(columns) + ") VALUES (";
+            for (std::size_t i = 0; i < columns.size(); ++i) sql += i ? ", ?" : "?";
+            sql += ")";
+        }
+        return returning.empty() ? sql : sql + " RETURNING " + JoinNames(returning);
     }
     static std::string IdentityWhere(const TTableInfo& table, const TFieldValues& identity, TFieldValues& params) {
         if (identity.size() != table.Identity.size()) throw EDatabaseError("Record not found");

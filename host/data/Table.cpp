@@ -312,6 +312,7 @@ void TTable::InternalOpen() {
 }
 
 void TTable::InternalClose() {
+    FBulkInsert.reset();
     FWindow.reset();
     if (FDriver && FDriver->InTransaction()) {
         try {
@@ -329,6 +330,10 @@ bool TTable::InternalPrior() { return FWindow->Prior(); }
 const TFieldValues* TTable::InternalCurrentRecord() const { return FWindow ? FWindow->Current() : nullptr; }
 
 void TTable::InternalPost(bool inserting, const TFieldValues& values, const std::vector<bool>& changed) {
+    if (inserting && FDriver->InTransaction()) {
+        InsertInTransaction(values, changed);
+        return;
+    }
     std::vector<std::string> columns;
     TFieldValues written;
     for (std::size_t i = 0; i < FInfo.Columns.size() && i < values.size(); ++i)
@@ -344,6 +349,24 @@ void TTable::InternalPost(bool inserting, const TFieldValues& values, const std:
         identity = std::move(*updated);
     }
     if (!FWindow->GotoIdentity(identity)) FWindow->First();
+}
+
+void TTable::InsertInTransaction(const TFieldValues& values, const std::vector<bool>& changed) {
+    const std::size_t count = std::min({FInfo.Columns.size(), values.size(), changed.size()});
+    std::vector<bool> columnsWritten(changed.begin(), changed.begin() + std::ptrdiff_t(count));
+    if (!FBulkInsert || columnsWritten != FBulkInsertColumns) {
+        std::vector<std::string> columns;
+        for (std::size_t i = 0; i < count; ++i)
+            if (columnsWritten[i]) columns.push_back(FInfo.Columns[i].Name);
+        FBulkInsert.reset();
+        FBulkInsert = FDriver->PrepareInsert(FInfo, columns);
+        FBulkInsertColumns = std::move(columnsWritten);
+    }
+    TFieldValues written;
+    written.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (changed[i]) written.push_back(values[i]);
+    FWindow->ShowIdentity(FBulkInsert->Insert(written));
 }
 
 bool TTable::InternalDelete(bool& movedBack) {
@@ -363,6 +386,11 @@ bool TTable::InternalRefresh() {
 TBookmark TTable::InternalGetBookmark() const { return {FWindow->CurrentIdentity()}; }
 bool TTable::InternalGotoBookmark(const TBookmark& bookmark) { return FWindow->GotoIdentity(bookmark.Key); }
 bool TTable::InternalBookmarkValid(const TBookmark& bookmark) const { return FWindow->IdentityExists(bookmark.Key); }
+std::vector<TFieldValues> TTable::InternalReadAround(std::size_t before, std::size_t after, std::size_t& first) {
+    std::vector<TFieldValues> rows;
+    for (const TFieldValues* row : FWindow->Around(before, after, first)) rows.push_back(*row);
+    return rows;
+}
 std::int64_t TTable::InternalRecordCount() const { return FDriver->CountRows(FInfo.Name); }
 TFieldValues TTable::InternalNewRecord() const { return TFieldValues(FInfo.Columns.size()); }
 bool TTable::InternalCanModify() const { return FDriver != nullptr && !ReadOnly(); }

@@ -31,7 +31,10 @@
 //
 // Bulk writes: StartTransaction/Commit/Rollback, or a TDataBatch. Rollback
 // cancels a pending edit and reads the records anew; closing the table rolls
-// back a transaction left open.
+// back a transaction left open. Inside a transaction a posted new record is
+// stored by an insert statement kept for the next one, and the new current
+// record is read only when something looks at it, so a bulk load costs one
+// insert per record.
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +107,7 @@ protected:
     bool InternalGotoBookmark(const TBookmark& bookmark) override;
     bool InternalBookmarkValid(const TBookmark& bookmark) const override;
     std::int64_t InternalRecordCount() const override;
+    std::vector<TFieldValues> InternalReadAround(std::size_t before, std::size_t after, std::size_t& first) override;
     TFieldValues InternalNewRecord() const override;
     bool InternalCanModify() const override;
     void InternalInitFieldDefs() override;
@@ -116,6 +120,7 @@ private:
     std::vector<TOrderColumn> ResolveOrder(const TTableInfo& info, const std::string& indexName,
                                            const std::string& indexFieldNames) const;
     void ApplyOrder(const std::string& indexName, const std::string& indexFieldNames);
+    void InsertInTransaction(const TFieldValues& values, const std::vector<bool>& changed);
     std::vector<std::string> KeyColumns() const;
     TFieldValues KeyFromValues(const std::vector<TFieldValue>& keyValues, const std::vector<std::string>& columns) const;
 
@@ -129,6 +134,9 @@ private:
     TTableInfo FInfo;
     std::vector<TOrderColumn> FOrder;
     std::unique_ptr<TKeysetWindow> FWindow;
+    // Inserts inside a transaction: the statement for the columns written.
+    std::unique_ptr<TPreparedInsert> FBulkInsert;
+    std::vector<bool> FBulkInsertColumns;
 };
 
 // A scoped transaction for bulk writes: commits on Commit, rolls back when

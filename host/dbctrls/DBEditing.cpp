@@ -71,7 +71,7 @@ void TDBEditing::KeyDown(WORD& key, TShiftState shift) {
 void TDBEditing::KeyPress(char32_t& key) {
     const bool printable = key >= 32 && key != 127;
     if (printable) {
-        if (TField* field = FLink.Field(); field && !field->IsValidChar(Utf8Encode(key)[0])) {
+        if (TField* field = FLink.Field(); field && !field->IsValidChar(key)) {
             MessageBeep(0);
             key = 0;
             return;

@@ -18,7 +18,7 @@ void TGridDataLink::ActiveChanged() { FGrid.LinkActiveChanged(); }
 void TGridDataLink::EditingChanged() { FGrid.Invalidate(); }
 void TGridDataLink::DataSetChanged() { FGrid.LinkDataSetChanged(); }
 void TGridDataLink::DataSetScrolled(int distance) { FGrid.LinkScrolled(distance); }
-void TGridDataLink::LayoutChanged() { FGrid.LinkActiveChanged(); }
+void TGridDataLink::LayoutChanged() { FGrid.LinkLayoutChanged(); }
 void TGridDataLink::RecordChanged(TField*) { FGrid.LinkRecordChanged(); }
 void TGridDataLink::UpdateData() { FGrid.LinkUpdateData(); }
 
@@ -42,7 +42,7 @@ protected:
         const bool printable = Key >= 32 && Key != 127;
         if (printable) {
             TField* field = FDBGrid.SelectedField();
-            if (field && !field->IsValidChar(Utf8Encode(Key)[0])) {
+            if (field && !field->IsValidChar(Key)) {
                 MessageBeep(0);
                 Key = 0;
                 return;
@@ -157,7 +157,7 @@ std::vector<std::string> TDBGrid::CurrentRowTexts() const {
 void TDBGrid::ReadRecords() {
     TDataSet* dataSet = FDataLink.Active() ? FDataLink.DataSet() : nullptr;
     if (dataSet && dataSet->State() != dsBrowse) {
-        // Stepping would post or drop the edit: only the current row is read.
+        // While a record is edited or inserted only its row is read anew.
         if (FRows.empty()) {
             FRows.push_back(CurrentRowTexts());
             FActive = 0;
@@ -175,39 +175,29 @@ void TDBGrid::ReadRecords() {
         ShowRecords();
         return;
     }
+    ReadStoredRows();
+    ShowRecords();
+}
+
+void TDBGrid::ReadStoredRows() {
+    TDataSet* dataSet = FDataLink.DataSet();
+    FRows.clear();
     const int capacity = Capacity();
     const int wanted = std::clamp(FActive, 0, capacity - 1);
-    const bool wasBof = dataSet->Bof(), wasEof = dataSet->Eof();
-    const TBookmark here = dataSet->GetBookmark();
-    FReading = true;
-    dataSet->DisableControls();
-    try {
-        auto readFrom = [&](int back) {
-            const int moved = -dataSet->MoveBy(-back);
-            FRows.clear();
-            for (;;) {
-                FRows.push_back(CurrentRowTexts());
-                if (int(FRows.size()) == capacity) break;
-                dataSet->Next();
-                if (dataSet->Eof()) break;
-            }
-            dataSet->GotoBookmark(here);
-            return moved;
-        };
-        int before = readFrom(wanted);
-        // Near the end the rows above fill the space below.
-        if (int(FRows.size()) < capacity && before == wanted) before = readFrom(wanted + capacity - int(FRows.size()));
-        FActive = before;
-        if (wasBof) dataSet->Prior();
-        if (wasEof) dataSet->Next();
-    } catch (...) {
-        dataSet->EnableControls();
-        FReading = false;
-        throw;
+    // Every record that could show: the current one keeps its row where it
+    // can, and near the end the rows above fill the space below.
+    const TRecordBlock block = dataSet->ReadRecords(-(capacity - 1), 2 * capacity - 1);
+    const int count = int(block.Records.size()), current = -block.From;
+    int top = std::max(0, current - wanted);
+    if (top + capacity > count) top = std::max(0, count - capacity);
+    FActive = count > 0 ? current - top : 0;
+    for (int i = top; i < std::min(count, top + capacity); ++i) {
+        const TFieldValues& record = block.Records[std::size_t(i)];
+        std::vector<std::string> texts;
+        texts.reserve(FFields.size());
+        for (TField* field : FFields) texts.push_back(dataSet->DisplayTextOf(*field, record));
+        FRows.push_back(std::move(texts));
     }
-    dataSet->EnableControls();
-    FReading = false;
-    ShowRecords();
 }
 
 void TDBGrid::ShowRecords() {
@@ -226,7 +216,7 @@ void TDBGrid::ShowRecords() {
 }
 
 void TDBGrid::LinkActiveChanged() {
-    if (FReading || Destroying()) return;
+    if (Destroying()) return;
     CloseEditor();
     LayoutColumns();
     FRows.clear();
@@ -235,8 +225,32 @@ void TDBGrid::LinkActiveChanged() {
     ReadRecords();
 }
 
+// The columns change while the records stay: every row is read again for
+// the new columns, and an edit or a new record keeps its row.
+void TDBGrid::LinkLayoutChanged() {
+    if (Destroying()) return;
+    CloseEditor();
+    LayoutColumns();
+    TDataSet* dataSet = FDataLink.DataSet();
+    if (dataSet->State() == dsBrowse || FRows.empty()) {
+        ReadRecords();
+        return;
+    }
+    const bool inserting = FInsertRow;
+    ReadStoredRows();
+    if (inserting) {
+        FActive = std::min(FActive, RecordRows());
+        FRows.insert(FRows.begin() + FActive, CurrentRowTexts());
+        if (RecordRows() > Capacity()) FRows.pop_back();
+    } else if (!FRows.empty()) {
+        FRows[std::size_t(FActive)] = CurrentRowTexts();
+    } else {
+        FRows.push_back(CurrentRowTexts());
+    }
+    ShowRecords();
+}
+
 void TDBGrid::LinkDataSetChanged() {
-    if (FReading) return;
     TDataSet* dataSet = FDataLink.DataSet();
     if (dataSet && dataSet->State() == dsInsert && !FRows.empty() && !FInsertRow) {
         // The new record shows where the current one was, the rest below.
@@ -254,7 +268,6 @@ void TDBGrid::LinkDataSetChanged() {
 }
 
 void TDBGrid::LinkScrolled(int distance) {
-    if (FReading) return;
     const int to = FActive + distance;
     const bool browsing = FDataLink.DataSet()->State() == dsBrowse && !FInsertRow && !FRows.empty();
     if (browsing && to >= 0 && to < RecordRows()) {
@@ -281,7 +294,7 @@ void TDBGrid::LinkScrolled(int distance) {
 }
 
 void TDBGrid::LinkRecordChanged() {
-    if (FReading || FRows.empty()) return;
+    if (FRows.empty()) return;
     FRows[std::size_t(FActive)] = CurrentRowTexts();
     Invalidate();
 }
@@ -373,7 +386,7 @@ void TDBGrid::KeyPress(char32_t& Key) {
     // A character opens the editor with it, which changes the cell.
     if (Key >= 32 && Key != 127 && !EditorMode() && CanEditShow()) {
         TField* field = SelectedField();
-        if (!field->IsValidChar(Utf8Encode(Key)[0]) || !EditForTyping()) {
+        if (!field->IsValidChar(Key) || !EditForTyping()) {
             MessageBeep(0);
             Key = 0;
             return;
@@ -384,7 +397,7 @@ void TDBGrid::KeyPress(char32_t& Key) {
 
 void TDBGrid::Resize() {
     TCustomGrid::Resize();
-    if (FDataLink.Active() && !FReading && FDataLink.DataSet()->State() == dsBrowse && Capacity() != RecordRows())
+    if (FDataLink.Active() && FDataLink.DataSet()->State() == dsBrowse && Capacity() != RecordRows())
         ReadRecords();
 }
 

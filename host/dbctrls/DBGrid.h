@@ -7,10 +7,9 @@
 // The grid shows as many records as fit, around the current one, and
 // follows the dataset: a move inside the rows shown moves the indicator,
 // a move to the record just past either end scrolls by that one. Any
-// other change reads the rows by stepping the dataset from the current
-// record with its controls disabled and returning to it (keeping BOF and
-// EOF), so the dataset's scroll events run for those steps; nothing is
-// read while a record is edited.
+// other change reads the rows around the current record with
+// TDataSet::ReadRecords, which moves nothing (no scroll event runs for a
+// paint); nothing is read while a record is edited.
 //
 // Keys and mouse move the dataset: Up, Down, Page Up, Page Down, Ctrl+Home
 // and Ctrl+End (Home and End too with dgRowSelect), a click on a row or
@@ -104,6 +103,7 @@ private:
     friend class TDBGridInplaceEdit;
 
     void LinkActiveChanged();
+    void LinkLayoutChanged();
     void LinkDataSetChanged();
     void LinkScrolled(int distance);
     void LinkRecordChanged();
@@ -114,6 +114,8 @@ private:
     void ApplyGridOptions();
     // Reads the records shown around the current one.
     void ReadRecords();
+    // The stored records around the current one, keeping its row where it can.
+    void ReadStoredRows();
     std::vector<std::string> CurrentRowTexts() const;
     // The grid's shape and focused row follow the records.
     void ShowRecords();
@@ -131,7 +133,6 @@ private:
     std::vector<std::vector<std::string>> FRows;
     int FActive = 0;
     bool FInsertRow = false;  // FRows[FActive] is the record being inserted
-    bool FReading = false;
     bool FSyncing = false;
 };
 

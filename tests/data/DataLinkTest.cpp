@@ -15,6 +15,7 @@ protected:
     void EditingChanged() override { Log += Editing() ? "Editing " : "NotEditing "; }
     void DataSetChanged() override { Log += "DataSetChanged "; }
     void DataSetScrolled(int distance) override { Log += "Scrolled(" + std::to_string(distance) + ") "; }
+    void LayoutChanged() override { Log += "Layout "; }
     void RecordChanged(TField* field) override { Log += "RecordChanged(" + (field ? field->FieldName() : "") + ") "; }
     void UpdateData() override { Log += "UpdateData "; }
     void CheckBrowseMode() override { Log += "CheckBrowseMode "; }
@@ -51,6 +52,24 @@ TEST_F(DataLinks, NotificationsComeInOrder) {
     FTable->Close();
     EXPECT_EQ(FLink.Take(), "Inactive ");
     EXPECT_FALSE(FLink.Active());
+}
+
+TEST_F(DataLinks, ALabelOrVisibilityChangeIsALayoutChange) {
+    FTable->Open();
+    FLink.Take();
+    TField* name = FTable->FieldByName("NAME");
+    name->SetDisplayLabel("Name");
+    name->SetDisplayLabel("Name");
+    name->SetVisible(false);
+    name->SetVisible(false);
+    name->SetVisible(true);
+    EXPECT_EQ(FLink.Take(), "Layout Layout Layout ") << "only changes are told";
+    FTable->DisableControls();
+    name->SetDisplayLabel("");
+    EXPECT_EQ(FLink.Take(), "");
+    FTable->EnableControls();
+    EXPECT_EQ(FLink.Take(), "Layout DataSetChanged ");
+    EXPECT_EQ(name->DisplayLabel(), "NAME");
 }
 
 TEST_F(DataLinks, DisableControlsHoldsBackAllButTheWriteBack) {

@@ -151,6 +151,19 @@ TEST_F(Fields, ValidCharactersFollowTheKind) {
     EXPECT_TRUE(F("S")->IsValidChar('x'));
     EXPECT_FALSE(F("S")->IsValidChar('\n'));
     EXPECT_TRUE(F("M")->IsValidChar('\n'));
+    // Code points as typed: text takes any character, numbers only ASCII.
+    const struct {
+        const char* Field;
+        char32_t Ch;
+        bool Valid;
+    } points[] = {
+        {"I", U'7', true},       {"I", U'\u0663', false}, {"F", U'e', true},      {"F", U'\u03C0', false},
+        {"S", U'\u00E9', true},  {"S", U'\u20AC', true},  {"S", U'\U0001F600', true}, {"S", U'\n', false},
+        {"S", 0x7F, false},      {"S", 0xD800, false},    {"S", 0x110000, false}, {"M", U'\t', true},
+        {"M", U'\u4E2D', true},
+    };
+    for (const auto& p : points)
+        EXPECT_EQ(F(p.Field)->IsValidChar(p.Ch), p.Valid) << p.Field << " U+" << std::hex << std::uint32_t(p.Ch);
 }
 
 }  // namespace

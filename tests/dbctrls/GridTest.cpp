@@ -103,6 +103,55 @@ TEST_F(GridTest, ShowsTheRecordsAroundTheCurrentOneAndFollowsTheDataSet) {
     EXPECT_EQ(grid->FieldCount(), 0);
 }
 
+TEST_F(GridTest, ShowingTheRowsRunsNoScrollHandlers) {
+    // The program's handlers and a second source see the real moves only.
+    int before = 0, after = 0, changes = 0;
+    FTable->BeforeScroll = [&](TDataSet*) { ++before; };
+    FTable->AfterScroll = [&](TDataSet*) { ++after; };
+    auto* other = new TDataSource(FForm);
+    other->SetDataSet(FTable);
+    other->OnDataChange = [&](TObject*, TField*) { ++changes; };
+    auto expectMoves = [&](int moves) {
+        EXPECT_EQ(before, moves);
+        EXPECT_EQ(after, moves);
+        EXPECT_EQ(changes, moves);
+        before = after = changes = 0;
+    };
+    FTable->MoveBy(5);
+    expectMoves(1);
+    auto* grid = Grid(4);
+    ShowForm();
+    grid->Invalidate();
+    Pump();
+    grid->SetHeight(grid->Height() + grid->DefaultRowHeight() + grid->GridLineWidth());
+    Pump();
+    EXPECT_EQ(Names(grid), "P6,P7,P8,P9,P10");
+    expectMoves(0);
+    grid->SetFocus();
+    Pump();
+    const struct {
+        std::function<void()> Step;
+        std::string Current, Shown;
+    } steps[] = {
+        {[&] { Key(VK_UP); }, "P5", "P5,P6,P7,P8,P9"},  // one row past the top
+        {[&] { Chord(VK_CONTROL, VK_END); }, "P10", "P6,P7,P8,P9,P10"},
+        {[&] { Key(VK_UP); }, "P9", "P6,P7,P8,P9,P10"},
+        {[&] { Chord(VK_CONTROL, VK_HOME); }, "P1", "P1,P2,P3,P4,P5"},
+        {[&] { FTable->MoveBy(4); }, "P5", "P1,P2,P3,P4,P5"},
+        {[&] { Key(VK_DOWN); }, "P6", "P2,P3,P4,P5,P6"},  // one row past the bottom
+        {[&] { FTable->MoveBy(3); }, "P9", "P5,P6,P7,P8,P9"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE("to " + step.Current);
+        step.Step();
+        Pump();
+        EXPECT_EQ(Name(), step.Current);
+        EXPECT_EQ(Names(grid), step.Shown);
+        expectMoves(1);
+    }
+    FTable->BeforeScroll = FTable->AfterScroll = nullptr;
+}
+
 TEST_F(GridTest, FewerRecordsThanRowsShowAllOfThem) {
     auto* grid = Grid(12);
     ShowForm();
@@ -169,6 +218,48 @@ TEST_F(GridTest, TitlesAreTheFieldsDisplayLabels) {
     EXPECT_EQ(grid->TitleOffset(), 0);
     EXPECT_EQ(grid->FixedRows(), 0);
     EXPECT_EQ(Names(grid).substr(0, 8), "P1,P2,P3");
+}
+
+TEST_F(GridTest, ALabelOrVisibilityChangeLaysTheColumnsOutAgain) {
+    auto* grid = Grid(4);
+    ShowForm();
+    FTable->MoveBy(2);
+    auto titleInk = [&](int field) {
+        Pump();
+        const std::optional<TRect> ink = InkIn(grid, grid->CellRect(ColOf(grid, field), 0), clWindowText);
+        return ink ? ink->Right - ink->Left : 0;
+    };
+    auto measured = [&](const char* text) { return MeasureText(grid->Font(), text).cx; };
+    const int nameWidth = grid->ColWidths(ColOf(grid, kName));
+    FTable->FieldByName("NAME")->SetDisplayLabel("Person name of the record");
+    EXPECT_NEAR(titleInk(kName), measured("Person name of the record"), 2);
+    EXPECT_GT(grid->ColWidths(ColOf(grid, kName)), nameWidth);
+    FTable->FieldByName("CITY")->SetDisplayLabel("Home town");
+    EXPECT_NEAR(titleInk(3), measured("Home town"), 2);
+    FTable->FieldByName("AGE")->SetVisible(false);
+    EXPECT_EQ(grid->FieldCount(), 3);
+    EXPECT_NEAR(titleInk(2), measured("Home town"), 2) << "CITY moved into the third column";
+    EXPECT_EQ(grid->CellText(0, 2), kCities[1]);
+    EXPECT_EQ(Names(grid), "P1,P2,P3,P4");
+    EXPECT_EQ(grid->ActiveRecord(), 2) << "the current record keeps its row";
+
+    // An edit and a new record stay, shown in the new columns.
+    FTable->Edit();
+    FTable->FieldByName("NAME")->SetAsString("Typed");
+    FTable->FieldByName("AGE")->SetVisible(true);
+    EXPECT_EQ(FTable->State(), dsEdit);
+    EXPECT_EQ(Names(grid), "P1,P2,Typed,P4");
+    EXPECT_EQ(grid->CellText(2, 2), "23");
+    EXPECT_NEAR(titleInk(2), measured("AGE"), 2);
+    FTable->Cancel();
+    FTable->Insert();
+    FTable->FieldByName("NAME")->SetAsString("New");
+    FTable->FieldByName("AGE")->SetDisplayLabel("Years");
+    EXPECT_EQ(FTable->State(), dsInsert);
+    EXPECT_EQ(Names(grid), "P1,P2,New,P3");
+    EXPECT_NEAR(titleInk(2), measured("Years"), 2);
+    FTable->Cancel();
+    EXPECT_EQ(Names(grid), "P1,P2,P3,P4");
 }
 
 TEST_F(GridTest, TheIndicatorMarksTheCurrentRecordAndItsState) {
