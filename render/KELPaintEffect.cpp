@@ -325,8 +325,10 @@ void Thirds(TPlane plane, bool middleCloses, bool outerClose) {
 void Dither(TEffectSteps& s) {
     static constexpr std::uint8_t order[9][2] = {{1, 1}, {1, 0}, {2, 0}, {2, 1}, {2, 2},
                                                  {1, 2}, {0, 2}, {0, 1}, {0, 0}};
-    for (const auto& [x0, y0] : order)
+    for (const auto& cell : order) {
+        const int x0 = cell[0], y0 = cell[1];
         Each(x0, s.W, 3, [&](int x) { Each(y0, s.H, 3, [&](int y) { s.CopyPixel(x, y); }); });
+    }
 }
 
 // Family M: each line falls from the top (left) edge to its place, smearing
