@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "apps/gallery/ExampleDatabaseFolder.h"
 #include "apps/gallery/Gallery.h"
 #include "apps/gallery/GalleryBuild.h"
 #include "data/KELTDBLabel.h"
@@ -15,25 +16,6 @@
 
 namespace tamarin::gallery {
 namespace {
-
-// The example database in a fresh temporary folder, removed with the form.
-class TExampleDatabaseFolder : public TComponent {
-public:
-    explicit TExampleDatabaseFolder(TComponent* AOwner) : TComponent(AOwner) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tamarin-example-db-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw EInOutError("Cannot make a folder for the example database");
-        FFolder = pattern;
-        MakeExampleDatabase(Path());
-    }
-    ~TExampleDatabaseFolder() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(FFolder, ignored);
-    }
-    std::string Path() const { return (FFolder / "example.db").string(); }
-
-private:
-    std::filesystem::path FFolder;
-};
 
 TDataSource* OpenTable(TForm& form, const std::string& path, const std::string& table) {
     auto* t = new TTable(&form);

@@ -1,11 +1,11 @@
 // The index lookup, the data-aware spin edit and date picker, the search
 // dialog's grid and the viewers' picture and memo, over the example
 // database, on the "KEL DBControls" page.
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "apps/gallery/ExampleDatabaseFolder.h"
 #include "apps/gallery/Gallery.h"
 #include "apps/gallery/GalleryBuild.h"
 #include "data/KELTDBSearchForm.h"
@@ -24,27 +24,6 @@
 namespace tamarin::gallery {
 namespace {
 
-namespace fs = std::filesystem;
-
-// The example database in a folder of its own, removed with the form.
-class TExampleDataFile : public TComponent {
-public:
-    explicit TExampleDataFile(TComponent* AOwner)
-        : TComponent(AOwner),
-          FDir(fs::temp_directory_path() / ("tamarin-gallery-dbforms-" + std::to_string(::getpid()))) {
-        fs::create_directories(FDir);
-        MakeExampleDatabase(Path());
-    }
-    ~TExampleDataFile() override {
-        std::error_code ec;
-        fs::remove_all(FDir, ec);
-    }
-    std::string Path() const { return (FDir / "example.db").string(); }
-
-private:
-    fs::path FDir;
-};
-
 TDataSource* OpenTable(TForm& form, const std::string& path, const std::string& table, const std::string& name) {
     auto* data = new TTable(&form);
     data->SetName(name);
@@ -60,7 +39,7 @@ void BuildDBForms(TForm& form, TWinControl& area) {
     area.SetClientWidth(560);
     area.SetClientHeight(330);
     // Declared before the tables, so freed after them.
-    auto* file = new TExampleDataFile(&form);
+    auto* file = new TExampleDatabaseFolder(&form);
     TDataSource* customers = OpenTable(form, file->Path(), "customers", "Customers");
     TDataSource* pictures = OpenTable(form, file->Path(), "pictures", "Pictures");
 

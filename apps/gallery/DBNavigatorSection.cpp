@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/gallery/ExampleDatabaseFolder.h"
 #include "apps/gallery/Gallery.h"
 #include "apps/gallery/GalleryBuild.h"
 #include "data/KELTDBNavigator.h"
@@ -16,28 +17,6 @@
 
 namespace tamarin::gallery {
 namespace {
-
-// The example database in a folder of its own, removed with the form.
-class TExampleDatabaseFile : public TComponent {
-public:
-    explicit TExampleDatabaseFile(TComponent* AOwner) : TComponent(AOwner) {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && tmp[0] ? tmp : "/tmp") + "/tamarin-gallery-XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (!::mkdtemp(buffer.data())) throw EFCreateError("Cannot make a folder for the example database");
-        FFolder = buffer.data();
-        MakeExampleDatabase(Path());
-    }
-    ~TExampleDatabaseFile() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(FFolder, ignored);
-    }
-    std::string Path() const { return FFolder + "/example.db"; }
-
-private:
-    std::string FFolder;
-};
 
 TDataSource* CustomersSource(TForm& form, const std::string& path) {
     auto* table = new TTable(&form);
@@ -61,7 +40,7 @@ TKELDBNavigator* Navigator(TForm& form, TWinControl& area, int x, int y, TDataSo
 void BuildNavigators(TForm& form, TWinControl& area) {
     area.SetClientWidth(560);
     area.SetClientHeight(270);
-    const std::string path = (new TExampleDatabaseFile(&form))->Path();
+    const std::string path = (new TExampleDatabaseFolder(&form))->Path();
 
     Note(form, &area, 10, 8, "TKELDBNavigator on the first customer: first and prior disabled");
     Navigator(form, area, 10, 26, CustomersSource(form, path));

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
+#include "apps/gallery/ExampleDatabaseFolder.h"
 #include "apps/gallery/Gallery.h"
 #include "apps/gallery/GalleryBuild.h"
 #include "controls/KELTLookupEdit.h"
@@ -37,34 +37,12 @@ void BuildLookups(TForm& form, TWinControl& area) {
     off->SetEnabled(false);
 }
 
-// The example database in a file of its own for as long as the page's
-// form lives.
-class TGalleryDatabase : public TComponent {
-public:
-    explicit TGalleryDatabase(TComponent* AOwner) : TComponent(AOwner) {
-        FPath = (std::filesystem::temp_directory_path() /
-                 ("tamarin-lookups-" + std::to_string(getpid()) + "-" +
-                  std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".db"))
-                    .string();
-        MakeExampleDatabase(FPath);
-    }
-    ~TGalleryDatabase() override {
-        BeginDestroy();
-        std::error_code ignored;
-        std::filesystem::remove(FPath, ignored);
-    }
-    const std::string& Path() const { return FPath; }
-
-private:
-    std::string FPath;
-};
-
 void BuildDBLookups(TForm& form, TWinControl& area) {
     area.SetClientWidth(420);
     area.SetClientHeight(80);
     auto* table = new TTable(&form);
     // Owned by the table, the file goes with it.
-    auto* database = new TGalleryDatabase(table);
+    auto* database = new TExampleDatabaseFolder(table);
     table->SetDatabaseName(database->Path());
     table->SetTableName("customers");
     table->Open();

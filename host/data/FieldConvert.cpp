@@ -117,7 +117,7 @@ std::size_t Utf8Length(const std::string& text) {
 std::string IsoDateTimeText(double value, TFieldType kind) {
     std::uint16_t y, mo, d, h, mi, s, ms;
     DecodeDateTime(value, y, mo, d, h, mi, s, ms);
-    char date[16], time[24];
+    char date[24], time[24];
     std::snprintf(date, sizeof date, "%04u-%02u-%02u", unsigned(y), unsigned(mo), unsigned(d));
     if (ms) std::snprintf(time, sizeof time, "%02u:%02u:%02u.%03u", unsigned(h), unsigned(mi), unsigned(s), unsigned(ms));
     else std::snprintf(time, sizeof time, "%02u:%02u:%02u", unsigned(h), unsigned(mi), unsigned(s));
