@@ -79,17 +79,20 @@ void TKELFadingLabel::Execute() { FTimer->SetEnabled(!FTimer->Enabled()); }
 
 void TKELFadingLabel::FadeStep() {
     // Held within the fade, so Showing set while counting up cannot run past it.
+    const bool wasCountingUp = FCountingUp;
     FStep = std::clamp(FCountingUp ? FStep + 1 : FStep - 1, 0, std::max(FBetweenColors - 1, 0));
     if (FFade) {
         FFadeColor = KELFadeColor(Color(), Font()->Color(), FStep, FBetweenColors);
         KELPaintAtOnce(this, static_cast<TControlCanvas*>(Canvas()), [this] { Paint(); });
     }
-    if (FStep >= FBetweenColors - 1) {
+    // An end counts only when the fade arrives at it: leaving the faded-out
+    // end upwards is not fading out again (which would stop a fade that
+    // runs once before it could fade in).
+    if (wasCountingUp && FStep >= FBetweenColors - 1) {
         FCountingUp = false;
         if (!FFadeAlltheTime) SetFade(false);
         if (OnTotallyVisible) OnTotallyVisible(this);
-    }
-    if (FStep <= 1) {
+    } else if (!wasCountingUp && FStep <= 1) {
         FCountingUp = true;
         if (OnNotVisible) OnNotVisible(this);
         if (!FFadeAlltheTime) SetFade(false);

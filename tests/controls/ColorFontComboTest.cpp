@@ -27,10 +27,10 @@ template <class Combo>
 class TProbe : public Combo {
 public:
     using Combo::Combo;
-    TBitmap DrawOn(int index, int w, int h, TOwnerDrawState state, TColor back = clWhite) {
-        TBitmap picture(w, h);
+    std::unique_ptr<TBitmap> DrawOn(int index, int w, int h, TOwnerDrawState state, TColor back = clWhite) {
+        auto picture = std::make_unique<TBitmap>(w, h);
         TCanvas* canvas = this->Canvas();
-        canvas->SetHandle(picture.Canvas()->Handle());
+        canvas->SetHandle(picture->Canvas()->Handle());
         canvas->Font()->Assign(this->Font());
         canvas->Font()->SetColor(clBlack);
         canvas->Brush()->SetColor(back);
@@ -41,13 +41,13 @@ public:
     }
 };
 
-std::uint32_t At(const TBitmap& b, int x, int y) { return b.Surface().At(x, y) & 0xFFFFFF; }
+std::uint32_t Dot(const TBitmap& b, int x, int y) { return b.Surface().At(x, y) & 0xFFFFFF; }
 
 // The first column holding colour, or -1.
 int FirstColumnOf(const TBitmap& b, std::uint32_t colour) {
     for (int x = 0; x < b.Width(); ++x)
         for (int y = 0; y < b.Height(); ++y)
-            if (At(b, x, y) == colour) return x;
+            if (Dot(b, x, y) == colour) return x;
     return -1;
 }
 
@@ -97,29 +97,28 @@ TEST_F(ColorFontComboTest, ItemsShowAFramedSwatchAndTheName) {
     auto* combo = new TProbe<TKELColorCombo>(FForm);
     combo->SetParent(FForm);
     combo->SetBounds(10, 10, 180, 24);
-    combo->Font3D()->SetStyle3D(fontNone);
     combo->ColorFrame()->SetFrameStyle(frameNone);
     const int h = 18;
-    TBitmap red = combo->DrawOn(9, 160, h, {});
-    EXPECT_EQ(At(red, 1, h / 2), Rgb(clSilver)) << "the item's background is the combo's Color";
-    EXPECT_EQ(At(red, 3 + 16, h / 2), Rgb(clRed)) << "the swatch 3 pixels in";
-    EXPECT_EQ(FirstColumnOf(red, Rgb(clRed)), 3);
-    EXPECT_EQ(At(red, 3 + 32, h / 2), Rgb(clSilver)) << "32 pixels wide";
-    const int text = FirstColumnOf(red, Rgb(combo->Font()->Color()));
+    auto red = combo->DrawOn(9, 160, h, {});
+    EXPECT_EQ(Dot(*red, 1, h / 2), Rgb(clSilver)) << "the item's background is the combo's Color";
+    EXPECT_EQ(Dot(*red, 3 + 16, h / 2), Rgb(clRed)) << "the swatch 3 pixels in";
+    EXPECT_EQ(FirstColumnOf(*red, Rgb(clRed)), 3);
+    EXPECT_EQ(Dot(*red, 3 + 32, h / 2), Rgb(clSilver)) << "32 pixels wide";
+    const int text = FirstColumnOf(*red, Rgb(combo->Font()->Color()));
     EXPECT_GE(text, 3 + 32 + 3) << "the name after the swatch";
 
     // Selection highlighting is never shown; the handler is told.
     int drawn = -1;
     combo->OnDrawItem = [&](TWinControl*, int index, TRect, TOwnerDrawState) { drawn = index; };
-    TBitmap selected = combo->DrawOn(9, 160, h, {odSelected}, clHighlight);
-    EXPECT_EQ(At(selected, 1, h / 2), Rgb(clSilver));
+    auto selected = combo->DrawOn(9, 160, h, {odSelected}, clHighlight);
+    EXPECT_EQ(Dot(*selected, 1, h / 2), Rgb(clSilver));
     EXPECT_EQ(drawn, 9);
 
     combo->SetColorDisplayWidth(0);
-    TBitmap plain = combo->DrawOn(9, 160, h, {});
-    EXPECT_EQ(FirstColumnOf(plain, Rgb(clRed)), -1) << "no swatch";
-    EXPECT_LT(FirstColumnOf(plain, Rgb(combo->Font()->Color())), text - 30) << "the name starts at once";
-    EXPECT_GE(FirstColumnOf(plain, Rgb(combo->Font()->Color())), 3);
+    auto plain = combo->DrawOn(9, 160, h, {});
+    EXPECT_EQ(FirstColumnOf(*plain, Rgb(clRed)), -1) << "no swatch";
+    EXPECT_LT(FirstColumnOf(*plain, Rgb(combo->Font()->Color())), text - 30) << "the name starts at once";
+    EXPECT_GE(FirstColumnOf(*plain, Rgb(combo->Font()->Color())), 3);
 
     // Shown in the closed field as well.
     combo->SetColorDisplayWidth(32);
@@ -131,7 +130,7 @@ TEST_F(ColorFontComboTest, ItemsShowAFramedSwatchAndTheName) {
 TEST_F(ColorFontComboTest, ColourComboFormFileRoundTrip) {
     auto* combo = Put<TKELColorCombo>("Colors1", 10, 10, 180, 24);
     std::string text = WriteComponentText(*FForm);
-    EXPECT_EQ(text.find("Color = clSilver"), std::string::npos) << "the declared default\n" << text;
+    EXPECT_EQ(text.find("Color = clSilver\n"), std::string::npos) << "the declared default\n" << text;
     EXPECT_EQ(text.find("ColorSelected"), std::string::npos);
     combo->SetColorSelected(clBtnFace);
     combo->SetColorDisplayWidth(20);
@@ -183,24 +182,24 @@ TEST_F(ColorFontComboTest, TrueTypeFamiliesShowTheMarkInTheListOnly) {
     TBitmap measure(1, 1);
     EXPECT_TRUE(KELIsTrueTypeFace(measure.Canvas()->Handle(), "Liberation Sans"));
 
-    TBitmap item = combo->DrawOn(index, 160, 16, {});
+    auto item = combo->DrawOn(index, 160, 16, {});
     // The grey T at (2, 2), the black one 4 right and 3 down of it.
-    EXPECT_EQ(At(item, 2, 2), Rgb(clGray));
-    EXPECT_EQ(At(item, 2 + 7, 2), Rgb(clGray)) << "the grey T's right serif";
-    EXPECT_EQ(At(item, 2 + 3, 2 + 7), Rgb(clGray)) << "the grey T's stem";
-    EXPECT_EQ(At(item, 6, 5), Rgb(clBlack));
-    EXPECT_EQ(At(item, 6 + 4, 5 + 8), Rgb(clBlack)) << "the black T's foot";
-    EXPECT_EQ(At(item, 2 + 8, 2), Rgb(clWhite)) << "each stroke ends before its end point";
-    EXPECT_EQ(At(item, 1, 1), Rgb(clWhite)) << "the mark's ground is the item's";
+    EXPECT_EQ(Dot(*item, 2, 2), Rgb(clGray));
+    EXPECT_EQ(Dot(*item, 2 + 7, 2), Rgb(clGray)) << "the grey T's right serif";
+    EXPECT_EQ(Dot(*item, 2 + 3, 2 + 7), Rgb(clGray)) << "the grey T's stem";
+    EXPECT_EQ(Dot(*item, 6, 5), Rgb(clBlack));
+    EXPECT_EQ(Dot(*item, 6 + 4, 5 + 8), Rgb(clBlack)) << "the black T's foot";
+    EXPECT_EQ(Dot(*item, 2 + 8, 2), Rgb(clWhite)) << "each stroke ends before its end point";
+    EXPECT_EQ(Dot(*item, 3, 4), Rgb(clWhite)) << "the mark's ground is the item's";
     // The name from 16 pixels on.
     TBitmap name(160, 16);
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 160; ++x) name.MutableSurface().At(x, y) = x < 16 ? Rgb(clWhite) : item.Surface().At(x, y);
+        for (int x = 0; x < 160; ++x) name.MutableSurface().At(x, y) = x < 16 ? Rgb(clWhite) : item->Surface().At(x, y);
     EXPECT_GE(FirstColumnOf(name, Rgb(clBlack)), 16);
 
-    TBitmap field = combo->DrawOn(index, 160, 16, {odComboBoxEdit});
-    EXPECT_NE(At(field, 2, 2), Rgb(clGray)) << "no mark in the closed field";
-    EXPECT_LT(FirstColumnOf(field, Rgb(clBlack)), 8) << "the name from the left edge";
+    auto field = combo->DrawOn(index, 160, 16, {odComboBoxEdit});
+    EXPECT_NE(Dot(*field, 2, 2), Rgb(clGray)) << "no mark in the closed field";
+    EXPECT_LT(FirstColumnOf(*field, Rgb(clBlack)), 8) << "the name from the left edge";
 }
 
 TEST_F(ColorFontComboTest, AStoredFamilyTheMachineLacksDoesNotStopTheForm) {

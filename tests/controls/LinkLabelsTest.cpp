@@ -67,6 +67,7 @@ TEST_F(LinkLabelsTest, APressOpensTheCaptionWithItsCommandsPrefix) {
         };
         label->SetCommand(c.command);
         label->SetCaption(c.caption);
+        FClock.Advance(1000);  // a click of its own, not the second of a double click
         ClickAt(label, 5, 5);
         EXPECT_EQ(FOpened.Opened(), c.opened);
         EXPECT_EQ(events, c.event ? 1 : 0);
@@ -174,9 +175,9 @@ TEST_F(LinkLabelsTest, StickyLabelFollowsItsControlOnEverySide) {
     EXPECT_EQ(label->Left(), 200);
     label->SetSpace(10);
     label->SetPosition(pBottom);
-    EXPECT_EQ(label->Top(), 150 + 24 + 10);
+    EXPECT_EQ(label->Top(), 150 + edit->Height() + 10);
     edit->SetTop(40);
-    EXPECT_EQ(label->Top(), 40 + 24 + 10);
+    EXPECT_EQ(label->Top(), 40 + edit->Height() + 10);
 }
 
 TEST_F(LinkLabelsTest, StickyLabelsShareTheControlsChainAndLetGoOfIt) {
@@ -244,7 +245,7 @@ TEST_F(LinkLabelsTest, FadeColoursStayBetweenTheTwoColours) {
         {1, 3, TColor(0x7F7F7F)},  // 255 - 127.5, rounded away from zero
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.step << "/" << c.between);
+        SCOPED_TRACE(::testing::Message() << c.step << "/" << c.between);
         EXPECT_EQ(KELFadeColor(clWhite, clBlack, c.step, c.between), c.expected);
     }
     EXPECT_EQ(KELFadeColor(clBlack, TColor(0x0000FF), 5, 11), TColor(0x000080));
@@ -274,7 +275,7 @@ TEST_F(LinkLabelsTest, FadesOutThenInAndFiresAtBothEnds) {
     EXPECT_EQ(label->Step(), 15);
     EXPECT_EQ(label->FadeColor(), RGBOf(label->Font()->Color()));
     for (int i = 0; i < 14; ++i) label->FadeStep();
-    EXPECT_EQ(events, (Strings{"out@0", "in@15", "out@1"}));
+    EXPECT_EQ(events, (Strings{"out@0", "in@15", "out@1"})) << "each end once, as the fade arrives at it";
 
     // Showing while counting up jumps to the font colour and no further.
     label->FadeStep();
@@ -305,17 +306,17 @@ TEST_F(LinkLabelsTest, TheTimerFadesTheCaptionOnTheClock) {
     int shown = 0;
     label->OnTotallyVisible = [&](TObject*) { ++shown; };
     ShowForm();
-    const std::uint64_t start = FClock.TickCount();
     ASSERT_TRUE(RunUntil(FClock, 10, [&] { return !label->Fade(); })) << "faded out, then stops";
     EXPECT_EQ(label->Step(), 0);
     EXPECT_FALSE(Ink(label, clBlack));
     EXPECT_EQ(PixelAt(label, 2, 2), clWhite);
 
+    const std::uint64_t start = FClock.TickCount();
     label->SetFade(true);
     ASSERT_TRUE(RunUntil(FClock, 10, [&] { return !label->Fade(); })) << "faded in, then stops";
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(label->Step(), 15);
-    EXPECT_EQ(FClock.TickCount() - start, 16u * 20u) << "one step every FadeSpeed milliseconds";
+    EXPECT_EQ(FClock.TickCount() - start, 15u * 20u) << "one step every FadeSpeed milliseconds";
     EXPECT_TRUE(Ink(label, clBlack)) << "the caption in the font colour";
 
     label->SetEnabled(false);
@@ -331,7 +332,7 @@ TEST_F(LinkLabelsTest, FadingLabelWritesItsSettingsToEveryFormFile) {
     for (const char* line : {"Showing = False", "Fade = True", "BetweenColors = 16", "FadeAlltheTime = True",
                              "FadeSpeed = 2"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
-    EXPECT_EQ(text.find("Color = clWindow"), std::string::npos) << "the declared default";
+    EXPECT_EQ(text.find("Color = clWindow\n"), std::string::npos) << "the declared default";
     label->SetBetweenColors(8);
     label->SetFadeSpeed(300);
     label->SetFadeAlltheTime(false);
