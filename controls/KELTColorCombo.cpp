@@ -19,8 +19,8 @@ TAMARIN_REGISTER_CLASS(TKELColorCombo) {
     published.add("DropDownCount", &C::DropDownCount, &C::SetDropDownCount).Default(8);
     published.promote({"Enabled", "Font"});
     published.add("ItemHeight", &C::FixedItemHeight, &C::SetItemHeight).Default(16);
-    published.promote({"ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
-                       "TabOrder"});
+    published.promote("ParentColor").Default(false);
+    published.promote({"ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder"});
     published.promote("TabStop").Default(true);
     published.promote("Visible");
     published.event("OnChange", &C::OnChange);

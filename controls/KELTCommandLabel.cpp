@@ -18,6 +18,7 @@ TAMARIN_REGISTER_CLASS(TKELCommandLabel) {
     published.event("RunEvent", &L::RunEvent);
     // The label starts with its own blue underlined font.
     published.redeclare("ParentFont").Default(false);
+    published.redeclare("Cursor").Default(crHandPoint);
 }
 
 const std::string& KELCommandPrefix(TKELCommand command) {

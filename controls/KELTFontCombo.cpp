@@ -20,9 +20,8 @@ TAMARIN_REGISTER_CLASS(TKELFontCombo) {
     published.promote({"Ctl3D", "DragMode", "DragCursor"});
     published.add("DropDownCount", &C::DropDownCount, &C::SetDropDownCount).Default(8);
     published.promote("Enabled");
-    published.promote({"ParentColor", "ParentCtl3D"});
-    published.promote("ParentFont").Default(false);
-    published.promote({"ParentShowHint", "PopupMenu", "ShowHint", "TabOrder"});
+    published.promote("ParentColor").Default(false);
+    published.promote({"ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder"});
     published.promote("TabStop").Default(true);
     published.promote("Visible");
     published.event("OnChange", &C::OnChange);

@@ -51,8 +51,7 @@ void BuildFading(TForm& form, TWinControl& area) {
     half->SetBetweenColors(3);
     half->SetShowing(false);
     half->SetFade(true);
-    half->FadeStep();
-    half->FadeStep();
+    half->FadeStep();  // step 1 of 0..2: half way from the background to the font colour
     half->SetFade(false);
     auto* off = Captioned<TKELFadingLabel>(form, &area, 220, 18, 100, 24, "Disabled");
     off->SetFade(false);

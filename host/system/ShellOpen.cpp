@@ -1,6 +1,7 @@
 #include "host/system/ShellOpen.h"
 
 #include <atomic>
+#include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>

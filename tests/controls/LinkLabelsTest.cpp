@@ -207,6 +207,23 @@ TEST_F(LinkLabelsTest, StickyLabelsShareTheControlsChainAndLetGoOfIt) {
     delete below;  // unhooks nothing of a window that is gone
 }
 
+TEST_F(LinkLabelsTest, InTheDesignerALabelDroppedOnAControlDocksToIt) {
+    auto* other = Put<TEdit>("Edit0", 20, 20, 60, 24);
+    auto* edit = Put<TEdit>("Edit1", 150, 100, 80, 24);
+    auto* label = Put<TKELStickyLabel>("Sticky1", 0, 200, 40, 16);
+    label->SetAutoSize(false);
+    label->SetDesigning(true);
+    label->SetBounds(160, 104, 40, 16);
+    EXPECT_EQ(label->AttachToControl(), edit);
+    EXPECT_EQ(label->FocusControl(), edit);
+    EXPECT_EQ(label->BoundsRect(), (TRect{105, 100, 145, 116})) << "docked on its left";
+    label->SetBounds(300, 250, 40, 16);
+    EXPECT_EQ(label->AttachToControl(), edit) << "moved onto nothing, it stays docked";
+    label->SetBounds(30, 25, 40, 16);
+    EXPECT_EQ(label->AttachToControl(), other) << "dropped on another control, it docks there";
+    EXPECT_EQ(label->Left(), 20 - 40 - 5);
+}
+
 TEST_F(LinkLabelsTest, StickyLabelFormFileKeepsItsControl) {
     auto* edit = Put<TEdit>("Edit1", 150, 100, 80, 24);
     auto* label = Put<TKELStickyLabel>("Sticky1", 0, 0, 40, 16);

@@ -16,11 +16,17 @@ TEST_F(DBStickyLabelTest, ShowsTheFieldBesideItsEditThroughAFormFile) {
     auto* edit = Bound<TDBEdit>("Edit1", "CITY", 200, 60, 100, 24);
     auto* label = Bound<TKELDBStickyLabel>("Sticky1", "NAME", 0, 0, 40, 16);
     ShowForm();
+    FForm->SetColor(clLime);
     label->SetAttachToControl(edit);
-    EXPECT_EQ(label->Caption(), "P1");
     EXPECT_EQ(label->BoundsRect(), (TRect{155, 60, 195, 76}));
-    FTable->Next();
-    EXPECT_EQ(label->Caption(), "P2");
+    Pump();
+    EXPECT_TRUE(Ink(label, label->Font()->Color())) << "the field's text, P1";
+    const TRect p1 = Ink(label, label->Font()->Color()).value();
+    FTable->Edit();
+    FTable->FieldByName("NAME")->SetAsString("P1WWWW");
+    Pump();
+    EXPECT_GT(Ink(label, label->Font()->Color()).value().Right, p1.Right) << "the label follows the field";
+    FTable->Cancel();
     edit->SetTop(100);
     EXPECT_EQ(label->Top(), 100);
 
