@@ -233,7 +233,8 @@ TEST(KELPaintEffect, AnsweringStopStopsAtOnceWithNoMoreDrawing) {
     // Pixels, stretches, the row drip (one pump per row) and the column
     // drip, whose bands pump before each copy: on 9 x 6 its 16th pump comes
     // after column 8 has fallen onto column 0, before it falls onto column 1.
-    for (const auto& [no, stopAt] : std::vector<std::pair<int, int>>{{2, 5}, {28, 7}, {7, 3}, {42, 4}, {43, 16}}) {
+    for (const auto& [no, stopAfter] : std::vector<std::pair<int, int>>{{2, 5}, {28, 7}, {7, 3}, {42, 4}, {43, 16}}) {
+        const int stopAt = stopAfter;  // a plain local: lambdas capture it
         SCOPED_TRACE(KELEffectNames()[std::size_t(no)]);
         TTransition t(9, 6);
         std::vector<std::uint32_t> atStop;
