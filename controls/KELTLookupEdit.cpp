@@ -51,7 +51,9 @@ TKELCustomLookupEdit::TKELCustomLookupEdit(TComponent* AOwner)
 }
 
 TKELCustomLookupEdit::~TKELCustomLookupEdit() {
-    if (FButton) FButton->OnClick = nullptr;
+    // A descendant that began the destruction has freed the button with the
+    // other owned components already.
+    if (FButton && !Destroying()) FButton->OnClick = nullptr;
     FButtonDetails.reset();
     BeginDestroy();
 }

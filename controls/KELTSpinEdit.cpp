@@ -202,7 +202,9 @@ TKELCustomSpinEdit::TKELCustomSpinEdit(TComponent* AOwner)
 }
 
 TKELCustomSpinEdit::~TKELCustomSpinEdit() {
-    if (FButton) {
+    // A descendant that began the destruction has freed the button with the
+    // other owned components already.
+    if (FButton && !Destroying()) {
         FButton->OnTopClick = nullptr;
         FButton->OnBottomClick = nullptr;
     }

@@ -223,9 +223,12 @@ TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TCustomControl(AOwner) {
 
 TDateTimePicker::~TDateTimePicker() {
     // The calendar goes with the owned components in BeginDestroy; it must
-    // not call back into a picker that is being destroyed.
-    FCalendar->OnCloseRequest = nullptr;
-    if (FDropped && FCalendar->HandleAllocated() && GetCapture() == FCalendar->Handle()) ReleaseCapture();
+    // not call back into a picker that is being destroyed. A descendant
+    // that began the destruction has freed it already.
+    if (!Destroying()) {
+        FCalendar->OnCloseRequest = nullptr;
+        if (FDropped && FCalendar->HandleAllocated() && GetCapture() == FCalendar->Handle()) ReleaseCapture();
+    }
     FDropped = false;
     BeginDestroy();
 }

@@ -55,8 +55,12 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FHintWindow
 }
 
 TApplication::~TApplication() {
-    BeginDestroy();
+    // The hint window first: the forms' controls cancel the hint as they go,
+    // and BeginDestroy's free notifications would no longer reach this.
+    CancelHint();
+    delete FHintWindow;
     FHintWindow = nullptr;
+    BeginDestroy();
     if (FHandle) DeallocateHWnd(FHandle);
     SetWakeMainThread(FPreviousWake);
     if (gApp == this) gApp = nullptr;
