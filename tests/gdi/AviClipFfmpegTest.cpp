@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "host/gdi/AviClip.h"
+#include "tests/support/AviWriter.h"
 #include "tests/support/FfmpegTool.h"
 
 namespace tamarin::testing {
@@ -74,6 +77,75 @@ TEST_F(AviClipFfmpeg, AClipWithSoundIsRefused) {
         ADD_FAILURE() << "a clip with sound opened";
     } catch (const EAviError& e) {
         EXPECT_NE(e.Message().find("sound"), std::string::npos) << e.Message();
+    }
+}
+
+// RLE8 of a picture of palette indices, bottom row first: repeats as
+// (count, index) runs, three or more differing indices as an absolute run.
+std::string EncodeRle8(int width, int height, const std::function<std::uint8_t(int, int)>& index) {
+    std::string s;
+    for (int y = height - 1; y >= 0; --y) {
+        int x = 0;
+        while (x < width) {
+            int same = 1;
+            while (x + same < width && same < 255 && index(x + same, y) == index(x, y)) ++same;
+            int differ = 1;
+            while (x + differ < width && differ < 255 && index(x + differ, y) != index(x + differ - 1, y)) ++differ;
+            if (same >= 2 || differ < 3) {
+                const int n = same >= 2 ? same : 1;
+                s += {char(n), char(index(x, y))};
+                x += n;
+                continue;
+            }
+            --differ;  // the last of them may start a repeat
+            if (differ < 3) differ = 3;
+            s += {'\0', char(differ)};
+            for (int i = 0; i < differ; ++i) s.push_back(char(index(x + i, y)));
+            if (differ % 2) s.push_back('\0');
+            x += differ;
+        }
+        s += {'\0', '\0'};
+    }
+    s += {'\0', '\1'};
+    return s;
+}
+
+// Clips ffmpeg cannot write but decodes: RLE8 frames drawing over the ones
+// before (a moved-to patch, a frame that only ends) and bottom-up rows.
+TEST_F(AviClipFfmpeg, Rle8AndBottomUpClipsDecodeAsFfmpegDecodesThem) {
+    std::vector<std::uint32_t> palette;
+    for (std::uint32_t i = 0; i < 16; ++i) palette.push_back(i * 0x0F0000 | (15 - i) * 0x000F00 | (i * 7 % 16) * 0x0F);
+    auto index = [](int x, int y) { return std::uint8_t(x < 7 ? (x / 3 + y) % 5 : (x * 3 + y) % 16); };
+
+    TAviSpec rle;
+    rle.Width = 13;
+    rle.Height = 7;
+    rle.Bits = 8;
+    rle.Compression = kAviCompressionRle8;
+    rle.Palette = palette;
+    // Frame 1 moves to (2, 1) from the bottom, draws five indices and a
+    // run of 4, then moves two rows up and three right and draws one.
+    const std::string patch = std::string("\x00\x02\x02\x01\x00\x05\x0F\x0E\x0D\x0C\x0B\x00\x04\x09", 14) +
+                              std::string("\x00\x02\x03\x02\x01\x03\x00\x01", 8);
+    const std::string rleClip =
+        MakeAvi(rle, {EncodeRle8(13, 7, index), patch, std::string("\x00\x01", 2), EncodeRle8(13, 7, [](int x, int y) {
+                          return std::uint8_t((x + y) % 3 + 1);
+                      })});
+
+    TAviSpec bottomUp;
+    bottomUp.Width = 11;
+    bottomUp.Height = 5;
+    auto colour = [](int frame) {
+        return [frame](int x, int y) { return std::uint32_t(x * 23 + frame * 40) | std::uint32_t(y * 50) << 8 | 0x800000; };
+    };
+    const std::string bottomUpClip = MakeAvi(bottomUp, {RgbFrame(11, 5, 24, colour(0)), RgbFrame(11, 5, 24, colour(1))});
+
+    for (const auto& [name, bytes] : {std::pair{"rle8.avi", rleClip}, std::pair{"bottom-up.avi", bottomUpClip}}) {
+        std::ofstream(FScratch.File(name), std::ios::binary) << bytes;
+        const TAviClip clip = TAviClip::FromFile(FScratch.File(name));
+        const auto wanted = FFfmpeg.DecodeFrames(name, clip.Width(), clip.Height());
+        ASSERT_EQ(FFfmpeg.Error(), "") << name;
+        ExpectSameFrames(clip, wanted, name);
     }
 }
 
