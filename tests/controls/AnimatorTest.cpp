@@ -5,6 +5,7 @@
 #include "host/stdctrls/Animate.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/support/AviWriter.h"
+#include "tests/support/FfmpegTool.h"
 
 namespace tamarin::testing {
 namespace {
@@ -195,6 +196,44 @@ TEST_F(AnimatorTest, RoundTripsThroughAFormFileAndPlaysWhenRead) {
     Pump();
     EXPECT_EQ(AnimateCurrentFrame(anim->Handle()), 2);
     EXPECT_EQ(WriteComponentText(*form), text);
+}
+
+// A clip ffmpeg made at 20 frames a second, one frame a Tick, shown at the
+// window's corner with every pixel drawn: frames 0 and 3 are ffmpeg's own.
+TEST_F(AnimatorTest, PlaysAnFfmpegClipFrameByFrameAsFfmpegDecodesIt) {
+    TFfmpegTool ffmpeg(FScratch);
+    ASSERT_TRUE(ffmpeg.Found()) << TFfmpegTool::kMissing;
+    ASSERT_EQ(ffmpeg.Run({"-f", "lavfi", "-i", "testsrc=size=30x22:rate=20", "-frames:v", "5", "-c:v", "rawvideo",
+                          "-pix_fmt", "bgr24", "test.avi"}),
+              "");
+    const auto wanted = ffmpeg.DecodeFrames("test.avi", 30, 22);
+    ASSERT_EQ(ffmpeg.Error(), "");
+    ASSERT_EQ(wanted.size(), 5u);
+    ASSERT_NE(wanted[0], wanted[3]) << "the source moves";
+
+    FAnim->SetAutoPlay(false);
+    FAnim->SetTransparent(false);
+    FAnim->SetCenter(false);
+    FAnim->SetAVIName(FScratch.File("test.avi"));
+    FAnim->SetState(sBusy);
+    Pump();
+    ASSERT_EQ(FAnim->Width(), 30);
+    ASSERT_EQ(FAnim->Height(), 22);
+    auto expectFrame = [&](int index) {
+        ASSERT_EQ(Frame(), index);
+        int wrong = 0;
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 30; ++x) {
+                const std::uint32_t want = wanted[std::size_t(index)][std::size_t(y * 30 + x)];
+                if ((Px(FAnim, x, y) & 0xFFFFFF) != want && wrong++ < 3)
+                    ADD_FAILURE() << "frame " << index << " at " << x << "," << y << ": shown " << std::hex
+                                  << Px(FAnim, x, y) << ", ffmpeg's " << want;
+            }
+        EXPECT_EQ(wrong, 0) << "frame " << index;
+    };
+    expectFrame(0);
+    for (int i = 0; i < 3; ++i) Tick();
+    expectFrame(3);
 }
 
 }  // namespace
