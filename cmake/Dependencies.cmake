@@ -9,10 +9,22 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# The desktop's clipboard on X11 (host/backend/sdl/X11Clipboard.cpp only);
+# XFixes, where it is there, tells when another program copies.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+pkg_check_modules(XFIXES IMPORTED_TARGET xfixes)
+if(XFIXES_FOUND)
+  target_link_libraries(tamarin PRIVATE PkgConfig::XFIXES)
+  set_property(SOURCE ${PROJECT_SOURCE_DIR}/host/backend/sdl/X11Clipboard.cpp
+    APPEND PROPERTY COMPILE_DEFINITIONS TAMARIN_HAVE_XFIXES)
+endif()
 # Databases of the data layer (host/data/SqliteDriver.cpp only).
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 target_link_libraries(tamarin PRIVATE
-  PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::LIBPNG PkgConfig::SDL2 PkgConfig::SQLITE3)
+  PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::LIBPNG PkgConfig::SDL2 PkgConfig::X11 PkgConfig::SQLITE3)
 
 # The same packages, by their pkg-config names, for tamarin.pc.
-set(TAMARIN_PC_REQUIRES "freetype2 fontconfig libpng sdl2 sqlite3")
+set(TAMARIN_PC_REQUIRES "freetype2 fontconfig libpng sdl2 x11 sqlite3")
+if(XFIXES_FOUND)
+  string(APPEND TAMARIN_PC_REQUIRES " xfixes")
+endif()

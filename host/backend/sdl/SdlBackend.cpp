@@ -87,7 +87,8 @@ TSdlBackend::TSdlBackend() {
     SetLockKeyState(VK_CAPITAL, (mods & KMOD_CAPS) != 0);
     SetLockKeyState(VK_NUMLOCK, (mods & KMOD_NUM) != 0);
     SDL_StartTextInput();
-    FClipboardLink = std::make_unique<TDesktopClipboardLink>(FDesktopClipboard);
+    FDesktopClipboard = OpenSdlDesktopClipboard();
+    FClipboardLink = std::make_unique<TDesktopClipboardLink>(*FDesktopClipboard);
 
     FPreviousTranslation = GetKeyTranslation();
     SetKeyTranslation(TKeyTranslation::ControlKeysOnly);
@@ -109,6 +110,7 @@ TSdlBackend::TSdlBackend() {
 
 TSdlBackend::~TSdlBackend() {
     FClipboardLink.reset();
+    FDesktopClipboard.reset();
     SetWaitForInput(FPreviousWait);
     SetMessageWakeHook(FPreviousWakeHook);
     SetMessageWaitHook(FPreviousWaitHook);

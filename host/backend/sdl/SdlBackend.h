@@ -21,7 +21,8 @@
 //                  the active one instead
 //   file drops     queued per drop (TakeDroppedFiles)
 //   quit           PostQuitMessage(0)
-//   clipboard      the process's clipboard follows the desktop's (text; see
+//   clipboard      the process's clipboard follows the desktop's (text, and
+//                  images on X11; see
 //                  host/system/DesktopClipboard.h), and a change there
 //                  reaches the clipboard viewers as WM_DRAWCLIPBOARD
 // The window layer's activation raises the SDL window, its capture keeps
@@ -129,7 +130,7 @@ private:
     TMessageWakeHook FPreviousWakeHook = nullptr;
     TWaitForInput FPreviousWait;
     TKeyTranslation FPreviousTranslation = TKeyTranslation::Full;
-    TSdlDesktopClipboard FDesktopClipboard;
+    std::unique_ptr<TDesktopClipboardService> FDesktopClipboard;
     std::unique_ptr<TDesktopClipboardLink> FClipboardLink;
 };
 

@@ -1,6 +1,10 @@
 #pragma once
-// The desktop's clipboard through SDL: text both ways. SDL 2 carries no
-// other data types, so images neither come in nor go out here.
+// The desktop's clipboard for the SDL backend. On X11 it is the X11
+// selection (host/backend/sdl/X11Clipboard.h): text and PNG images both
+// ways, and another program's copy arrives as SDL_CLIPBOARDUPDATE. Anywhere
+// else it is SDL's own clipboard, which in SDL 2 carries text only.
+#include <memory>
+
 #include "host/system/DesktopClipboard.h"
 
 namespace tamarin {
@@ -10,5 +14,8 @@ public:
     std::vector<TDesktopClipItem> Fetch() override;
     bool Publish(const std::vector<TDesktopClipItem>& items) override;
 };
+
+// The X11 clipboard when SDL runs on X11 and it opens, else SDL's.
+std::unique_ptr<TDesktopClipboardService> OpenSdlDesktopClipboard();
 
 }  // namespace tamarin
