@@ -38,7 +38,6 @@ void TKELHintWindow::CreateParams(TCreateParams& Params) {
 
 void TKELHintWindow::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_NCHITTEST: Message.Result = HTTRANSPARENT; return;
         case WM_NCPAINT: {
             HDC dc = GetWindowDC(Handle());
             TRect r{0, 0, Width(), Height()};

@@ -85,12 +85,7 @@ bool TKELDBPasswordDlg::Execute() {
         FDBPassForm->BitBtn1->SetEnabled(false);
     };
     if (FSound != bNone) MessageBeep(KELBeepCode(FSound));
-    FDBPassForm = form.get();
-    struct TForget {
-        TPasswordForm*& Form;
-        ~TForget() { Form = nullptr; }
-    } forget{FDBPassForm};
-    form->ShowModal();
+    ShowPasswordFormModal(*form, FDBPassForm);
     return true;
 }
 

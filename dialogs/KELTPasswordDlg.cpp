@@ -135,6 +135,15 @@ std::unique_ptr<TPasswordForm> CreatePasswordForm(const TPasswordFormLook& look)
     return form;
 }
 
+void ShowPasswordFormModal(TPasswordForm& form, TPasswordForm*& slot) {
+    slot = &form;
+    struct TForget {
+        TPasswordForm*& Form;
+        ~TForget() { Form = nullptr; }
+    } forget{slot};
+    form.ShowModal();
+}
+
 // ---- TKELPasswordDlg ---------------------------------------------------------
 
 // Password is read from old form files but never written: Scramble carries it.
@@ -201,12 +210,7 @@ bool TKELPasswordDlg::Execute() {
         FPassForm->PASS->SetText("");
         FPassForm->BitBtn1->SetEnabled(false);
     };
-    FPassForm = form.get();
-    struct TForget {
-        TPasswordForm*& Form;
-        ~TForget() { Form = nullptr; }
-    } forget{FPassForm};
-    form->ShowModal();
+    ShowPasswordFormModal(*form, FPassForm);
     return true;
 }
 

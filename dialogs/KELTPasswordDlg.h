@@ -82,6 +82,10 @@ public:
 
 // A login form owned by the application, dressed as look says.
 std::unique_ptr<TPasswordForm> CreatePasswordForm(const TPasswordFormLook& look);
+// Shows form modally with slot pointing at it while it is open (the
+// handlers find it there); slot is null again afterwards, also on an
+// exception.
+void ShowPasswordFormModal(TPasswordForm& form, TPasswordForm*& slot);
 
 class TKELPasswordDlg : public TKELCustomDialog {
     TAMARIN_CLASS(TKELPasswordDlg, TKELCustomDialog)

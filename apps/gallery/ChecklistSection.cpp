@@ -62,14 +62,7 @@ void PoseChecklists(TForm& form, THeadlessBackend&) {
 void BuildDBOfficeEdits(TForm& form, TWinControl& area) {
     area.SetClientWidth(420);
     area.SetClientHeight(50);
-    auto* table = new TTable(&form);
-    // Owned by the table, the file goes with it.
-    auto* database = new TExampleDatabaseFolder(table);
-    table->SetDatabaseName(database->Path());
-    table->SetTableName("customers");
-    table->Open();
-    auto* source = new TDataSource(&form);
-    source->SetDataSet(table);
+    TDataSource* source = OpenExampleTable(form, "customers");
     Note(form, &area, 0, 0, "TKELDBOfficeEdit over customers: NAME idle, CITY under the mouse");
     auto* name = Put<TKELDBOfficeEdit>(form, &area, 0, 20, 200, 19);
     name->SetDataSource(source);

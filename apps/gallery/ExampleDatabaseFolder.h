@@ -8,7 +8,9 @@
 
 #include "host/core/Classes.h"
 #include "host/core/Exceptions.h"
+#include "host/data/DataSource.h"
 #include "host/data/ExampleDatabase.h"
+#include "host/data/Table.h"
 
 namespace tamarin::gallery {
 
@@ -29,5 +31,18 @@ public:
 private:
     std::filesystem::path FFolder;
 };
+
+// A table of the example database, open, and a data source on it, both
+// owned by form; the database's temporary folder goes with the table.
+inline TDataSource* OpenExampleTable(TComponent& form, const std::string& tableName) {
+    auto* table = new TTable(&form);
+    auto* database = new TExampleDatabaseFolder(table);
+    table->SetDatabaseName(database->Path());
+    table->SetTableName(tableName);
+    table->Open();
+    auto* source = new TDataSource(&form);
+    source->SetDataSet(table);
+    return source;
+}
 
 }  // namespace tamarin::gallery

@@ -40,15 +40,8 @@ void BuildLookups(TForm& form, TWinControl& area) {
 void BuildDBLookups(TForm& form, TWinControl& area) {
     area.SetClientWidth(420);
     area.SetClientHeight(80);
-    auto* table = new TTable(&form);
-    // Owned by the table, the file goes with it.
-    auto* database = new TExampleDatabaseFolder(table);
-    table->SetDatabaseName(database->Path());
-    table->SetTableName("customers");
-    table->Open();
-    table->Next();
-    auto* source = new TDataSource(&form);
-    source->SetDataSet(table);
+    TDataSource* source = OpenExampleTable(form, "customers");
+    source->DataSet()->Next();
     Note(form, &area, 0, 0, "TKELDBLookupedit over customers: NAME focused, CREDIT, CITY read-only");
     auto* name = Put<TKELDBLookupedit>(form, &area, 0, 20, 200, 24);
     name->SetName("LookupName");
