@@ -20,11 +20,16 @@ if(XFIXES_FOUND)
 endif()
 # Databases of the data layer (host/data/SqliteDriver.cpp only).
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+# Printed pages as PDF (host/printing only).
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+# The session and system buses through sd-bus (host/system only).
+pkg_check_modules(LIBSYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
 target_link_libraries(tamarin PRIVATE
-  PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::LIBPNG PkgConfig::SDL2 PkgConfig::X11 PkgConfig::SQLITE3)
+  PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::LIBPNG PkgConfig::SDL2 PkgConfig::X11 PkgConfig::SQLITE3
+  PkgConfig::CAIRO PkgConfig::LIBSYSTEMD)
 
 # The same packages, by their pkg-config names, for tamarin.pc.
-set(TAMARIN_PC_REQUIRES "freetype2 fontconfig libpng sdl2 x11 sqlite3")
+set(TAMARIN_PC_REQUIRES "freetype2 fontconfig libpng sdl2 x11 sqlite3 cairo libsystemd")
 if(XFIXES_FOUND)
   string(APPEND TAMARIN_PC_REQUIRES " xfixes")
 endif()
