@@ -20,7 +20,7 @@ if(XFIXES_FOUND)
 endif()
 # Databases of the data layer (host/data/SqliteDriver.cpp only).
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
-# Printed pages as PDF (host/printing only).
+# Printed pages as PDF (host/system only).
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 # The session and system buses through sd-bus (host/system only).
 pkg_check_modules(LIBSYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
