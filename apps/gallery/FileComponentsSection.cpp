@@ -4,9 +4,14 @@
 #include "apps/gallery/Gallery.h"
 #include "apps/gallery/GalleryBuild.h"
 #include "files/KELTDroppedFiles.h"
+#include "files/KELTFileCollector.h"
+#include "files/KELTFileOperator.h"
 #include "files/KELTFileExecute.h"
 #include "files/KELTFileLabel.h"
 #include "files/KELTFileProperties.h"
+#include "host/dialogs/FileOperationProgress.h"
+#include "host/stdctrls/ExtImage.h"
+#include "host/user/Paint.h"
 
 namespace tamarin::gallery {
 namespace {
@@ -59,6 +64,44 @@ void BuildFileTiles(TForm& form, TWinControl& area) {
                    {"Size", std::to_string(props->Size())}});
 }
 
+void BuildOperator(TForm& form, TWinControl& area) {
+    area.SetClientWidth(610);
+    area.SetClientHeight(220);
+    Note(form, &area, 0, 0, "TKELFileOperator: its progress window half way through a copy");
+    auto* shot = Put<TImage>(form, &area, 0, 18, 370, 170);
+    shot->SetName("OperatorProgressShot");
+    auto* op = new TKELFileOperator(&form);
+    op->SetDirFrom("/home/ada/photos");
+    op->SetDirTo("/media/backup");
+    op->FilesFrom()->Add("*.jpg");
+    ComponentTile(form, &area, 380, 18, 230, "TKELFileOperator",
+                  {{"Operation", "CopyFile"}, {"DirFrom", op->DirFrom()}, {"DirTo", op->DirTo()},
+                   {"FilesFrom", (*op->FilesFrom())[0]}, {"Flags", "[opAllowUndo, opNoConfirmMkDir]"}});
+    auto* collector = new TKELFileCollector(&form);
+    collector->SetInitialDirectory("/home/ada/projects/");
+    collector->SetFileMask("*.tfm");
+    ComponentTile(form, &area, 380, 148, 230, "TKELFileCollector",
+                  {{"InitialDirectory", collector->InitialDirectory()}, {"FileMask", collector->FileMask()}});
+}
+
+// The real progress window, shown at the state of file 4 of 10, photographed
+// from the screen into the page.
+void PoseOperator(TForm& form, THeadlessBackend&) {
+    auto* shot = dynamic_cast<TImage*>(form.FindComponent("OperatorProgressShot"));
+    if (!shot) return;
+    TFileOperationProgress progress(&form, "Copying...", true, 10);
+    progress.Report("holiday-2024-0412.jpg", 4);
+    progress.Update();
+    const TRect r = progress.BoundsRect();
+    HDC window = GetWindowDC(progress.Handle());
+    TBitmap* into = shot->Picture()->Bitmap();
+    into->SetSize(r.Width(), r.Height());
+    BitBlt(into->Canvas()->Handle(), 0, 0, r.Width(), r.Height(), window, 0, 0, SRCCOPY);
+    ReleaseDC(progress.Handle(), window);
+    shot->Invalidate();
+}
+
+TGallerySectionRegistration fileOperator({"kel-files", "30-file-operator", BuildOperator, PoseOperator});
 TGallerySectionRegistration fileLabels({"kel-files", "40-file-label", BuildFileLabels, nullptr});
 TGallerySectionRegistration fileTiles({"kel-files", "41-file-tiles", BuildFileTiles, nullptr});
 
