@@ -21,6 +21,9 @@ public:
             if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) continue;
             std::string name = run.benchmark_name();
             if (name.rfind("Ratio/", 0) != 0) continue;
+            // The run's name carries what it measured and how it was summed up.
+            for (const std::string suffix : {"_median", "/real_time"})
+                if (name.size() > suffix.size() && name.ends_with(suffix)) name.resize(name.size() - suffix.size());
             std::size_t slash = name.find('/', 6);
             if (slash == std::string::npos) continue;
             std::string group = name.substr(6, slash - 6), subject = name.substr(slash + 1);

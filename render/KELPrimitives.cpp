@@ -111,15 +111,15 @@ void KELCreateDeepOutLine(TCanvas* Canvas, int Width, int Height, TColor TopLeft
 }
 
 TStrings* KELStringIntoPieces(const std::string& Text, const std::string& Separator, TStrings* List) {
-    std::string s = Text;
+    std::size_t start = 0;
     for (;;) {
-        std::size_t p = Separator.empty() ? std::string::npos : s.find(Separator);
+        std::size_t p = Separator.empty() ? std::string::npos : Text.find(Separator, start);
         if (p == std::string::npos) {
-            List->Add(s);
+            List->Add(Text.substr(start));
             return List;
         }
-        List->Add(s.substr(0, p));
-        s.erase(0, p + Separator.size());
+        List->Add(Text.substr(start, p - start));
+        start = p + Separator.size();
     }
 }
 

@@ -1,12 +1,8 @@
 #include "host/system/ShellOpen.h"
 
 #include <atomic>
-#include <cerrno>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
 
-extern char** environ;
+#include "host/system/ProgramStart.h"
 
 namespace tamarin {
 
@@ -23,18 +19,10 @@ bool IsOpenableTarget(const std::string& target) {
 
 bool TDesktopOpener::Open(const std::string& target) {
     if (!IsOpenableTarget(target)) return false;
-    std::string program = "xdg-open";
-    std::string argument = target;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-    // The opener returns once the handler runs; reap it without holding the caller.
-    std::thread([pid] {
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
+    // The opener returns once the handler runs; it is reaped without holding the caller.
+    const int pid = SpawnArgv({"xdg-open", target});
+    ReapInBackground(pid);
+    return pid > 0;
 }
 
 bool TShellOpenRecorder::Open(const std::string& target) {

@@ -3,6 +3,7 @@
 
 #include "host/gdi/Shapes.h"
 #include "host/system/Sound.h"
+#include "host/user/DropFiles.h"
 #include "host/user/Frame.h"
 #include "host/user/Input.h"
 #include "host/user/MenuObject.h"
@@ -164,6 +165,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         case WM_GETTEXTLENGTH: return LRESULT(w->Text.size());
         case WM_CLOSE: DestroyWindow(hwnd); return 0;
+        // Nobody took the drop: free it.
+        case WM_DROPFILES: DragFinish(reinterpret_cast<HDROP>(wParam)); return 0;
         case WM_SYSCOMMAND: return SysCommand(w, wParam, lParam);
         case WM_PAINT: {
             PAINTSTRUCT ps;

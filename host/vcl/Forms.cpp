@@ -1,6 +1,7 @@
 #include "host/vcl/Forms.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/user/Frame.h"
 #include "host/user/Input.h"
@@ -119,7 +120,19 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
     ApplyPosition(Params);
 }
 
+void TCustomForm::CentreBeforeFirstShow() {
+    if (std::exchange(FShownSinceCreateWnd, true)) return;
+    TCreateParams place;
+    place.X = Left();
+    place.Y = Top();
+    ApplyPosition(place);
+    if (place.X == CW_USEDEFAULT || (place.X == Left() && place.Y == Top())) return;
+    // Not a given place: what form files store stays as it was.
+    TWinControl::SetBounds(place.X, place.Y, Width(), Height());
+}
+
 void TCustomForm::CreateWnd() {
+    FShownSinceCreateWnd = false;
     TWinControl::CreateWnd();
     if (FMenu) FMenu->SetWindowHandle(Handle());
     UpdateBounds();
@@ -267,6 +280,7 @@ void TCustomForm::VisibleChanged() {
         HandleNeeded();
         DoShow();
         if (!Visible()) return;  // OnShow hid it again
+        CentreBeforeFirstShow();
         const int cmd = FWindowState == wsMaximized ? SW_SHOWMAXIMIZED
                         : FWindowState == wsMinimized ? SW_SHOWMINIMIZED
                                                       : SW_SHOWNORMAL;

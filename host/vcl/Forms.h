@@ -143,6 +143,10 @@ protected:
 private:
     friend class TApplication;
     void ApplyPosition(TCreateParams& Params) const;
+    // A centred form is centred again in its size of the moment when first
+    // shown after its window was made (the window may have been made early,
+    // while the form was still being built and sized).
+    void CentreBeforeFirstShow();
     bool PlacedAtRunTime() const;
     DWORD FrameStyle(DWORD& exStyle) const;
     void ActivateForm(bool active);
@@ -164,6 +168,7 @@ private:
     bool FActive = false;
     HWND FActivateOther = nullptr;
     bool FCreated = false;
+    bool FShownSinceCreateWnd = false;
     int FLoadClientWidth = -1, FLoadClientHeight = -1;
     int FGivenLeft = 0, FGivenTop = 0;
     std::unique_ptr<TControlCanvas> FCanvas;

@@ -143,6 +143,19 @@ TEST_F(FormFileRulesTest, AFormPlacedAtRunTimeStoresThePlaceItWasGiven) {
     EXPECT_NE(WriteComponentText(*FForm).find("  Left = 70\n  Top = 80\n"), std::string::npos);
 }
 
+TEST_F(FormFileRulesTest, ACentredFormWhoseWindowWasMadeEarlyIsCentredInTheSizeItIsShownIn) {
+    TForm* form = NewForm(200, 100);
+    form->SetPosition(poScreenCenter);
+    form->HandleNeeded();  // as a component that hooks the form's window does while the form is built
+    form->SetBounds(10, 10, 600, 300);
+    form->Show();
+    Pump();
+    EXPECT_EQ(form->Left(), (Screen->Width() - 600) / 2);
+    EXPECT_EQ(form->Top(), (Screen->Height() - 300) / 2);
+    EXPECT_NE(WriteComponentText(*form).find("  Left = 10\n  Top = 10\n"), std::string::npos);
+    delete form;
+}
+
 TEST_F(FormFileRulesTest, ACheckBoxStoresItsStateAlone) {
     auto* box = Add<TCheckBox>(FForm, "Check1", 10, 10, 100, 17);
     box->SetChecked(true);

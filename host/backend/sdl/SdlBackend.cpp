@@ -8,6 +8,7 @@
 
 #include "host/backend/sdl/SdlDisplay.h"
 #include "host/core/Exceptions.h"
+#include "host/user/DropFiles.h"
 #include "host/user/Paint.h"
 #include "host/user/Windows.h"
 
@@ -251,7 +252,6 @@ TPoint TSdlBackend::ScreenPoint(const TBackendEvent& e) const {
     return {r.Left + e.LocalX, r.Top + e.LocalY};
 }
 
-std::vector<TDroppedFiles> TSdlBackend::TakeDroppedFiles() { return std::exchange(FDropped, {}); }
 
 void TSdlBackend::Deliver(const TBackendEvent& e) {
     const HWND hwnd = WindowFromId(e.WindowId);
@@ -345,15 +345,15 @@ void TSdlBackend::Deliver(const TBackendEvent& e) {
             }
             break;
         case TBackendEventKind::FileDrop:
-            if (hwnd) FDropping[hwnd].Paths.push_back(e.Path);
+            if (hwnd) FDropping[hwnd].push_back(e.Path);
             break;
         case TBackendEventKind::DropComplete:
             if (auto it = FDropping.find(hwnd); it != FDropping.end()) {
-                TDroppedFiles drop = std::move(it->second);
+                std::vector<std::string> paths = std::move(it->second);
                 FDropping.erase(it);
-                drop.Window = hwnd;
-                GetCursorPos(&drop.Screen);
-                FDropped.push_back(std::move(drop));
+                TPoint cursor{};
+                GetCursorPos(&cursor);
+                DropFilesOn(hwnd, cursor, paths);
             }
             break;
         case TBackendEventKind::Quit: PostQuitMessage(0); break;

@@ -19,7 +19,7 @@
 //   minimise ...   ShowWindow(SW_MINIMIZE / SW_MAXIMIZE / SW_RESTORE)
 //   focus gained   activation (SetActiveWindow); a disabled window raises
 //                  the active one instead
-//   file drops     queued per drop (TakeDroppedFiles)
+//   file drops     WM_DROPFILES to the window that accepts files there
 //   quit           PostQuitMessage(0)
 //   clipboard      the process's clipboard follows the desktop's (text, and
 //                  images on X11; see
@@ -58,13 +58,6 @@
 
 namespace tamarin {
 
-// One drop of files on a window (WM_DROPFILES is made from these later).
-struct TDroppedFiles {
-    HWND Window = nullptr;
-    TPoint Screen;                    // the cursor when the drop ended
-    std::vector<std::string> Paths;   // UTF-8, in the order dropped
-};
-
 class TSdlBackend : private TWindowObserver {
 public:
     // Opens the display and takes over the window layer's output and
@@ -94,8 +87,6 @@ public:
     // with each).
     void Deliver(const TBackendEvent& event);
 
-    // The drops that ended since the last call, oldest first.
-    std::vector<TDroppedFiles> TakeDroppedFiles();
 
 private:
     struct TShown {
@@ -120,8 +111,9 @@ private:
     TSdlEventPump FPump;
     std::map<HWND, TShown> FShown;
     std::map<std::uint32_t, HWND> FById;
-    std::map<HWND, TDroppedFiles> FDropping;
-    std::vector<TDroppedFiles> FDropped;
+    // The files of a drop still coming, per window; when it ends they go to
+    // the window that accepts files there as WM_DROPFILES.
+    std::map<HWND, std::vector<std::string>> FDropping;
     HWND FFromSystem = nullptr;  // a window whose change the system made: not mirrored back
     bool FActivating = false;    // activation that came from the system's focus
 
