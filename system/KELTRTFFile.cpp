@@ -32,8 +32,10 @@ std::string KELRtfEscapeUnicode(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     auto escape = [&out](unsigned unit) {
-        // RTF reads N as a signed 16-bit number.
-        out += "\\u" + std::to_string(unit >= 0x8000 ? int(unit) - 0x10000 : int(unit)) + "?";
+        // RTF reads N as a signed 16-bit number. The group of its own ends
+        // the fallback there, for readers that would take the rest of the
+        // word as fallback text.
+        out += "{\\u" + std::to_string(unit >= 0x8000 ? int(unit) - 0x10000 : int(unit)) + "?}";
     };
     for (std::size_t pos = 0; pos < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[pos]);

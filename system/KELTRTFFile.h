@@ -5,8 +5,8 @@
 // CR LF, replacing the file. The fragment functions compose body lines.
 //
 // The lines are UTF-8; a character beyond ASCII is written as the RTF
-// Unicode escape \uN? (N the signed 16-bit code, a character beyond U+FFFF
-// as its two surrogates), so readers show it. Nothing else is checked.
+// Unicode escape {\uN?} (N the signed 16-bit code, a character beyond
+// U+FFFF as its two surrogates), so readers show it. Nothing else is checked.
 #include <memory>
 #include <string>
 
@@ -53,7 +53,7 @@ private:
     std::unique_ptr<TStringList> FText;
 };
 
-// text with every character beyond ASCII as \uN? (invalid UTF-8 as U+FFFD).
+// text with every character beyond ASCII as {\uN?} (invalid UTF-8 as U+FFFD).
 std::string KELRtfEscapeUnicode(const std::string& text);
 
 }  // namespace tamarin

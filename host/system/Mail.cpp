@@ -49,8 +49,9 @@ std::string Base64(std::string_view bytes) {
     return out;
 }
 
-// Encoded words of at most 45 bytes of text each (75 characters with their
-// frame), cut between characters, joined by a folding line break.
+// Encoded words of at most 39 bytes of text each (64 characters with their
+// frame, so a header line stays within 76), cut between characters, joined
+// by a folding line break.
 std::string EncodedWords(std::string_view text) {
     std::string out;
     std::size_t pos = 0;
@@ -59,7 +60,7 @@ std::string EncodedWords(std::string_view text) {
         while (end < text.size()) {
             std::size_t next = end;
             Utf8Next(text, next);
-            if (next - pos > 45 && end > pos) break;
+            if (next - pos > 39 && end > pos) break;
             end = next;
         }
         if (!out.empty()) out += "\n ";
