@@ -1,6 +1,8 @@
 #include "system/KELSettingsEntry.h"
 
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "host/dialogs/MessageDialogs.h"
 #include "routines/KELScramble.h"
@@ -45,12 +47,25 @@ std::string TKELSettingsEntry::RcryptStr(const std::string& Name) {
     return text == KELMissingString ? text : KELUnscramble(text);
 }
 
+void TKELSettingsEntry::CheckWritable(const std::string& Name, const std::string& Value) const {
+    const std::string_view breaks("\r\n\0", 3);
+    for (const auto& [what, text] : {std::pair{"section", &FSection}, std::pair{"name", &Name}, std::pair{"value", &Value}})
+        if (text->find_first_of(breaks) != std::string::npos)
+            Refuse(std::string("Refused to write a ") + what + " with a line break or NUL");
+}
+
 void TKELSettingsEntry::WStr(const std::string& Name, const std::string& Value) {
     if (!Guard() || Name.empty()) return;
+    CheckWritable(Name, Value);
     WithStore(OpenStore(), [&](TKELSettingsStore& s) { s.WriteString(FSection, Name, Value); });
 }
 
-void TKELSettingsEntry::WcryptStr(const std::string& Name, const std::string& Value) { WStr(Name, KELScramble(Value)); }
+void TKELSettingsEntry::WcryptStr(const std::string& Name, const std::string& Value) {
+    if (!Guard() || Name.empty()) return;
+    CheckWritable(Name, Value);
+    const std::string scrambled = KELScramble(Value);
+    WithStore(OpenStore(), [&](TKELSettingsStore& s) { s.WriteString(FSection, Name, scrambled); });
+}
 
 std::int32_t TKELSettingsEntry::RInt(const std::string& Name) {
     if (!Guard() || Name.empty()) return KELNothingRead;
@@ -62,6 +77,7 @@ std::int32_t TKELSettingsEntry::RInt(const std::string& Name) {
 
 void TKELSettingsEntry::WInt(const std::string& Name, std::int32_t Value) {
     if (!Guard() || Name.empty()) return;
+    CheckWritable(Name, {});
     WithStore(OpenStore(), [&](TKELSettingsStore& s) { s.WriteInteger(FSection, Name, Value); });
 }
 
@@ -72,6 +88,7 @@ bool TKELSettingsEntry::RBool(const std::string& Name) {
 
 void TKELSettingsEntry::WBool(const std::string& Name, bool Value) {
     if (!Guard() || Name.empty()) return;
+    CheckWritable(Name, {});
     WithStore(OpenStore(), [&](TKELSettingsStore& s) { s.WriteBool(FSection, Name, Value); });
 }
 

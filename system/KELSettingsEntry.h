@@ -10,9 +10,10 @@
 //   OnError fires. RBool never reports.
 // - RcryptStr and WcryptStr unscramble and scramble with KELScramble, which
 //   is obfuscation only: anyone with the file gets the text back.
-// - Names, values and sections the store cannot hold (CR, LF or NUL; ']' in
-//   an INI section) are refused with the store's exception; nothing is
-//   written. Settings files are made with mode 0600.
+// - A write whose name, value or section holds CR, LF or NUL (in an INI
+//   section also ']') is refused with the store's exception (EIniFileException,
+//   ERegistryException) and writes nothing; WcryptStr checks the text it was
+//   given. Settings files are made with mode 0600.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,12 +64,18 @@ protected:
     const std::string& StoreName() const { return FStoreName; }
     void SetStoreName(const std::string& Value) { FStoreName = Value; }
     virtual std::unique_ptr<TKELSettingsStore> OpenStore() = 0;
+    // Raises the store's exception with message.
+    [[noreturn]] virtual void Refuse(const std::string& message) const = 0;
     // False, after the guard message, without a store name or a section.
     bool Guard();
     // Removes one value of the section; the name is not tested.
     void DeleteValue(const std::string& Name);
 
 private:
+    // Refuses a write of value under name in the section when one of them
+    // holds a line break or NUL.
+    void CheckWritable(const std::string& Name, const std::string& Value) const;
+
     std::string FStoreName;
     std::string FSection = "ENTRY1";
     const char* FGuardMessage;

@@ -1,5 +1,7 @@
 #pragma once
 // The settings entries' face of TIniFile and TRegIniFile.
+#include <utility>
+
 #include "system/KELSettingsEntry.h"
 
 namespace tamarin {

@@ -1,6 +1,7 @@
 #include "system/KELTINIEntry.h"
 
 #include "host/settings/IniFiles.h"
+#include "host/core/Exceptions.h"
 #include "system/KELSettingsStores.h"
 
 namespace tamarin {
@@ -18,5 +19,7 @@ TKELINIEntry::TKELINIEntry(TComponent* AOwner)
 std::unique_ptr<TKELSettingsStore> TKELINIEntry::OpenStore() {
     return std::make_unique<TKELSettingsStoreOf<TIniFile>>(Filename());
 }
+
+void TKELINIEntry::Refuse(const std::string& message) const { throw EIniFileException(message); }
 
 }  // namespace tamarin

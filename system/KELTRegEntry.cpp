@@ -1,6 +1,7 @@
 #include "system/KELTRegEntry.h"
 
 #include "host/settings/Registry.h"
+#include "host/core/Exceptions.h"
 #include "system/KELSettingsStores.h"
 
 namespace tamarin {
@@ -18,5 +19,7 @@ TKELRegEntry::TKELRegEntry(TComponent* AOwner)
 std::unique_ptr<TKELSettingsStore> TKELRegEntry::OpenStore() {
     return std::make_unique<TKELSettingsStoreOf<TRegIniFile>>(Area(), HKEY_CURRENT_USER);
 }
+
+void TKELRegEntry::Refuse(const std::string& message) const { throw ERegistryException(message); }
 
 }  // namespace tamarin

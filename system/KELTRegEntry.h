@@ -17,6 +17,7 @@ public:
 
 protected:
     std::unique_ptr<TKELSettingsStore> OpenStore() override;
+    [[noreturn]] void Refuse(const std::string& message) const override;
 };
 
 }  // namespace tamarin

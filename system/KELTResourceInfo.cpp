@@ -36,6 +36,10 @@ TKELResourceInfo::TKELResourceInfo(TComponent* AOwner) : TKELComponent(AOwner), 
     SetAll();
 }
 
+TKELResourceInfo::~TKELResourceInfo() {
+    delete FTimer;  // its worker stops before the values it refreshes go
+}
+
 void TKELResourceInfo::SetAll() {
     TSystemFacts& facts = SystemFacts();
     FMemory = facts.MemoryStatus();

@@ -19,6 +19,7 @@ class TKELResourceInfo : public TKELComponent {
     TAMARIN_CLASS(TKELResourceInfo, TKELComponent)
 public:
     explicit TKELResourceInfo(TComponent* AOwner);
+    ~TKELResourceInfo() override;
 
     const std::string& MemoryPercInUse() const { return FMemoryPercInUse; }
     const std::string& PhysMemTotal() const { return FPhysMemTotal; }

@@ -9,6 +9,7 @@
 // mail, "Fax:" for a fax. Results are the classic simple-mail codes: 0 for
 // success, else one of the MAPI_E_ codes below.
 #include <mutex>
+#include <utility>
 #include <string>
 #include <vector>
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "host/settings/MachineRegistration.h"
 #include "host/settings/Registry.h"
 #include "host/system/Mounts.h"
 #include "host/user/Frame.h"
@@ -215,6 +216,13 @@ TVolumeAnswer TLiveSystemFacts::VolumeInformation(char drive) {
 }
 
 std::optional<std::string> TLiveSystemFacts::Registration(std::string_view name) {
+    // Asking creates no machine store: until one exists, it would start with these.
+    std::error_code ec;
+    if (!std::filesystem::exists(TRegistry::MachineStoreFileName(), ec)) {
+        for (const auto& [known, value] : InitialMachineRegistration())
+            if (known == name) return value;
+        return std::nullopt;
+    }
     TRegistry registry;
     registry.SetRootKey(HKEY_LOCAL_MACHINE);
     if (!registry.OpenKeyReadOnly("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion") || !registry.ValueExists(name))

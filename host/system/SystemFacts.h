@@ -9,6 +9,7 @@
 // GetVersionEx, GlobalMemoryStatus, GetVolumeInformation), with every size
 // 64 bits wide.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>

@@ -136,7 +136,7 @@ TEST(ComposeMailMessage, PythonsEmailPackageDecodesLongNonAsciiHeaders) {
     for (int i = 0; i < 12; ++i) subject += "Größenänderung ";  // well past one encoded word
     subject += "€";
     const std::string text = ComposeMailMessage({name, "smtp:zoe@example.org", subject, "Hällo"});
-    for (const std::string line : SplitString(text, '\n')) EXPECT_LE(line.size(), 76u) << line;
+    for (const std::string& line : SplitString(text, '\n')) EXPECT_LE(line.size(), 76u) << line;
     WriteFileAtomic(scratch.File("message.eml"), text);
     const std::string script =
         "import sys, email, email.policy\n"

@@ -170,8 +170,11 @@ TEST_F(SettingsEntriesTest, NamesValuesAndSectionsTheFileCannotHoldAreRefusedAnd
         EXPECT_THROW(e->WStr("name", "v"), Exception);
         e->SetSection("ENTRY1");
     }
-    for (const std::string& value : {std::string("v\r\n[Other]\r\nx=1"), nul})
+    for (const std::string& value : {std::string("v\r\n[Other]\r\nx=1"), std::string("v\n"), nul}) {
         EXPECT_THROW(ini->WStr("name", value), Exception);
+        EXPECT_THROW(reg->WStr("name", value), ERegistryException);
+        EXPECT_THROW(reg->WcryptStr("name", value), ERegistryException);
+    }
     ini->SetSection("Sec]tion");
     EXPECT_THROW(ini->WStr("name", "v"), Exception);
     EXPECT_EQ(ReadFileBytes(ConfigFile("FILE.INI")), before);

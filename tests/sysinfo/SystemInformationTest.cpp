@@ -4,7 +4,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "host/core/FormFiles.h"
+#include "host/settings/Registry.h"
 #include "host/system/Mounts.h"
 #include "routines/KELFunctions.h"
 #include "controls/KELTInformationLabel.h"
@@ -226,6 +229,26 @@ TEST(LiveSystemFacts, ThisMachineAnswersForItsUserRootDriveAndMemory) {
     EXPECT_LE(m.MemoryLoad, 100u);
     EXPECT_LE(m.AvailVirtual, m.TotalVirtual);
     EXPECT_EQ(live.VersionInfo().PlatformId, VER_PLATFORM_LINUX);
+}
+
+TEST(LiveSystemFacts, RegistrationValuesComeFromTheMachineStoreWithoutCreatingIt) {
+    testing::TScratchFolder home;
+    home.BecomeHome();
+    TLiveSystemFacts live;
+    EXPECT_EQ(live.Registration("SystemRoot"), "/");
+    EXPECT_EQ(live.Registration("ProgramFilesDir"), "/usr/bin");
+    EXPECT_FALSE(live.Registration("NoSuchValue").has_value());
+    EXPECT_FALSE(std::filesystem::exists(TRegistry::MachineStoreFileName()));
+
+    {
+        TRegistry machine;
+        machine.SetRootKey(HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(machine.OpenKey("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion", true));
+        machine.WriteString("RegisteredOwner", "Grace Hopper");
+        machine.CloseKey();
+    }
+    EXPECT_EQ(live.Registration("RegisteredOwner"), "Grace Hopper");
+    EXPECT_EQ(live.Registration("SystemRoot"), "/");
 }
 
 TEST(Mounts, DriveLettersGoToTheRootAndThenToMountsOfBlockDevicesInOrder) {
