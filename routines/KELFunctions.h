@@ -11,6 +11,7 @@
 #include "host/core/TypInfo.h"
 #include "host/gdi/GraphicsObjects.h"
 #include "routines/KELFontHeight.h"
+#include "routines/KELSystemInformation.h"
 #include "routines/KELTriangle.h"
 
 namespace tamarin {

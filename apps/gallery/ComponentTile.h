@@ -1,20 +1,16 @@
 #pragma once
-// A tile for a component that shows nothing on a form of its own: a raised
-// panel with the component's class name in bold and one line per property
-// worth seeing ("Name: value").
-#include <string>
-#include <utility>
-#include <vector>
+// A non-visual component shown on a gallery page: a raised tile with the
+// component's name and class and one line per chosen published property, as
+// the form file would write its value (a string list as its lines).
+#include <initializer_list>
+#include <string_view>
 
-#include "host/stdctrls/ExtPanel.h"
 #include "host/vcl/Forms.h"
 
 namespace tamarin::gallery {
 
-using TTileLines = std::vector<std::pair<std::string, std::string>>;
-
-// The tile at (x, y) on parent, w wide and as high as its lines need.
-TPanel* ComponentTile(TForm& form, TWinControl* parent, int x, int y, int w, const std::string& className,
-                      const TTileLines& lines);
+// The tile at (x, y), width wide and as high as its lines need; returns its height.
+int ComponentTile(TForm& form, TWinControl& parent, int x, int y, int width, const TComponent& component,
+                  std::initializer_list<std::string_view> properties);
 
 }  // namespace tamarin::gallery

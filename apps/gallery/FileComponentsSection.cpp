@@ -37,51 +37,43 @@ void BuildFileLabels(TForm& form, TWinControl& area) {
     slashes->SetFilename("/home/ada/projects/tamarin/forms/main.tfm");
 }
 
-std::string YesNo(bool value) { return value ? "True" : "False"; }
-
 void BuildFileTiles(TForm& form, TWinControl& area) {
     area.SetClientWidth(620);
     area.SetClientHeight(110);
     auto* dropped = new TKELDroppedFiles(&form);
+    dropped->SetName("DroppedFiles1");
     dropped->SetCollectBy(dFullName);
     dropped->SetActive(true);
-    ComponentTile(form, &area, 0, 0, 190, "TKELDroppedFiles",
-                  {{"Active", YesNo(dropped->Active())},
-                   {"CollectBy", "dFullName"},
-                   {"NoFilesDropped", std::to_string(dropped->NoFilesDropped())}});
+    ComponentTile(form, area, 0, 0, 190, *dropped, {"Active", "CollectBy", "NoFilesDropped"});
     auto* exec = new TKELFileExecute(&form);
+    exec->SetName("FileExecute1");
     exec->SetFilename("report.pdf");
     exec->Setfos(osOpen);
-    ComponentTile(form, &area, 200, 0, 190, "TKELFileExecute",
-                  {{"Filename", exec->Filename()}, {"ExeStyle", "osOpen, verb \"" + exec->Verb() + "\""},
-                   {"Wait", YesNo(exec->Wait())}});
+    ComponentTile(form, area, 200, 0, 190, *exec, {"Filename", "ExeStyle", "Wait"});
     // A file property component without a file: what it shows for a missing one.
     auto* props = new TKELFileProperties(&form);
+    props->SetName("FileProperties1");
     props->SetFilename("/no/such/file.txt");
-    ComponentTile(form, &area, 400, 0, 220, "TKELFileProperties",
-                  {{"Filename", "(" + std::string(props->Filename().empty() ? "none" : "set") + ")"},
-                   {"AttributesShort", props->AttributesShort()},
-                   {"Size", std::to_string(props->Size())}});
+    ComponentTile(form, area, 400, 0, 220, *props, {"Filename", "AttributesShort", "Size"});
 }
 
 void BuildOperator(TForm& form, TWinControl& area) {
     area.SetClientWidth(610);
-    area.SetClientHeight(220);
+    area.SetClientHeight(230);
     Note(form, &area, 0, 0, "TKELFileOperator: its progress window half way through a copy");
     auto* shot = Put<TImage>(form, &area, 0, 18, 370, 170);
     shot->SetName("OperatorProgressShot");
     auto* op = new TKELFileOperator(&form);
+    op->SetName("FileOperator1");
     op->SetDirFrom("/home/ada/photos");
     op->SetDirTo("/media/backup");
     op->FilesFrom()->Add("*.jpg");
-    ComponentTile(form, &area, 380, 18, 230, "TKELFileOperator",
-                  {{"Operation", "CopyFile"}, {"DirFrom", op->DirFrom()}, {"DirTo", op->DirTo()},
-                   {"FilesFrom", (*op->FilesFrom())[0]}, {"Flags", "[opAllowUndo, opNoConfirmMkDir]"}});
+    const int used = ComponentTile(form, area, 380, 18, 230, *op, {"Operation", "DirFrom", "DirTo", "FilesFrom", "Flags"});
     auto* collector = new TKELFileCollector(&form);
+    collector->SetName("FileCollector1");
     collector->SetInitialDirectory("/home/ada/projects/");
     collector->SetFileMask("*.tfm");
-    ComponentTile(form, &area, 380, 148, 230, "TKELFileCollector",
-                  {{"InitialDirectory", collector->InitialDirectory()}, {"FileMask", collector->FileMask()}});
+    ComponentTile(form, area, 380, 18 + used + 8, 230, *collector, {"InitialDirectory", "FileMask"});
 }
 
 // The real progress window, shown at the state of file 4 of 10, photographed

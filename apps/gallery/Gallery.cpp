@@ -1,4 +1,5 @@
 #include "apps/gallery/Gallery.h"
+#include "apps/gallery/GalleryMachine.h"
 #include "apps/gallery/RenderClock.h"
 
 #include <algorithm>
@@ -178,6 +179,8 @@ std::vector<std::string> RenderGallery(const std::string& dir, const std::vector
         // Room for the widest pages (kMaxPageWidth and the frame).
         THeadlessBackend backend(THeadlessOptions{.ScreenWidth = 1600, .ScreenHeight = 1200});
         backend.ManualClock()->SetNow(start);
+        TFixedSystemFacts machine = GalleryMachine();
+        TSystemFactsScope machineScope(machine);
         std::unique_ptr<TForm> form(BuildGalleryForm(page));
         form->Show();
         backend.RunClock(kRenderRunMs);

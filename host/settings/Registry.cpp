@@ -2,6 +2,7 @@
 
 #include "host/core/StrUtils.h"
 #include "host/settings/ConfigFolder.h"
+#include "host/settings/MachineRegistration.h"
 
 namespace tamarin {
 
@@ -25,19 +26,10 @@ const char* RootName(HKEY key) {
     }
 }
 
-// A new machine store starts with the facts the system routines read from
-// HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion:
-//   RegisteredOwner         the user's full name (passwd GECOS), else the login name
-//   RegisteredOrganization  empty
-//   ProgramFilesDir         /usr/bin, where installed programs live here
-//   SystemRoot              /, the root of the installed system
 void SeedMachineStore(settings::TRegStore& store) {
-    const std::string root = "HKEY_LOCAL_MACHINE";
     const settings::TKeyPath key = {"SOFTWARE", "Microsoft", "Windows", "CurrentVersion"};
-    store.SetValue(root, key, "RegisteredOwner", TRegValue{settings::kRegSz, settings::UserFullName(), 0});
-    store.SetValue(root, key, "RegisteredOrganization", TRegValue{settings::kRegSz, "", 0});
-    store.SetValue(root, key, "ProgramFilesDir", TRegValue{settings::kRegSz, "/usr/bin", 0});
-    store.SetValue(root, key, "SystemRoot", TRegValue{settings::kRegSz, "/", 0});
+    for (const auto& [name, value] : InitialMachineRegistration())
+        store.SetValue("HKEY_LOCAL_MACHINE", key, name, TRegValue{settings::kRegSz, value, 0});
 }
 
 bool HasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
@@ -59,6 +51,13 @@ TRegValue StringValue(std::string_view text) { return TRegValue{settings::kRegSz
 TRegValue DwordValue(std::int32_t n) { return TRegValue{settings::kRegDword, std::string(), std::uint32_t(n)}; }
 
 }  // namespace
+
+std::vector<std::pair<std::string, std::string>> InitialMachineRegistration() {
+    return {{"RegisteredOwner", settings::UserFullName()},
+            {"RegisteredOrganization", ""},
+            {"ProgramFilesDir", "/usr/bin"},
+            {"SystemRoot", "/"}};
+}
 
 // ---- TRegistry -------------------------------------------------------------------
 
