@@ -134,12 +134,16 @@ TKELAboutDialog::TKELAboutDialog(TComponent* AOwner)
 
 TKELAboutDialog::~TKELAboutDialog() = default;
 
+void TKELAboutDialog::Dress(TKELAboutInfoForm& form) const {
+    form.Font()->Assign(FFonts.get());
+    form.SetLines(FActualInformation.get(), FSystemInformation.get());
+    form.Label2->SetCaption(FVersionDescription);
+}
+
 bool TKELAboutDialog::Execute() {
     inherited::Execute();
     auto form = std::make_unique<TKELAboutInfoForm>(Application);
-    form->Font()->Assign(FFonts.get());
-    form->SetLines(FActualInformation.get(), FSystemInformation.get());
-    form->Label2->SetCaption(FVersionDescription);
+    Dress(*form);
     ShowModalInSlot(*form, FAboutInfoForm);
     return true;
 }

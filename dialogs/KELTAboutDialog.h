@@ -61,6 +61,8 @@ public:
 
     // Shows the box modally; True.
     bool Execute() override;
+    // Gives form the font, lines and version line Execute shows.
+    void Dress(TKELAboutInfoForm& form) const;
 
     TStrings* ActualInformation() const { return FActualInformation.get(); }
     void SetActualInformation(TStrings* Value) { FActualInformation->Assign(Value); }

@@ -92,11 +92,10 @@ TKELQuickInfo::TKELQuickInfo(TComponent* AOwner) : TKELExecComponent(AOwner), FF
 
 TKELQuickInfo::~TKELQuickInfo() = default;
 
-bool TKELQuickInfo::Execute() {
-    auto form = std::make_unique<TKELQuickInfoForm>(Application);
-    form->SetCaption(FInfoboxCaption);
-    for (int i = 0; i < form->ComponentCount(); ++i) {
-        TComponent* part = form->Components(i);
+void TKELQuickInfo::Dress(TKELQuickInfoForm& form) const {
+    form.SetCaption(FInfoboxCaption);
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        TComponent* part = form.Components(i);
         if (auto* label = dynamic_cast<TLabel*>(part)) {
             label->SetAlignment(FAlignment);
             label->Font()->Assign(FFonts.get());
@@ -104,7 +103,12 @@ bool TKELQuickInfo::Execute() {
             button->Font()->Assign(FFonts.get());
         }
     }
-    for (int i = 0; i < kQuickInfoLines; ++i) form->Labels[size_t(i)]->SetCaption(FLines[size_t(i)]);
+    for (int i = 0; i < kQuickInfoLines; ++i) form.Labels[size_t(i)]->SetCaption(FLines[size_t(i)]);
+}
+
+bool TKELQuickInfo::Execute() {
+    auto form = std::make_unique<TKELQuickInfoForm>(Application);
+    Dress(*form);
     ShowModalInSlot(*form, FQuickInfoForm);
     return true;
 }

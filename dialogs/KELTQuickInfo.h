@@ -40,6 +40,8 @@ public:
 
     // Shows the box modally; True.
     bool Execute() override;
+    // Gives form the caption, lines, alignment and fonts Execute shows.
+    void Dress(TKELQuickInfoForm& form) const;
 
 #define TAMARIN_QUICK_INFO_LINE(N)                                         \
     const std::string& Line##N() const { return FLines[N - 1]; }           \
