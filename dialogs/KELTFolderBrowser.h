@@ -15,6 +15,8 @@
 // exist, starts the dialog at the whole namespace, as csidlDesktopExpanded.
 //
 // Paths are shortened for the status text at "/", this system's separator.
+// The flags about domains, computers, printers and file-system ancestors
+// narrow nothing: this namespace holds none of those.
 #include <optional>
 #include <string>
 

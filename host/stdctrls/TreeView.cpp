@@ -256,7 +256,9 @@ TRect TTreeNode::DisplayRect(bool textOnly) const {
 void TTreeNode::Delete() { FOwner->Delete(this); }
 
 void TTreeNode::DeleteChildren() {
+    FOwner->BeginUpdate();
     while (!FChildren.empty()) FOwner->Delete(FChildren.back().get());
+    FOwner->EndUpdate();
 }
 
 void TTreeNode::AlphaSort(bool recurse) {

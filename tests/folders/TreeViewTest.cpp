@@ -193,6 +193,36 @@ TEST_F(TreeViewTest, ButtonsAndDottedLinesInPixels) {
     for (int y = gapTop; y < gapBottom; ++y) EXPECT_EQ(TreePx(cx, y), Rgb(clWindow)) << y;
 }
 
+TEST_F(TreeViewTest, PicturesFromTheImageListFollowTheSelection) {
+    auto* images = new TImageList(FForm);
+    for (TColor colour : {clRed, clLime}) {
+        TBitmap bmp;
+        bmp.SetSize(16, 16);
+        bmp.Canvas()->Brush()->SetColor(colour);
+        bmp.Canvas()->FillRect({0, 0, 16, 16});
+        bmp.Canvas()->Brush()->SetColor(clFuchsia);
+        bmp.Canvas()->FillRect({0, 0, 4, 4});
+        images->AddMasked(&bmp, clFuchsia);
+    }
+    FTree->SetImages(images);
+    FVeg->SetImageIndex(0);
+    FVeg->SetSelectedIndex(1);
+    ShowForm();
+    const TRect row = FVeg->DisplayRect(false);
+    const int left = FVeg->DisplayRect(true).Left - 18;  // the picture, 2 pixels before the label
+    const int top = row.Top + (row.Bottom - row.Top - 16) / 2;
+    EXPECT_GE(FTree->ItemHeight(), 17);
+    EXPECT_EQ(TreePx(left + 8, top + 8), Rgb(clRed));
+    EXPECT_EQ(TreePx(left + 1, top + 1), Rgb(clWindow));  // the masked corner
+    FTree->SetSelected(FVeg);
+    Pump();
+    EXPECT_EQ(TreePx(left + 8, top + 8), Rgb(clLime));
+    delete images;
+    EXPECT_EQ(FTree->Images(), nullptr);
+    Pump();
+    EXPECT_EQ(FVeg->DisplayRect(true).Left, left);  // the label moves into the picture's place
+}
+
 TEST_F(TreeViewTest, SelectionIsHighlightedWhileFocused) {
     ShowForm();
     ClickNode(FVeg);
