@@ -26,9 +26,7 @@ const passwd* OwnPasswdEntry(std::vector<char>& buffer, passwd& entry) {
 
 }  // namespace
 
-std::string UserConfigFolder() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/tamarin";
+std::string UserHomeFolder() {
     std::string home;
     if (const char* h = std::getenv("HOME"); h && h[0] != '\0') {
         home = h;
@@ -38,7 +36,13 @@ std::string UserConfigFolder() {
         if (const passwd* pw = OwnPasswdEntry(buffer, entry); pw && pw->pw_dir) home = pw->pw_dir;
     }
     if (home.empty()) home = "/tmp";
-    return home + "/.config/tamarin";
+    return home;
+}
+
+std::string UserConfigFolder() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/tamarin";
+    return UserHomeFolder() + "/.config/tamarin";
 }
 
 void ForceFolder(const std::string& path) {

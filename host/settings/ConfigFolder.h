@@ -5,6 +5,9 @@
 
 namespace tamarin::settings {
 
+// $HOME, else the passwd home, else /tmp.
+std::string UserHomeFolder();
+
 // $XDG_CONFIG_HOME/tamarin when that is an absolute path, else
 // $HOME/.config/tamarin (the passwd home when HOME is unset). Not created.
 std::string UserConfigFolder();
