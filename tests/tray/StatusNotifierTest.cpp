@@ -1,0 +1,199 @@
+// The tray icon as a StatusNotifierItem on a private session bus of the
+// test's own (a dbus-daemon in a scratch folder), read back with busctl, and
+// the host's calls reaching the component's events through the message loop.
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "host/core/Threads.h"
+#include "host/system/StatusNotifier.h"
+#include "system/KELTSystemTray.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/tray/TrayFixture.h"
+
+extern char** environ;
+
+namespace tamarin::testing {
+namespace {
+
+struct TChild {
+    pid_t Pid = -1;
+    int Output = -1;  // the read end of its standard output
+};
+
+// Starts argv with standard output into a pipe; no shell is involved.
+TChild Spawn(const std::vector<std::string>& args) {
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    std::vector<std::string> copy = args;
+    std::vector<char*> argv;
+    for (std::string& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    TChild child;
+    if (posix_spawnp(&child.Pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) child.Pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    child.Output = out[0];
+    return child;
+}
+
+// A dbus-daemon of the test's own, listening in a scratch folder; ended
+// with the fixture.
+class PrivateBus {
+public:
+    PrivateBus() {
+        const std::string config = FFolder.File("bus.conf");
+        std::ofstream(config) << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                                 " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                                 "<busconfig><type>session</type><listen>unix:dir="
+                              << FFolder.Path().string()
+                              << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+                                 "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                                 "<allow own=\"*\"/></policy></busconfig>\n";
+        FDaemon = Spawn({"dbus-daemon", "--config-file=" + config, "--print-address=1", "--nofork"});
+        if (FDaemon.Pid < 0) return;
+        // The address is the daemon's first line.
+        char c = 0;
+        pollfd p{FDaemon.Output, POLLIN, 0};
+        while (::poll(&p, 1, 10000) > 0 && ::read(FDaemon.Output, &c, 1) == 1 && c != '\n') FAddress += c;
+    }
+    ~PrivateBus() {
+        if (FDaemon.Pid > 0) {
+            ::kill(FDaemon.Pid, SIGTERM);
+            int status = 0;
+            while (::waitpid(FDaemon.Pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
+        if (FDaemon.Output >= 0) ::close(FDaemon.Output);
+    }
+    const std::string& Address() const { return FAddress; }
+
+private:
+    TScratchFolder FFolder;
+    TChild FDaemon;
+    std::string FAddress;
+};
+
+class StatusNotifierTest : public TrayTest {
+protected:
+    PrivateBus FBus;
+    std::unique_ptr<TStatusNotifierService> FService;
+    std::unique_ptr<TNotificationAreaScope> FServiceScope;
+
+    void SetUp() override {
+        ASSERT_FALSE(FBus.Address().empty()) << "dbus-daemon did not start (Debian's dbus-daemon)";
+        FService = std::make_unique<TStatusNotifierService>(FBus.Address());
+        FServiceScope = std::make_unique<TNotificationAreaScope>(*FService);
+    }
+    void TearDown() override {
+        FApp.reset();  // the tray goes while its bus is there
+        FServiceScope.reset();
+        FService.reset();
+    }
+
+    struct TResult {
+        int Exit = -1;
+        std::string Output;
+    };
+    // Runs a bus tool while the message loop serves the bus, as the
+    // application's loop would; gives up after twenty seconds.
+    TResult Run(std::vector<std::string> args) {
+        args.insert(args.begin() + 1, "--address=" + FBus.Address());
+        TChild child = Spawn(args);
+        TResult result;
+        if (child.Pid < 0) {
+            ADD_FAILURE() << "cannot start " << args[0];
+            return result;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        int status = 0;
+        bool ended = false;
+        while (!ended && std::chrono::steady_clock::now() < deadline) {
+            CheckSynchronize(20);  // the bus watcher hands its serving call over here
+            Pump();
+            char buffer[4096];
+            pollfd p{child.Output, POLLIN, 0};
+            while (::poll(&p, 1, 0) > 0) {
+                const ssize_t n = ::read(child.Output, buffer, sizeof buffer);
+                if (n <= 0) break;
+                result.Output.append(buffer, std::size_t(n));
+            }
+            ended = ::waitpid(child.Pid, &status, WNOHANG) == child.Pid;
+        }
+        if (!ended) {
+            ::kill(child.Pid, SIGKILL);
+            ::waitpid(child.Pid, &status, 0);
+            ADD_FAILURE() << args[0] << " did not finish";
+        }
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = ::read(child.Output, buffer, sizeof buffer)) > 0) result.Output.append(buffer, std::size_t(n));
+        ::close(child.Output);
+        Pump();
+        result.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+    TResult Property(const std::string& name, const char* property) {
+        return Run({"busctl", "get-property", name, "/StatusNotifierItem", "org.kde.StatusNotifierItem", property});
+    }
+};
+
+TEST_F(StatusNotifierTest, IconIsAnItemOnTheBusAndItsCallsBecomeEvents) {
+    ShowMain();
+    auto* tray = new TKELSystemTray(FMain);
+    TIcon red;
+    FillIcon(red, RGB(255, 0, 0), 2);
+    tray->SetIcon(&red);
+    tray->OnClick = [&](TObject*) { FLog.push_back("click"); };
+    tray->OnRightClick = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+        FLog.push_back("right " + std::to_string(x) + "," + std::to_string(y));
+    };
+    tray->SetEnabled(true);
+    tray->SetNormalIcon(true);
+    const HWND window = tray->IconData().hWnd;
+    const std::string name = FService->BusName(window, 0);
+    EXPECT_EQ(name.rfind("org.kde.StatusNotifierItem-" + std::to_string(::getpid()) + "-", 0), 0u) << name;
+
+    const TResult introspect = Run({"busctl", "introspect", name, "/StatusNotifierItem"});
+    EXPECT_EQ(introspect.Exit, 0) << introspect.Output;
+    for (const char* member : {".Activate", ".SecondaryActivate", ".ContextMenu", ".Scroll", ".NewIcon",
+                               ".NewToolTip", ".NewStatus", ".IconPixmap", ".ToolTip", ".Status", ".Title", ".Id"})
+        EXPECT_NE(introspect.Output.find(member), std::string::npos) << member << "\n" << introspect.Output;
+
+    EXPECT_EQ(Property(name, "Title").Output, "s \"Tray Demo\"\n");
+    EXPECT_EQ(Property(name, "Status").Output, "s \"Active\"\n");
+    EXPECT_EQ(Property(name, "ToolTip").Output, "(sa(iiay)ss) \"\" 0 \"Tray Demo\" \"\"\n");
+    // Two by two pixels, each alpha, red, green, blue.
+    EXPECT_EQ(Property(name, "IconPixmap").Output,
+              "a(iiay) 1 2 2 16 255 255 0 0 255 255 0 0 255 255 0 0 255 255 0 0\n");
+
+    tray->SetHint("Working");
+    EXPECT_EQ(Property(name, "ToolTip").Output, "(sa(iiay)ss) \"\" 0 \"Working\" \"\"\n");
+
+    const TResult activate =
+        Run({"busctl", "call", name, "/StatusNotifierItem", "org.kde.StatusNotifierItem", "Activate", "ii", "5", "6"});
+    EXPECT_EQ(activate.Exit, 0) << activate.Output;
+    const TResult menu = Run(
+        {"busctl", "call", name, "/StatusNotifierItem", "org.kde.StatusNotifierItem", "ContextMenu", "ii", "300", "400"});
+    EXPECT_EQ(menu.Exit, 0) << menu.Output;
+    EXPECT_EQ(FLog, (Strings{"click", "right 300,400"}));
+
+    // Switched off, the item leaves the bus.
+    tray->SetEnabled(false);
+    EXPECT_EQ(FService->BusName(window, 0), "");
+    const TResult owner = Run({"busctl", "call", "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                               "org.freedesktop.DBus", "NameHasOwner", "s", name});
+    EXPECT_EQ(owner.Output, "b false\n");
+}
+
+}  // namespace
+}  // namespace tamarin::testing
