@@ -1,5 +1,5 @@
 // The tray icon as a StatusNotifierItem on a private session bus of the
-// test's own (a dbus-daemon in a scratch folder), read back with busctl, and
+// test's own (a dbus-daemon in a scratch folder), read back with dbus-send, and
 // the host's calls reaching the component's events through the message loop.
 #include <cerrno>
 #include <chrono>
@@ -104,10 +104,13 @@ protected:
         int Exit = -1;
         std::string Output;
     };
-    // Runs a bus tool while the message loop serves the bus, as the
-    // application's loop would; gives up after twenty seconds.
-    TResult Run(std::vector<std::string> args) {
-        args.insert(args.begin() + 1, "--address=" + FBus.Address());
+    // Runs dbus-send with a call to dest while the message loop serves the
+    // bus, as the application's loop would; gives up after twenty seconds.
+    TResult Send(const std::string& dest, const std::string& path, const std::string& method,
+                 const std::vector<std::string>& arguments = {}) {
+        std::vector<std::string> args{"dbus-send", "--bus=" + FBus.Address(), "--print-reply", "--dest=" + dest,
+                                      path, method};
+        args.insert(args.end(), arguments.begin(), arguments.end());
         TChild child = Spawn(args);
         TResult result;
         if (child.Pid < 0) {
@@ -142,9 +145,14 @@ protected:
         result.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return result;
     }
-    TResult Property(const std::string& name, const char* property) {
-        return Run({"busctl", "get-property", name, "/StatusNotifierItem", "org.kde.StatusNotifierItem", property});
+    TResult Property(const std::string& name, const std::string& property) {
+        return Send(name, "/StatusNotifierItem", "org.freedesktop.DBus.Properties.Get",
+                    {"string:org.kde.StatusNotifierItem", "string:" + property});
     }
+    TResult Call(const std::string& name, const std::string& method, const std::vector<std::string>& arguments) {
+        return Send(name, "/StatusNotifierItem", "org.kde.StatusNotifierItem." + method, arguments);
+    }
+    static bool Holds(const TResult& r, const std::string& text) { return r.Output.find(text) != std::string::npos; }
 };
 
 TEST_F(StatusNotifierTest, IconIsAnItemOnTheBusAndItsCallsBecomeEvents) {
@@ -163,36 +171,36 @@ TEST_F(StatusNotifierTest, IconIsAnItemOnTheBusAndItsCallsBecomeEvents) {
     const std::string name = FService->BusName(window, 0);
     EXPECT_EQ(name.rfind("org.kde.StatusNotifierItem-" + std::to_string(::getpid()) + "-", 0), 0u) << name;
 
-    const TResult introspect = Run({"busctl", "introspect", name, "/StatusNotifierItem"});
+    const TResult introspect = Send(name, "/StatusNotifierItem", "org.freedesktop.DBus.Introspectable.Introspect");
     EXPECT_EQ(introspect.Exit, 0) << introspect.Output;
-    for (const char* member : {".Activate", ".SecondaryActivate", ".ContextMenu", ".Scroll", ".NewIcon",
-                               ".NewToolTip", ".NewStatus", ".IconPixmap", ".ToolTip", ".Status", ".Title", ".Id"})
-        EXPECT_NE(introspect.Output.find(member), std::string::npos) << member << "\n" << introspect.Output;
+    for (const char* member :
+         {"<method name=\"Activate\">", "<method name=\"SecondaryActivate\">", "<method name=\"ContextMenu\">",
+          "<method name=\"Scroll\">", "<signal name=\"NewIcon\">", "<signal name=\"NewToolTip\">",
+          "<signal name=\"NewStatus\">", "<property name=\"IconPixmap\" type=\"a(iiay)\"",
+          "<property name=\"ToolTip\" type=\"(sa(iiay)ss)\"", "<property name=\"Id\" type=\"s\""})
+        EXPECT_TRUE(Holds(introspect, member)) << member << "\n" << introspect.Output;
 
-    EXPECT_EQ(Property(name, "Title").Output, "s \"Tray Demo\"\n");
-    EXPECT_EQ(Property(name, "Status").Output, "s \"Active\"\n");
-    EXPECT_EQ(Property(name, "ToolTip").Output, "(sa(iiay)ss) \"\" 0 \"Tray Demo\" \"\"\n");
+    EXPECT_TRUE(Holds(Property(name, "Title"), "variant       string \"Tray Demo\"\n"));
+    EXPECT_TRUE(Holds(Property(name, "Status"), "variant       string \"Active\"\n"));
+    EXPECT_TRUE(Holds(Property(name, "ToolTip"), "string \"Tray Demo\"\n"));
     // Two by two pixels, each alpha, red, green, blue.
-    EXPECT_EQ(Property(name, "IconPixmap").Output,
-              "a(iiay) 1 2 2 16 255 255 0 0 255 255 0 0 255 255 0 0 255 255 0 0\n");
+    const TResult pixmap = Property(name, "IconPixmap");
+    EXPECT_TRUE(Holds(pixmap, "int32 2\n            int32 2\n")) << pixmap.Output;
+    EXPECT_TRUE(Holds(pixmap, "ff ff 00 00 ff ff 00 00 ff ff 00 00 ff ff 00 00")) << pixmap.Output;
 
     tray->SetHint("Working");
-    EXPECT_EQ(Property(name, "ToolTip").Output, "(sa(iiay)ss) \"\" 0 \"Working\" \"\"\n");
+    EXPECT_TRUE(Holds(Property(name, "ToolTip"), "string \"Working\"\n"));
 
-    const TResult activate =
-        Run({"busctl", "call", name, "/StatusNotifierItem", "org.kde.StatusNotifierItem", "Activate", "ii", "5", "6"});
-    EXPECT_EQ(activate.Exit, 0) << activate.Output;
-    const TResult menu = Run(
-        {"busctl", "call", name, "/StatusNotifierItem", "org.kde.StatusNotifierItem", "ContextMenu", "ii", "300", "400"});
-    EXPECT_EQ(menu.Exit, 0) << menu.Output;
+    EXPECT_EQ(Call(name, "Activate", {"int32:5", "int32:6"}).Exit, 0);
+    EXPECT_EQ(Call(name, "ContextMenu", {"int32:300", "int32:400"}).Exit, 0);
     EXPECT_EQ(FLog, (Strings{"click", "right 300,400"}));
 
     // Switched off, the item leaves the bus.
     tray->SetEnabled(false);
     EXPECT_EQ(FService->BusName(window, 0), "");
-    const TResult owner = Run({"busctl", "call", "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                               "org.freedesktop.DBus", "NameHasOwner", "s", name});
-    EXPECT_EQ(owner.Output, "b false\n");
+    const TResult owner = Send("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                               {"string:" + name});
+    EXPECT_TRUE(Holds(owner, "boolean false")) << owner.Output;
 }
 
 }  // namespace
