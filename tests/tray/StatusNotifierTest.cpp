@@ -1,6 +1,7 @@
 // The tray icon as a StatusNotifierItem on a private session bus of the
 // test's own (a dbus-daemon in a scratch folder), read back with dbus-send, and
 // the host's calls reaching the component's events through the message loop.
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -9,6 +10,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <systemd/sd-bus.h>
 #include <unistd.h>
 
 #include "host/core/Threads.h"
@@ -83,6 +85,42 @@ private:
     std::string FAddress;
 };
 
+// The desktop's org.kde.StatusNotifierWatcher, noting the items registered.
+class FakeWatcher {
+public:
+    explicit FakeWatcher(const std::string& address) {
+        if (sd_bus_new(&FBus) < 0) return;
+        static const sd_bus_vtable table[] = {
+            SD_BUS_VTABLE_START(0),
+            SD_BUS_METHOD("RegisterStatusNotifierItem", "s", "", Register, SD_BUS_VTABLE_UNPRIVILEGED),
+            SD_BUS_VTABLE_END,
+        };
+        FReady = sd_bus_set_address(FBus, address.c_str()) >= 0 && sd_bus_set_bus_client(FBus, 1) >= 0 &&
+                 sd_bus_start(FBus) >= 0 &&
+                 sd_bus_add_object_vtable(FBus, nullptr, "/StatusNotifierWatcher", "org.kde.StatusNotifierWatcher",
+                                          table, this) >= 0 &&
+                 sd_bus_request_name(FBus, "org.kde.StatusNotifierWatcher", 0) >= 0;
+    }
+    ~FakeWatcher() {
+        if (FBus) sd_bus_flush_close_unref(FBus);
+    }
+    bool Ready() const { return FReady; }
+    void Serve() {
+        while (sd_bus_process(FBus, nullptr) > 0) {
+        }
+    }
+    std::vector<std::string> Registered;
+
+private:
+    static int Register(sd_bus_message* m, void* self, sd_bus_error*) {
+        const char* item = nullptr;
+        if (sd_bus_message_read(m, "s", &item) >= 0 && item) static_cast<FakeWatcher*>(self)->Registered.push_back(item);
+        return sd_bus_reply_method_return(m, "");
+    }
+    sd_bus* FBus = nullptr;
+    bool FReady = false;
+};
+
 class StatusNotifierTest : public TrayTest {
 protected:
     PrivateBus FBus;
@@ -152,6 +190,16 @@ protected:
     TResult Call(const std::string& name, const std::string& method, const std::vector<std::string>& arguments) {
         return Send(name, "/StatusNotifierItem", "org.kde.StatusNotifierItem." + method, arguments);
     }
+    // Serves the application's bus and the watcher's until the watcher has
+    // count items; gives up after ten seconds.
+    void ServeUntilRegistered(FakeWatcher& watcher, std::size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (watcher.Registered.size() < count && std::chrono::steady_clock::now() < deadline) {
+            CheckSynchronize(10);
+            Pump();
+            watcher.Serve();
+        }
+    }
     static bool Holds(const TResult& r, const std::string& text) { return r.Output.find(text) != std::string::npos; }
 };
 
@@ -201,6 +249,34 @@ TEST_F(StatusNotifierTest, IconIsAnItemOnTheBusAndItsCallsBecomeEvents) {
     const TResult owner = Send("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
                                {"string:" + name});
     EXPECT_TRUE(Holds(owner, "boolean false")) << owner.Output;
+}
+
+TEST_F(StatusNotifierTest, RegistersWithTheWatcherThatRunsAndWithOneThatAppearsLater) {
+    auto* first = new TKELSystemTray(FMain);
+    {
+        FakeWatcher watcher(FBus.Address());
+        ASSERT_TRUE(watcher.Ready());
+        first->SetEnabled(true);
+        first->SetNormalIcon(true);
+        ServeUntilRegistered(watcher, 1);
+        EXPECT_EQ(watcher.Registered, (Strings{FService->BusName(first->IconData().hWnd, 0)}));
+    }
+    // No watcher now: a new item asks nobody, and registers once one appears.
+    auto* second = new TKELSystemTray(FMain);
+    second->SetEnabled(true);
+    second->SetNormalIcon(true);
+    for (int i = 0; i < 5; ++i) {
+        CheckSynchronize(10);
+        Pump();
+    }
+    FakeWatcher later(FBus.Address());
+    ASSERT_TRUE(later.Ready());
+    ServeUntilRegistered(later, 2);
+    std::vector<std::string> registered = later.Registered;
+    std::sort(registered.begin(), registered.end());
+    Strings expected{FService->BusName(first->IconData().hWnd, 0), FService->BusName(second->IconData().hWnd, 0)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(registered, expected);
 }
 
 }  // namespace
