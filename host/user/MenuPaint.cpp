@@ -206,3 +206,18 @@ TRect MenuBarRect(const TWindow* w) {
 }
 
 }  // namespace tamarin::user_internal
+
+namespace tamarin {
+
+TSize DrawPopupMenu(HDC dc, int x, int y, HMENU menu, int selected) {
+    const user_internal::TMenu* m = user_internal::FindMenu(menu);
+    if (!m) return {0, 0};
+    const user_internal::TMenuLayout layout = user_internal::LayoutPopup(*m);
+    TPoint previous;
+    OffsetViewportOrgEx(dc, x, y, &previous);
+    user_internal::PaintPopup(dc, *m, layout, selected);
+    SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
+    return {layout.Width, layout.Height};
+}
+
+}  // namespace tamarin

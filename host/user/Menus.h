@@ -25,6 +25,7 @@
 // also keeps the WM_INIT* and WM_MENUSELECT notifications back.
 #include <string>
 
+#include "host/gdi/Rects.h"
 #include "host/user/Messages.h"
 
 namespace tamarin {
@@ -136,5 +137,10 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND hwn
 BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND hwnd, const TPMPARAMS* params);
 // Ends the menu being tracked (as a dismissal).
 BOOL EndMenu();
+
+// Draws a pop-up menu as it looks when open, its top-left corner at (x, y)
+// of dc, the item at position selected (-1: none) highlighted, and returns
+// its size (0 x 0 for a stale menu): a picture of a menu without tracking it.
+TSize DrawPopupMenu(HDC dc, int x, int y, HMENU menu, int selected = -1);
 
 }  // namespace tamarin

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "host/core/Threads.h"
+#include "host/gdi/Icon.h"
 #include "host/user/Input.h"
 #include "host/user/MessageQueue.h"
 #include "host/user/Timers.h"
@@ -49,7 +50,8 @@ TExceptionReporter SetExceptionReporter(TExceptionReporter reporter) {
     return reporter;
 }
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FHintWindowClass(&THintWindow::StaticClass()) {
+TApplication::TApplication(TComponent* AOwner)
+    : TComponent(AOwner), FIcon(std::make_unique<TIcon>()), FHintWindowClass(&THintWindow::StaticClass()) {
     if (!gApp) gApp = this;
     FPreviousWake = SetWakeMainThread([] { WakeMessageLoop(); });
 }
@@ -74,6 +76,8 @@ HWND TApplication::Handle() {
     }
     return FHandle;
 }
+
+void TApplication::SetIcon(TIcon* value) { FIcon->Assign(value); }
 
 void TApplication::SetTitle(const std::string& value) {
     FTitle = value;

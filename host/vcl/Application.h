@@ -9,6 +9,7 @@
 // EInvalidOperation naming the form instead of hanging.
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "host/user/Messages.h"
@@ -18,6 +19,7 @@ namespace tamarin {
 
 class TCustomForm;
 class THintWindow;
+class TIcon;
 
 enum class TWaitOutcome { InputMayArrive, NothingCanArrive };
 using TWaitForInput = std::function<TWaitOutcome()>;
@@ -63,6 +65,9 @@ public:
     void SetMainForm(TCustomForm* form) { FMainForm = form; }
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& value);
+    // The application's icon (empty until the program gives it one).
+    TIcon* Icon() const { return FIcon.get(); }
+    void SetIcon(TIcon* value);
     bool ShowMainForm() const { return FShowMainForm; }
     void SetShowMainForm(bool value) { FShowMainForm = value; }
 
@@ -156,6 +161,7 @@ private:
     HWND FHandle = nullptr;
     TCustomForm* FMainForm = nullptr;
     std::string FTitle;
+    std::unique_ptr<TIcon> FIcon;
     bool FShowMainForm = true;
     bool FTerminated = false;
     bool FMinimized = false;

@@ -488,6 +488,23 @@ void TCustomForm::Paint() {
 void TCustomForm::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
         case WM_CLOSE: Close(); return;
+        case WM_SYSCOMMAND:
+            // The main form stands for the application: minimising it
+            // minimises the application (its OnMinimize runs), restoring it
+            // restores the application.
+            if (TApplication* app = ApplicationInstance(); app && app->MainForm() == this) {
+                const WPARAM command = Message.WParam & 0xFFF0;
+                if (command == SC_MINIMIZE && !app->Minimized()) {
+                    app->Minimize();
+                    return;
+                }
+                if (command == SC_RESTORE && app->Minimized()) {
+                    app->Restore();
+                    return;
+                }
+            }
+            TWinControl::Dispatch(Message);
+            return;
         case WM_COMMAND:
             if (HIWORD(Message.WParam) == 0 && FMenu && FMenu->DispatchCommand(LOWORD(Message.WParam))) return;
             TWinControl::Dispatch(Message);
