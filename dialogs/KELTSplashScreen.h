@@ -51,9 +51,8 @@ public:
     ~TKELSplashScreen() override;
 
     // Shows the splash, fires OnRun, waits DelayInMsec milliseconds handling
-    // messages and closes it. True when the splash was shown for the delay.
-    // A wait that can never end (no message can arrive before the delay
-    // runs out) raises EInvalidOperation.
+    // messages and closes it. True. A wait that can never end (no message
+    // can arrive before the delay runs out) raises EInvalidOperation.
     bool Execute() override;
     // Closes the splash while Execute shows it (OnSplashDone fires); the
     // wait itself runs on to the end of the delay.

@@ -63,9 +63,15 @@ void BuildMessages(TForm& form, TWinControl& area) {
     const int selectWidth = kMsgSelectFormWidth - 6;
     const int selectLeft = 2 * gap + boxClient.cx + 2;
     TPanel* selectBody = DialogFrame(form, area, selectLeft, gap, select.Header(), {selectWidth, 100});
-    selectBody->Font()->SetStyle({fsBold});
     TMsgSelectParts parts;
     const int height = LayOutSelectParts(&form, selectBody, select, parts);
+    // The selection form's own font.
+    for (TControl* c : {static_cast<TControl*>(parts.Label), static_cast<TControl*>(parts.Combo),
+                        static_cast<TControl*>(parts.OkButton), static_cast<TControl*>(parts.CancelButton)}) {
+        c->Font()->SetName("MS Sans Serif");
+        c->Font()->SetSize(8);
+        c->Font()->SetStyle({fsBold});
+    }
     selectBody->SetHeight(height);
     selectBody->Parent()->SetHeight(height + 20);
 

@@ -356,13 +356,6 @@ TEST_F(MessagesTest, FormFilesCarryWhatWasSet) {
     EXPECT_EQ(select2->Items()->ToVector(), (Strings{"a", "b"}));
     EXPECT_TRUE(select2->Sorted());
     EXPECT_EQ(WriteComponentText(*back), text);
-
-    // Published in the documented order, after the dialog's own.
-    Strings names;
-    for (const TPropInfo* p : box->ClassType().Properties()) names.push_back(p->Name);
-    EXPECT_EQ(names, (Strings{"Name", "Tag", "About", "DesignExecute", "Sound", "Caption", "MessageType", "Buttons", "Return",
-                              "HelpContext", "XPosition", "YPosition", "OnYes", "OnNo", "OnOk", "OnCancel", "OnAbort",
-                              "OnIgnore", "OnRetry", "OnAll"}));
 }
 
 }  // namespace

@@ -149,16 +149,20 @@ TEST_F(TipTricksTest, HiddenButtonsLeaveTheCloseBoxToEndTheDialog) {
     FTips.OkBitBtn()->SetVisible(false);
     FTips.SetupCheckbox()->SetVisible(false);
     bool okShown = true, checkShown = true;
+    TModalResult afterKeys = -1;
     Answer([&](THeadlessDialog& d, TTipDialog& f) {
         okShown = f.BitBtn1->Visible();
         checkShown = f.CheckBox1->Visible();
-        d.Keys("Escape");  // no Cancel button: Escape does not end it
+        // No Cancel or default button: neither key ends it.
+        d.Keys("Escape");
         d.Keys("Enter");
-        if (f.ModalResult() == mrNone) d.Close();
+        afterKeys = f.ModalResult();
+        d.Close();
     });
     FTips.Execute();
     EXPECT_FALSE(okShown);
     EXPECT_FALSE(checkShown);
+    EXPECT_EQ(afterKeys, mrNone);
     EXPECT_TRUE(std::find(FLog.begin(), FLog.end(), "Ok") == FLog.end());
     EXPECT_TRUE(FBackend.UnusedScripts().empty());
 }
