@@ -143,6 +143,27 @@ void TKELSplashScreen::Close() {
     if (FSplashForm) FSplashForm->Close();
 }
 
+void TKELSplashScreen::ShowAndWait(TSplashForm& Form) {
+    Form.Show();
+    Form.Update();
+    Form.Run();
+
+    // A timer that runs out with the delay wakes the wait then.
+    const std::uint32_t delay = static_cast<std::uint32_t>(FDelayInMsec);
+    const std::uint32_t start = GetTickCount();
+    auto passed = [start] { return GetTickCount() - start; };
+    if (passed() >= delay) return;
+    TTimer wake(nullptr);
+    wake.SetInterval(delay - passed());
+    wake.OnTimer = [&wake](TObject*) { wake.SetEnabled(false); };
+    while (passed() < delay && !Application->Terminated()) {
+        const std::uint32_t before = GetTickCount();
+        if (!Application->HandleMessage() && GetTickCount() == before)
+            throw EInvalidOperation("The splash screen waits " + std::to_string(delay - passed()) +
+                                    " ms more, but no message can ever arrive");
+    }
+}
+
 bool TKELSplashScreen::Execute() {
     auto form = std::make_unique<TSplashForm>(Application);
     ComposeSplash(*form->Picture());
@@ -152,40 +173,21 @@ bool TKELSplashScreen::Execute() {
     form->FOnSplashDone = OnSplashDone;
     form->SetPosition(FScreencenter ? poScreenCenter : poDefault);
 
-    // Closes the splash however Execute is left; OnSplashDone fires once.
-    struct TShowing {
-        TKELSplashScreen& Owner;
-        std::unique_ptr<TSplashForm>& Form;
-        ~TShowing() {
-            Owner.FSplashForm = nullptr;
-            try {
-                if (!Form->Done()) Form->Close();
-            } catch (...) {
-                // Leaving through an exception already; a second one would end the program.
-            }
-        }
-    } showing{*this, form};
     FSplashForm = form.get();
-
-    form->Show();
-    form->Update();
-    form->Run();
-
-    // A timer that runs out with the delay wakes the wait then.
-    const std::uint32_t delay = static_cast<std::uint32_t>(FDelayInMsec);
-    const std::uint32_t start = GetTickCount();
-    auto passed = [start] { return GetTickCount() - start; };
-    if (passed() < delay) {
-        TTimer wake(nullptr);
-        wake.SetInterval(delay - passed());
-        wake.OnTimer = [&wake](TObject*) { wake.SetEnabled(false); };
-        while (passed() < delay && !Application->Terminated()) {
-            const std::uint32_t before = GetTickCount();
-            if (!Application->HandleMessage() && GetTickCount() == before)
-                throw EInvalidOperation("The splash screen waits " + std::to_string(delay - passed()) +
-                                        " ms more, but no message can ever arrive");
+    try {
+        ShowAndWait(*form);
+    } catch (...) {
+        FSplashForm = nullptr;
+        // The splash closes also when a handler or the wait failed; the
+        // first error is the one that goes on.
+        try {
+            if (!form->Done()) form->Close();
+        } catch (...) {
         }
+        throw;
     }
+    FSplashForm = nullptr;
+    if (!form->Done()) form->Close();
     return true;
 }
 

@@ -92,6 +92,9 @@ protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
+    // Shows the form, fires OnRun and waits out the delay.
+    void ShowAndWait(TSplashForm& Form);
+
     std::unique_ptr<TBitmap> FImage;
     int FDelayInMsec = 0;
     TKELBackground* FBackground = nullptr;

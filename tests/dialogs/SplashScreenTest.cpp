@@ -214,6 +214,12 @@ TEST_F(SplashTest, AnErrorInOnRunStillClosesAndFreesTheSplash) {
     EXPECT_EQ(FLog, (Strings{"Done"}));
     EXPECT_EQ(FSplash->SplashForm(), nullptr);
     EXPECT_EQ(Screen->FormCount(), forms);
+
+    // An error of OnSplashDone reaches the caller.
+    FSplash->SetDel(0);
+    FSplash->OnSplashDone = [](TObject*) { throw EInvalidOperation("closing failed"); };
+    EXPECT_THROW(FSplash->Execute(), EInvalidOperation);
+    EXPECT_EQ(Screen->FormCount(), forms);
 }
 
 TEST_F(SplashTest, SettersIgnoreNegativesAndTheOwnerMustBeAForm) {
