@@ -46,7 +46,8 @@ void TKELButtonDetails::SetGlyph(TBitmap* Value) {
         bit->SetGlyph(FGlyph.get());
     } else if (auto* speed = dynamic_cast<TSpeedButton*>(FButton)) {
         speed->SetGlyph(FGlyph.get());
-        if (!FGlyph->Empty() && FGlyph->Height() > 0) speed->SetNumGlyphs(FGlyph->Width() / FGlyph->Height());
+        // An empty bitmap is one empty cell, never a division by its zero height.
+        speed->SetNumGlyphs(FGlyph->Empty() || FGlyph->Height() <= 0 ? 1 : FGlyph->Width() / FGlyph->Height());
     }
     Repaint();
 }

@@ -26,7 +26,7 @@ public:
 
     TBitmap* Glyph() const { return FGlyph.get(); }
     // Copies the bitmap; a mirrored speed button gets NumGlyphs = width div
-    // height, which raises ERangeError outside 1..4.
+    // height, which raises ERangeError outside 1..4, or 1 for an empty bitmap.
     void SetGlyph(TBitmap* Value);
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value);

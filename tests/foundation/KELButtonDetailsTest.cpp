@@ -38,6 +38,14 @@ TEST(KELButtonDetails, SettersReachTheMirroredButton) {
     onSpeed.SetGlyph(Strip(48, 16).get());
     EXPECT_EQ(speed.NumGlyphs(), 3);
     EXPECT_EQ(speed.Glyph()->Width(), 48);
+    // An empty bitmap, or none, is one cell again.
+    TBitmap empty;
+    onSpeed.SetGlyph(&empty);
+    EXPECT_EQ(speed.NumGlyphs(), 1);
+    onSpeed.SetGlyph(Strip(32, 16).get());
+    onSpeed.SetGlyph(nullptr);
+    EXPECT_EQ(speed.NumGlyphs(), 1);
+    EXPECT_TRUE(speed.Glyph()->Empty());
     EXPECT_THROW(onSpeed.SetGlyph(Strip(80, 16).get()), ERangeError);
     EXPECT_THROW(onSpeed.SetGlyph(Strip(8, 16).get()), ERangeError);
 }
