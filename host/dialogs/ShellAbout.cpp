@@ -41,9 +41,10 @@ std::string ReadHead(const std::string& path) {
 }
 
 // A label the width of the box, as high as its wrapped text.
-TLabel* AddLabel(TWinControl* parent, const std::string& name, const std::string& text, int top) {
+TLabel* AddLabel(TWinControl* parent, const std::string& name, const std::string& text, int top, bool bold = false) {
     auto* label = new TLabel(parent);
     label->SetName(name);
+    if (bold) label->Font()->SetStyle({fsBold});
     label->SetShowAccelChar(false);
     label->SetCaption(text);
     label->SetParent(parent);
@@ -98,8 +99,7 @@ void SplitAboutText(std::string_view app, std::string& title, std::string& first
 TSize LayOutShellAbout(TWinControl* parent, const std::string& firstLine, const std::string& otherStuff,
                        const TSystemFacts& facts) {
     auto below = [](TControl* c, int gap) { return c->Top() + c->Height() + gap; };
-    TLabel* first = AddLabel(parent, "FirstLine", firstLine, Margin);
-    first->Font()->SetStyle({fsBold});
+    TLabel* first = AddLabel(parent, "FirstLine", firstLine, Margin, true);
     TLabel* system = AddLabel(parent, "SystemName", facts.SystemName, below(first, 8));
     std::string kernel = facts.Kernel;
     if (!facts.Machine.empty()) kernel += " (" + facts.Machine + ")";
