@@ -17,7 +17,9 @@ std::uint16_t U16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 
 std::uint32_t U32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
 }
-bool Is(const std::uint8_t* p, const char* id) { return std::equal(p, p + 4, reinterpret_cast<const std::uint8_t*>(id)); }
+bool Is(const std::uint8_t* p, const char* id) {
+    return std::equal(p, p + 4, reinterpret_cast<const std::uint8_t*>(id));
+}
 
 struct TFormat {
     int Channels = 0, SampleRate = 0, Bits = 0, BlockAlign = 0;
@@ -37,7 +39,7 @@ std::string ReadFormat(std::span<const std::uint8_t> chunk, TFormat& f) {
     f.BlockAlign = U16(&chunk[12]);
     f.Bits = U16(&chunk[14]);
     if (f.Channels < 1 || f.Channels > MaxWaveChannels) return "unsupported channel count " + std::to_string(f.Channels);
-    if (rate < 1 || rate > std::uint32_t(MaxWaveSampleRate)) return "unsupported sample rate " + std::to_string(rate);
+    if (rate < std::uint32_t(MinWaveSampleRate) || rate > std::uint32_t(MaxWaveSampleRate)) return "unsupported sample rate " + std::to_string(rate);
     f.SampleRate = int(rate);
     if (f.Bits != 8 && f.Bits != 16 && f.Bits != 24 && f.Bits != 32)
         return "unsupported sample size " + std::to_string(f.Bits);

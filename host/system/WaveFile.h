@@ -20,6 +20,7 @@ struct TWaveSound {
 };
 
 constexpr int MaxWaveChannels = 8;
+constexpr int MinWaveSampleRate = 100;
 constexpr int MaxWaveSampleRate = 768000;
 // Larger files are refused before they are read.
 constexpr std::uintmax_t MaxWaveFileBytes = 256u << 20;

@@ -36,6 +36,12 @@ TEST(SdlVoice, TonesAndWavesStartAndStopEachTheirOwn) {
     EXPECT_TRUE(sound.PlayWave(ShortWave(1), {false, false}));
     EXPECT_FALSE(sound.WavePlaying());
     EXPECT_FALSE(sound.PlayWave(TWaveSound{}, {true, false}));
+    // Longer than a voice takes: at a low rate it would be resampled into gigabytes.
+    TWaveSound endless = ShortWave(1);
+    endless.SampleRate = 100;
+    endless.Samples.assign(std::size_t(TSdlSound::MaxWaveSeconds) * 100 + 1, 0);
+    EXPECT_FALSE(sound.PlayWave(endless, {true, false}));
+    EXPECT_FALSE(sound.WavePlaying());
 }
 
 TEST(SdlVoice, WithoutADeviceNothingStarts) {

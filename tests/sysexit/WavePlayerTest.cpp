@@ -106,6 +106,7 @@ TEST(WaveFile, RefusesWhatDoesNotAddUp) {
         {"odd sample size", MakeWave({1, 1, 8000, 12, TBytes(64, 0)}), "sample size"},
         {"no channels", MakeWave({1, 0, 8000, 16, TBytes(64, 0)}), "channel"},
         {"no rate", MakeWave({1, 1, 0, 16, TBytes(64, 0)}), "sample rate"},
+        {"rate too low", MakeWave({1, 1, 99, 16, TBytes(64, 0)}), "sample rate"},
         {"data before fmt", MakeWave({1, 1, 8000, 16, TBytes(64, 0), 0xFFFFFFFF, true}), "before the fmt"},
         {"no chunks", riffOnly, "no fmt"},
         {"not RIFF", {'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, "not a RIFF"},

@@ -198,6 +198,8 @@ void TSdlSound::StopTone() { StopVoice(TVoice::Tone); }
 
 bool TSdlSound::PlayWave(const TWaveSound& sound, const TWavePlayback& how) {
     if (sound.Channels <= 0 || sound.SampleRate <= 0) return false;
+    // Resampled to the voice's rate, a long sound at a low rate would grow without bound.
+    if (sound.Frames() > std::size_t(MaxWaveSeconds) * std::size_t(sound.SampleRate)) return false;
     {
         std::lock_guard guard(FLock);
         if (!OpenVoiceLocked()) return false;
@@ -207,11 +209,12 @@ bool TSdlSound::PlayWave(const TWaveSound& sound, const TWavePlayback& how) {
         TVoice wave;
         wave.Kind = TVoice::Wave;
         wave.Loop = how.Loop && how.Async;
-        bool ok = SDL_AudioStreamPut(stream, sound.Samples.data(), int(sound.Samples.size() * sizeof(std::int16_t))) == 0 &&
-                  SDL_AudioStreamFlush(stream) == 0;
+        const int inBytes = int(sound.Samples.size() * sizeof(std::int16_t));
+        bool ok = SDL_AudioStreamPut(stream, sound.Samples.data(), inBytes) == 0 && SDL_AudioStreamFlush(stream) == 0;
         if (ok) {
             wave.Samples.resize(std::size_t(SDL_AudioStreamAvailable(stream)) / sizeof(std::int16_t));
-            const int got = SDL_AudioStreamGet(stream, wave.Samples.data(), int(wave.Samples.size() * sizeof(std::int16_t)));
+            const int outBytes = int(wave.Samples.size() * sizeof(std::int16_t));
+            const int got = SDL_AudioStreamGet(stream, wave.Samples.data(), outBytes);
             ok = got >= 0;
             if (ok) wave.Samples.resize(std::size_t(got) / sizeof(std::int16_t));
         }

@@ -51,6 +51,7 @@ public:
     static constexpr int MinToneHz = 37;      // the range Win32's Beep takes, up to what people hear
     static constexpr int MaxToneHz = 20000;
     static constexpr int MaxToneMs = 5000;
+    static constexpr int MaxWaveSeconds = 30 * 60;  // longer waves are refused
 
     TSdlSound() = default;
     ~TSdlSound() override;
@@ -64,7 +65,8 @@ public:
     // A tone until StopTone; false out of MinToneHz..MaxToneHz.
     bool StartTone(int frequencyHz) override;
     void StopTone() override;
-    // A synchronous wave waits until it has played (a loop never is).
+    // A synchronous wave waits until it has played (a loop never is); false
+    // for a wave longer than MaxWaveSeconds.
     bool PlayWave(const TWaveSound& sound, const TWavePlayback& how) override;
     void StopWave() override;
     bool WavePlaying() override;
