@@ -12,6 +12,8 @@ TAMARIN_ENUM(TKELBeeptype, bNone, bDefault, bAsterix, bExclamation, bQuestion, b
 TAMARIN_ENUM(TKELKind, kVertical, kHorizontal)
 TAMARIN_ENUM(TKELPosition, pLeft, pRight, pTop, pBottom)
 TAMARIN_ENUM(TKELFade, FadeIn, FadeOut)
+// What TKELExitWindows asks for (system/KELTExitWindows.h).
+TAMARIN_ENUM(TKELExitType, xLogoff, xReboot, xShutDown, xPowerOff, xForce)
 // What the caption of a hyperlink label names.
 TAMARIN_ENUM(TKELCommand, runNothing, runMAIL, runURL, runFTP, runFILE, runEVENT)
 // The looks of the check box and radio button; the shaped buttons' bevel

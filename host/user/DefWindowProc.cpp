@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "host/gdi/Shapes.h"
+#include "host/system/ScreenSaver.h"
 #include "host/system/Sound.h"
 #include "host/user/DropFiles.h"
 #include "host/user/Frame.h"
@@ -91,6 +92,7 @@ LRESULT SysCommand(TWindow* w, WPARAM wParam, LPARAM lParam) {
         case SC_MINIMIZE: ShowWindow(h, SW_MINIMIZE); return 0;
         case SC_MAXIMIZE: ShowWindow(h, SW_MAXIMIZE); return 0;
         case SC_RESTORE: ShowWindow(h, SW_RESTORE); return 0;
+        case SC_SCREENSAVE: ScreenSaverService().Start(); return 0;
         case SC_MOVE:
         case SC_SIZE: {
             TPoint start;

@@ -15,6 +15,13 @@ public:
         return FFallback ? FFallback->MessageBeep(type) : false;
     }
 
+    // Tones and waves have no fallback: without a device they stay silent.
+    bool StartTone(int frequencyHz) override { return FSdl.StartTone(frequencyHz); }
+    void StopTone() override { FSdl.StopTone(); }
+    bool PlayWave(const TWaveSound& sound, const TWavePlayback& how) override { return FSdl.PlayWave(sound, how); }
+    void StopWave() override { FSdl.StopWave(); }
+    bool WavePlaying() override { return FSdl.WavePlaying(); }
+
 private:
     TSdlSound FSdl;
     std::unique_ptr<TSoundService> FFallback;

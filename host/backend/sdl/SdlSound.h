@@ -15,8 +15,16 @@
 //   MB_ICONQUESTION                       two notes, rising a fourth
 //   MB_ICONEXCLAMATION (warning)          the same note twice
 //   MB_ICONHAND (error, stop)             two low notes, falling
+//
+// Tones that last until stopped and wave files play on a second device, a
+// voice fed by SDL's audio callback: a tone is one second of a square wave
+// (a whole number of periods) played round and round; a wave is converted
+// to the voice's format and played once or in a loop.
 #include "host/system/Sound.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -43,6 +51,7 @@ public:
     static constexpr int MinToneHz = 37;      // the range Win32's Beep takes, up to what people hear
     static constexpr int MaxToneHz = 20000;
     static constexpr int MaxToneMs = 5000;
+    static constexpr int MaxWaveSeconds = 30 * 60;  // longer waves are refused
 
     TSdlSound() = default;
     ~TSdlSound() override;
@@ -53,6 +62,14 @@ public:
     // One tone; false when there is no device or the tone is out of range
     // (MinToneHz..MaxToneHz, 1..MaxToneMs).
     bool Tone(int frequencyHz, int durationMs);
+    // A tone until StopTone; false out of MinToneHz..MaxToneHz.
+    bool StartTone(int frequencyHz) override;
+    void StopTone() override;
+    // A synchronous wave waits until it has played (a loop never is); false
+    // for a wave longer than MaxWaveSeconds.
+    bool PlayWave(const TWaveSound& sound, const TWavePlayback& how) override;
+    void StopWave() override;
+    bool WavePlaying() override;
 
     // Opens the device if it is not open yet; true when sound can be made.
     bool Available();
@@ -61,14 +78,32 @@ public:
     // How much sound is waiting to be played, in milliseconds.
     int QueuedMs() const;
 
+    // What the voice plays; read by the audio callback under the device lock.
+    struct TVoice {
+        enum TKind { None, Tone, Wave } Kind = None;
+        std::vector<std::int16_t> Samples;
+        std::size_t Position = 0;
+        bool Loop = false;
+    };
+
 private:
     bool OpenLocked();
+    bool OpenVoiceLocked();
     bool Play(const std::vector<TTone>& tones);
+    void Voice(TVoice voice);
+    void StopVoice(TVoice::TKind kind);
+    static void FillVoice(void* self, std::uint8_t* stream, int length);
 
     mutable std::mutex FLock;
     bool FTried = false;
     std::uint32_t FDevice = 0;
     std::string FReason;
+    bool FVoiceTried = false;
+    std::uint32_t FVoiceDevice = 0;
+    TVoice FVoice;
+    std::atomic<bool> FWavePlaying{false};
+    std::mutex FEndLock;
+    std::condition_variable FEnded;
 };
 
 }  // namespace tamarin
