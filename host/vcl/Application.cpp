@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "host/core/Threads.h"
+#include "host/gdi/Icon.h"
 #include "host/user/Input.h"
 #include "host/user/MessageQueue.h"
 #include "host/user/Timers.h"
@@ -49,10 +50,13 @@ TExceptionReporter SetExceptionReporter(TExceptionReporter reporter) {
     return reporter;
 }
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FHintWindowClass(&THintWindow::StaticClass()) {
+TApplication::TApplication(TComponent* AOwner)
+    : TComponent(AOwner), FIcon(std::make_unique<TIcon>()), FHintWindowClass(&THintWindow::StaticClass()) {
     if (!gApp) gApp = this;
     FPreviousWake = SetWakeMainThread([] { WakeMessageLoop(); });
 }
+
+void TApplication::SetIcon(TIcon* value) { FIcon->Assign(value); }
 
 TApplication::~TApplication() {
     // The hint window first: the forms' controls cancel the hint as they go,

@@ -9,6 +9,7 @@
 // EInvalidOperation naming the form instead of hanging.
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "host/user/Messages.h"
@@ -18,6 +19,7 @@ namespace tamarin {
 
 class TCustomForm;
 class THintWindow;
+class TIcon;
 
 enum class TWaitOutcome { InputMayArrive, NothingCanArrive };
 using TWaitForInput = std::function<TWaitOutcome()>;
@@ -64,6 +66,9 @@ public:
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& value);
     bool ShowMainForm() const { return FShowMainForm; }
+    // The application's icon (empty until one is given); SetIcon copies.
+    TIcon* Icon() const { return FIcon.get(); }
+    void SetIcon(TIcon* value);
     void SetShowMainForm(bool value) { FShowMainForm = value; }
 
     // Creates a form owned by the application; the first becomes MainForm.
@@ -156,6 +161,7 @@ private:
     HWND FHandle = nullptr;
     TCustomForm* FMainForm = nullptr;
     std::string FTitle;
+    std::unique_ptr<TIcon> FIcon;
     bool FShowMainForm = true;
     bool FTerminated = false;
     bool FMinimized = false;
