@@ -210,7 +210,9 @@ bool TInstanceBeacon::Activate(const std::string& socket) const {
     const int fd = ConnectTo(socket);
     if (fd < 0) return false;
     bool sent = false;
-    if (PeerIsThisUser(fd)) sent = write(fd, kActivate, sizeof kActivate - 1) == ssize_t(sizeof kActivate - 1);
+    // MSG_NOSIGNAL: a peer that has gone must not end this process with SIGPIPE.
+    if (PeerIsThisUser(fd))
+        sent = send(fd, kActivate, sizeof kActivate - 1, MSG_NOSIGNAL) == ssize_t(sizeof kActivate - 1);
     close(fd);
     return sent;
 }
