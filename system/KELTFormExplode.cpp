@@ -103,10 +103,7 @@ TKELFormExplode::TKELFormExplode(TComponent* AOwner) : TKELComponent((OwnerForm(
         FForm = nullptr;  // the designer's form keeps its own handlers
         return;
     }
-    for (TKind kind : {TKind::Show, TKind::Paint, TKind::Hide}) {
-        OwnHandler(kind) = FormEvent(kind);
-        FormEvent(kind) = Handler(kind);
-    }
+    for (TKind kind : {TKind::Show, TKind::Paint, TKind::Hide}) TakeOver(kind);
     FArmed = true;
 }
 
@@ -114,7 +111,7 @@ TKELFormExplode::~TKELFormExplode() {
     *FAlive = false;
     if (FForm)
         for (TKind kind : {TKind::Show, TKind::Paint, TKind::Hide})
-            if (HoldsEvent(FormEvent(kind))) FormEvent(kind) = OwnHandler(kind);
+            if (HoldsEvent(FormEvent(kind))) HandBack(kind);
 }
 
 void TKELFormExplode::Notification(TComponent* AComponent, TOperation Operation) {
@@ -137,6 +134,15 @@ TNotifyEvent& TKELFormExplode::FormEvent(TKind kind) {
     return FForm->OnHide;
 }
 
+const char* TKELFormExplode::EventName(TKind kind) {
+    switch (kind) {
+        case TKind::Show: return "OnShow";
+        case TKind::Paint: return "OnPaint";
+        case TKind::Hide: break;
+    }
+    return "OnHide";
+}
+
 TNotifyEvent& TKELFormExplode::OwnHandler(TKind kind) {
     switch (kind) {
         case TKind::Show: return FOwnShow;
@@ -151,14 +157,19 @@ bool TKELFormExplode::HoldsEvent(const TNotifyEvent& Event) const {
     return h && h->Owner == this;
 }
 
+// In place of no handler of the form's own, the component's handler is
+// lent: form files leave the event out, as before.
 void TKELFormExplode::TakeOver(TKind kind) {
     if (!FForm || HoldsEvent(FormEvent(kind))) return;
     OwnHandler(kind) = FormEvent(kind);
     FormEvent(kind) = Handler(kind);
+    FForm->SetEventLent(EventName(kind), !OwnHandler(kind));
 }
 
 void TKELFormExplode::HandBack(TKind kind) {
-    if (FForm) FormEvent(kind) = OwnHandler(kind);
+    if (!FForm) return;
+    FormEvent(kind) = OwnHandler(kind);
+    FForm->SetEventLent(EventName(kind), false);
 }
 
 // The form's own handler, called through a copy: it may assign the form's

@@ -76,6 +76,7 @@ private:
     TNotifyEvent Handler(TKind kind);
     TNotifyEvent& FormEvent(TKind kind);
     TNotifyEvent& OwnHandler(TKind kind);
+    static const char* EventName(TKind kind);
     void TakeOver(TKind kind);
     void HandBack(TKind kind);
     void RunOwnHandler(TKind kind, TObject* Sender);

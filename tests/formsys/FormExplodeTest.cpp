@@ -276,6 +276,20 @@ TEST_F(FormExplode, FormFileRoundTripKeepsTheFormsOwnHandlerNames) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(WriteComponentText(*again), written);
 
+    // At run time a form without handlers of its own is written without
+    // them, though the component's handlers stand in their place.
+    TForm* bare = NewForm();
+    bare->SetName("Form4");
+    auto* taking = new TKELFormExplode(bare);
+    EXPECT_TRUE(taking->HoldsEvent(bare->OnShow));
+    const std::string bareText = WriteComponentText(*bare);
+    EXPECT_EQ(bareText.find("OnShow"), std::string::npos) << bareText;
+    EXPECT_EQ(bareText.find("OnPaint"), std::string::npos) << bareText;
+    bare->Show();  // hands OnShow back, takes it again at the paint
+    Pump();
+    EXPECT_TRUE(taking->HoldsEvent(bare->OnShow));
+    EXPECT_EQ(WriteComponentText(*bare).find("OnShow"), std::string::npos);
+
     // Defaults are left out; the four custom points are always written.
     TForm* plain = NewForm();
     plain->SetName("Form3");
