@@ -21,6 +21,18 @@ TAMARIN_ENUM(TKELCommand, runNothing, runMAIL, runURL, runFTP, runFILE, runEVENT
 TAMARIN_ENUM(TKELButtonTypeB, bCorvo, bNormal, bButton)
 TAMARIN_ENUM(TKELButtonType, btNormal, btInset)
 TAMARIN_ENUM(TKELDirection, dUp, dRight, dLeft, dDown)
+// The form explode's notifications and its start and end rectangles
+// (system/KELTFormExplode.h).
+TAMARIN_ENUM(TKELShowType, onAlways, onShow, onHide)
+TAMARIN_ENUM(TKELWipeType, wsFormTopBorder, wsFormBottomBorder, wsFormLeftBorder, wsFormRightBorder,
+             wsScreenTopBorder, wsScreenBottomBorder, wsScreenLeftBorder, wsScreenRightBorder, wsFormTopLeft,
+             wsFormBottomLeft, wsFormTopRight, wsFormBottomRight, wsScreenTopLeft, wsScreenBottomLeft,
+             wsScreenTopRight, wsScreenBottomRight, wsFormMiddle, wsScreenMiddle, wsCustompoint)
+// The limits a form-size component records (system/KELTFormSizeOptions.h)
+// and what the single-instance component does (system/KELTOnlyOne.h).
+TAMARIN_ENUM(TKELFormSizeOption, mMinimumWidth, mMaximumWidth, mMinimumHeight, mMaximumHeight)
+TAMARIN_SET(TKELFormSizeOptions, TKELFormSizeOption)
+TAMARIN_ENUM(TKELAction, appRestoreAndExit, appRestore, appExit, appNone)
 // No published property uses it, and its value names are those of the
 // speed button's TButtonState, so it is scoped: TKELButtonState::bsTopDown.
 enum class TKELButtonState { bsUp, bsTopDown, bsBottomDown, bsDisabled };

@@ -194,6 +194,15 @@ void TComponent::SetEventHandlerName(const std::string& eventName, const std::st
     else FEventHandlers[UpperCase(eventName)] = handler;
 }
 
+bool TComponent::EventLent(const std::string& eventName) const {
+    return FLentEvents.count(UpperCase(eventName)) != 0;
+}
+
+void TComponent::SetEventLent(const std::string& eventName, bool lent) {
+    if (lent) FLentEvents.insert(UpperCase(eventName));
+    else FLentEvents.erase(UpperCase(eventName));
+}
+
 // ---- TDataModule -------------------------------------------------------------
 
 TAMARIN_REGISTER_CLASS(TDataModule) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,11 @@ public:
     // passes); an empty name forgets the handler's name.
     std::string EventHandlerName(const std::string& eventName) const;
     void SetEventHandlerName(const std::string& eventName, const std::string& handler);
+    // An event that holds a handler another component put there in place of
+    // none, to hear of the event (the form explode chains a form's OnShow):
+    // form files leave it out as they would the empty event.
+    bool EventLent(const std::string& eventName) const;
+    void SetEventLent(const std::string& eventName, bool lent);
 
     TPersistent* GetOwner() const override { return FOwner; }
     std::string GetNamePath() const override { return FName; }
@@ -126,6 +132,7 @@ private:
     int FDesignLeft = 0;
     int FDesignTop = 0;
     std::map<std::string, std::string> FEventHandlers;
+    std::set<std::string> FLentEvents;
 };
 
 // A root for non-visual components, loaded from and saved to form files.

@@ -166,7 +166,7 @@ private:
         if (t.Kind == TTypeKind::Method) {
             auto* c = dynamic_cast<const TComponent*>(&obj);
             std::string handler = c ? c->EventHandlerName(p.Name) : std::string();
-            const bool assigned = p.EventAssigned(obj);
+            const bool assigned = p.EventAssigned(obj) && !(handler.empty() && c && c->EventLent(p.Name));
             if (assigned && !handler.empty()) return Line(indent, name + " = " + handler);
             if (FAll) return Line(indent, name + " = " + (assigned ? "(assigned in code)" : "nil"));
             if (assigned) throw EWriteError(UnnamedHandlerError(name));

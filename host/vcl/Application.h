@@ -69,6 +69,9 @@ public:
     TIcon* Icon() const { return FIcon.get(); }
     void SetIcon(TIcon* value);
     bool ShowMainForm() const { return FShowMainForm; }
+    // The application's icon (empty until one is given); SetIcon copies.
+    TIcon* Icon() const { return FIcon.get(); }
+    void SetIcon(TIcon* value);
     void SetShowMainForm(bool value) { FShowMainForm = value; }
 
     // Creates a form owned by the application; the first becomes MainForm.

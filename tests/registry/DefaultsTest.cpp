@@ -32,6 +32,8 @@ const std::vector<TDeliberate> kDeliberate = {
     {"TMessageForm", "BorderStyle"},     {"TMessageForm", "KeyPreview"},
     {"TMultiptf", "BorderStyle"},        {"TMultiptf", "FormStyle"},       {"TMultiptf", "Position"},
     {"TKELHintEditForm", "BorderIcons"}, {"TKELHintEditForm", "BorderStyle"}, {"TKELHintEditForm", "Position"},
+    // Starts from the running application's hint settings, declares the classic ones.
+    {"TKELApplication", "HintColor"},    {"TKELApplication", "HintPause"},
 };
 
 bool IsDeliberate(const std::string& cls, const std::string& property) {

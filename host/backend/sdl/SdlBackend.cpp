@@ -143,18 +143,26 @@ void TSdlBackend::Sync(HWND hwnd) {
     if (!IsWindow(hwnd) || (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD)) return;
     TShown* shown = Find(hwnd);
     const bool visible = IsWindowVisible(hwnd);
+    const bool topMost = (GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     if (!shown) {
         if (!visible) return;
         TSdlWindowParams params;
         params.Title = GetWindowText(hwnd);
         params.Bounds = PixelRectOf(WindowRect(hwnd));
         params.Kind = KindOf(hwnd);
-        params.TopMost = (GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        params.TopMost = topMost;
         shown = &FShown[hwnd];
         shown->Window = std::make_unique<TSdlWindow>(params);
+        shown->TopMost = topMost;
         FById[shown->Window->Id()] = hwnd;
     }
     TSdlWindow& w = *shown->Window;
+    // Made top-most (or no longer) after it was made: SetWindowPos with
+    // HWND_TOPMOST or HWND_NOTOPMOST.
+    if (topMost != shown->TopMost) {
+        w.SetTopMost(topMost);
+        shown->TopMost = topMost;
+    }
     if (!visible) {
         if (w.Visible()) w.Hide();
         return;

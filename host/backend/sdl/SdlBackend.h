@@ -92,6 +92,7 @@ private:
     struct TShown {
         std::unique_ptr<TSdlWindow> Window;
         TSurface Uploaded;  // what the SDL window shows
+        bool TopMost = false;  // as last asked of the system
     };
 
     TShown* Find(HWND hwnd);
