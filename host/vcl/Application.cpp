@@ -56,8 +56,6 @@ TApplication::TApplication(TComponent* AOwner)
     FPreviousWake = SetWakeMainThread([] { WakeMessageLoop(); });
 }
 
-void TApplication::SetIcon(TIcon* value) { FIcon->Assign(value); }
-
 TApplication::~TApplication() {
     // The hint window first: the forms' controls cancel the hint as they go,
     // and BeginDestroy's free notifications would no longer reach this.

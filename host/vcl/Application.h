@@ -65,13 +65,10 @@ public:
     void SetMainForm(TCustomForm* form) { FMainForm = form; }
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& value);
-    // The application's icon (empty until the program gives it one).
+    // The application's icon (empty until the program gives it one); SetIcon copies.
     TIcon* Icon() const { return FIcon.get(); }
     void SetIcon(TIcon* value);
     bool ShowMainForm() const { return FShowMainForm; }
-    // The application's icon (empty until one is given); SetIcon copies.
-    TIcon* Icon() const { return FIcon.get(); }
-    void SetIcon(TIcon* value);
     void SetShowMainForm(bool value) { FShowMainForm = value; }
 
     // Creates a form owned by the application; the first becomes MainForm.
