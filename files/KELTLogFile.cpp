@@ -91,7 +91,7 @@ void AppendTo(const std::string& path, std::string_view data) {
 }  // namespace
 
 std::string TKELLogFile::LineFor(const std::string& Message) const {
-    const TDateTime now = Now();
+    const TDateTime now = FLogTime || FLogDate ? Now() : 0;
     std::string prefix;
     if (FLogSpecial) prefix += FSpecial;
     if (FLogTime) prefix += " " + TimeToStr(now);

@@ -16,11 +16,11 @@ namespace tamarin {
 
 TAMARIN_REGISTER_CLASS(TKELTextReplace) {
     using R = TKELTextReplace;
-    published.add("LineNo", &R::LineNo);
+    published.add("LineNo", &R::LineNo).Stored(false);
     published.event("BeforeWrite", &R::BeforeWrite);
     published.add("FileTo", &R::FileTo, &R::SetFileTo);
     published.add("FileFrom", &R::FileFrom, &R::SetFileFrom);
-    published.add("Line", &R::Line);
+    published.add("Line", &R::Line).Stored(false);
     published.add("NoOfLinesOnly", &R::NoOfLinesOnly, &R::SetNoOfLinesOnly).Default(0);
     published.add("UseNoOfLines", &R::UseNoOfLines, &R::SetUseNoOfLines).Default(false);
 }
@@ -123,9 +123,11 @@ bool TKELTextReplace::Copy() {
     if (SameFile(source.Descriptor(), FFileTo))
         throw EInOutError("Cannot write file \"" + FFileTo + "\": it is the file being read, \"" + FFileFrom + "\".");
     TAtomicFileWriter target(FFileTo);
+    std::string read;
     while (true) {
         FWrite = true;
-        if (!source.Next(FLine)) break;
+        if (!source.Next(read)) break;
+        FLine.swap(read);
         if (Application) Application->ProcessMessages();
         if (FUseNoOfLines && FLineNo > FNoOfLinesOnly) continue;
         if (BeforeWrite) BeforeWrite(this, FLine, FLineNo, FWrite);
