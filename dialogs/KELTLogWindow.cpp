@@ -48,32 +48,39 @@ void TKELLogWindow::Clear() {
     if (FForm) FForm->RichEdit1->Clear();
 }
 
+void TKELLogWindow::DressForm(TKELLogWindowForm& form) const {
+    form.SetWindowState(wsNormal);
+    form.SetPosition(poDesigned);
+    form.SetFormStyle(fsStayOnTop);
+    form.Refresh();
+    form.SetDocumentName(FLogWindowCaption);
+    form.RichEdit1->Font()->Assign(FLogWindowFonts.get());
+    form.RichEdit1->SetColor(FLogWindowColor);
+    for (TMenuItem* item : {form.File1, form.New1, form.Save1, form.Print1, form.Exit1}) item->SetVisible(FFileMenu);
+    for (TMenuItem* item : {form.Edit1, form.Open1, form.N1, form.N2}) item->SetVisible(false);
+    form.RichEdit1->SetReadOnly(FReadonly);
+    form.New1->SetCaption("&Clear");
+}
+
+void TKELLogWindow::PlaceForm(TKELLogWindowForm& form) const {
+    form.ExitHandler = OnExit;
+    form.SetWidth(FWindowWidth);
+    form.SetHeight(FWindowHeight);
+    form.SaveHandler = OnSaveFile;
+    form.OpenHandler = nullptr;
+    form.Icon()->Assign(FLogWindowIcon.get());
+    form.SetBorderIcons(FBorderIcons);
+    form.SetWindowState(FWindowstate);
+    form.SetPosition(FWindowPosition);
+}
+
 bool TKELLogWindow::Execute() {
     inherited::Execute();
     auto form = std::make_unique<TKELLogWindowForm>(Application);
     const TKELViewFormSlot shown(FForm, form.get());
-    form->SetWindowState(wsNormal);
-    form->SetPosition(poDesigned);
-    form->SetFormStyle(fsStayOnTop);
-    form->Refresh();
-    form->SetDocumentName(FLogWindowCaption);
-    form->RichEdit1->Font()->Assign(FLogWindowFonts.get());
-    form->RichEdit1->SetColor(FLogWindowColor);
-    for (TMenuItem* item : {form->File1, form->New1, form->Save1, form->Print1, form->Exit1})
-        item->SetVisible(FFileMenu);
-    for (TMenuItem* item : {form->Edit1, form->Open1, form->N1, form->N2}) item->SetVisible(false);
-    form->RichEdit1->SetReadOnly(FReadonly);
-    form->New1->SetCaption("&Clear");
+    DressForm(*form);
     if (OnExecute) OnExecute(this);
-    form->ExitHandler = OnExit;
-    form->SetWidth(FWindowWidth);
-    form->SetHeight(FWindowHeight);
-    form->SaveHandler = OnSaveFile;
-    form->OpenHandler = nullptr;
-    form->Icon()->Assign(FLogWindowIcon.get());
-    form->SetBorderIcons(FBorderIcons);
-    form->SetWindowState(FWindowstate);
-    form->SetPosition(FWindowPosition);
+    PlaceForm(*form);
     if (FOpenFileOnExecute) KELOpenFileOnExecute(*form, FOpenFilename);
     form->ShowModal();
     return true;

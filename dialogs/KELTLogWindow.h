@@ -29,6 +29,11 @@ public:
 
     // Shows the window modally; True.
     bool Execute() override;
+    // The steps of Execute that dress a window before OnExecute runs
+    // (caption, editor, menu) and after it (handlers, size, icon, border
+    // icons, state, position); the gallery shows one so.
+    void DressForm(TKELLogWindowForm& form) const;
+    void PlaceForm(TKELLogWindowForm& form) const;
     // While the window is shown: adds text as the editor's new last line and
     // repaints the editor at once. Otherwise nothing happens.
     void Log(const std::string& text);

@@ -206,11 +206,10 @@ void TKELTextFileView::Notification(TComponent* AComponent, TOperation Operation
 
 void TKELTextFileView::SetMenuFlag(TMenuFlag flag, bool Value) {
     FMenuFlags[flag] = Value;
-    if (FForm) ApplyMenuFlag(flag);
+    if (FForm) ApplyMenuFlag(*FForm, flag);
 }
 
-void TKELTextFileView::ApplyMenuFlag(TMenuFlag flag) {
-    TKELTextViewForm& f = *FForm;
+void TKELTextFileView::ApplyMenuFlag(TKELTextViewForm& f, TMenuFlag flag) const {
     const bool on = FMenuFlags[flag];
     switch (flag) {
         case mfFile: f.File1->SetVisible(on); break;
@@ -232,30 +231,38 @@ void TKELTextFileView::ApplyMenuFlag(TMenuFlag flag) {
     }
 }
 
+void TKELTextFileView::DressForm(TKELTextViewForm& form) {
+    form.SetWindowState(wsNormal);
+    form.SetPosition(poDesigned);
+    form.SetFormStyle(fsStayOnTop);
+    form.Icon()->Assign(FIcon.get());
+    form.RichEdit1->SetReadOnly(FReadonly);
+    form.Refresh();
+    form.SetDocumentName(FEditorCaption);
+    form.RichEdit1->Font()->Assign(FEditFonts.get());
+    form.RichEdit1->SetColor(FEditColor);
+    if (FMenus) form.MainMenu1->Merge(FMenus);
+    for (int flag = 0; flag < mfCount; ++flag) ApplyMenuFlag(form, TMenuFlag(flag));
+}
+
+void TKELTextFileView::PlaceForm(TKELTextViewForm& form) const {
+    form.ExitHandler = OnExit;
+    form.OpenHandler = OnOpenFile;
+    form.SaveHandler = OnSaveFile;
+    form.SetWidth(FWindowWidth);
+    form.SetHeight(FWindowHeight);
+    form.SetBorderIcons(FBorderIcons);
+    form.SetWindowState(FWindowstate);
+    form.SetPosition(FWindowPosition);
+}
+
 bool TKELTextFileView::Execute() {
     inherited::Execute();
     auto form = std::make_unique<TKELTextViewForm>(Application);
     const TKELViewFormSlot shown(FForm, form.get());
-    form->SetWindowState(wsNormal);
-    form->SetPosition(poDesigned);
-    form->SetFormStyle(fsStayOnTop);
-    form->Icon()->Assign(FIcon.get());
-    form->RichEdit1->SetReadOnly(FReadonly);
-    form->Refresh();
-    form->SetDocumentName(FEditorCaption);
-    form->RichEdit1->Font()->Assign(FEditFonts.get());
-    form->RichEdit1->SetColor(FEditColor);
-    if (FMenus) form->MainMenu1->Merge(FMenus);
-    for (int flag = 0; flag < mfCount; ++flag) ApplyMenuFlag(TMenuFlag(flag));
+    DressForm(*form);
     if (OnExecute) OnExecute(this);
-    form->ExitHandler = OnExit;
-    form->OpenHandler = OnOpenFile;
-    form->SaveHandler = OnSaveFile;
-    form->SetWidth(FWindowWidth);
-    form->SetHeight(FWindowHeight);
-    form->SetBorderIcons(FBorderIcons);
-    form->SetWindowState(FWindowstate);
-    form->SetPosition(FWindowPosition);
+    PlaceForm(*form);
     if (FOpenFileOnExecute) KELOpenFileOnExecute(*form, FOpenFilename);
     form->ShowModal();
     return true;

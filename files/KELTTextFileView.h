@@ -104,6 +104,11 @@ public:
 
     // Shows the viewer modally; True.
     bool Execute() override;
+    // The steps of Execute that dress a viewer form before OnExecute runs
+    // (caption, editor, merged menu, menu items) and after it (handlers,
+    // size, border icons, state, position); the gallery shows one so.
+    void DressForm(TKELTextViewForm& form);
+    void PlaceForm(TKELTextViewForm& form) const;
 
     const std::string& EditorCaption() const { return FEditorCaption; }
     void SetEditorCaption(const std::string& Value) { FEditorCaption = Value; }
@@ -162,7 +167,7 @@ protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
-    void ApplyMenuFlag(TMenuFlag flag);
+    void ApplyMenuFlag(TKELTextViewForm& form, TMenuFlag flag) const;
 
     std::string FEditorCaption;
     std::string FOpenFilename;
