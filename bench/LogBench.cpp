@@ -89,7 +89,6 @@ void BM_ReplaceWithSed(benchmark::State& state) {
             return;
         }
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kSourceBytes));
 }
 
 void BM_ReplaceWithTextReplace(benchmark::State& state) {
@@ -100,7 +99,6 @@ void BM_ReplaceWithTextReplace(benchmark::State& state) {
     const std::string needle = "needle", thread = "thread";
     replace.BeforeWrite = [&](TObject*, std::string& Line, int, bool&) { ReplaceAll(Line, needle, thread); };
     for (auto _ : state) replace.Execute();
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kSourceBytes));
     // The two did the same work only if they wrote the same file.
     const std::string sed = Folder().Output("sed.txt");
     if (std::filesystem::exists(sed) && ReadFileBytes(sed) != ReadFileBytes(Folder().Output("replace.txt")))
@@ -158,10 +156,8 @@ void BM_LogWindowAtOnce(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ReplaceWithSed)->Name("Ratio/Replace over 100 MB/Baseline")->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReplaceWithTextReplace)
-    ->Name("Ratio/Replace over 100 MB/TextReplace")
-    ->Iterations(2)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LogWindowAtOnce)->Name("Ratio/Log 100000 lines/Baseline")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LogWindowOneByOne)->Name("Ratio/Log 100000 lines/LogWindow")->Iterations(1)->Unit(benchmark::kMillisecond);
+// The ratios are of wall times (sed's work is another process's CPU time).
+BENCHMARK(BM_ReplaceWithSed)->Name("Ratio/Replace over 100 MB/Baseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceWithTextReplace)->Name("Ratio/Replace over 100 MB/TextReplace")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogWindowAtOnce)->Name("Ratio/Log 100000 lines/Baseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogWindowOneByOne)->Name("Ratio/Log 100000 lines/LogWindow")->Unit(benchmark::kMillisecond);

@@ -128,7 +128,7 @@ bool TKELTextReplace::Copy() {
         FWrite = true;
         if (!source.Next(read)) break;
         FLine.swap(read);
-        if (Application) Application->ProcessMessages();
+        Application->ProcessMessages();
         if (FUseNoOfLines && FLineNo > FNoOfLinesOnly) continue;
         if (BeforeWrite) BeforeWrite(this, FLine, FLineNo, FWrite);
         if (FWrite) {
