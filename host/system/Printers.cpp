@@ -21,7 +21,7 @@ namespace {
 
 std::atomic<TPrinter*> g_installed{nullptr};
 
-int ToDeviceUnits(int thousandths) { return MulDiv(thousandths, TPrinter::Resolution, 1000); }
+int ToDeviceUnits(int hundredthsOfMm) { return MulDiv(hundredthsOfMm, TPrinter::Resolution, 2540); }
 
 // The document in a file of its own for the print client; removed by the
 // guard once the client has taken it.
@@ -62,8 +62,10 @@ std::string Quoted(const std::string& title) { return "\"" + (title.empty() ? st
 
 const std::vector<TPaperSize>& PaperSizes() {
     static const std::vector<TPaperSize> sizes{
-        {"A4", 8268, 11693}, {"Letter", 8500, 11000}, {"Legal", 8500, 14000}, {"A5", 5827, 8268},
-        {"Executive", 7250, 10500}};
+        {"A4", 21000, 29700, 9, false},         {"Letter", 21590, 27940, 1, false},
+        {"Legal", 21590, 35560, 5, false},      {"A5", 14800, 21000, 11, false},
+        {"Executive", 18415, 26670, 7, false},  {"Envelope DL", 11000, 22000, 27, true},
+        {"Envelope #10", 10478, 24130, 20, true}};
     return sizes;
 }
 
@@ -91,13 +93,13 @@ void TPrinter::RequirePrinting() const {
     if (!FPrinting) throw EPrinter("Printer is not currently printing");
 }
 
-TSize TPrinter::PaperSizeInThousandths() const {
+TSize TPrinter::SheetSize() const {
     const TPaperSize& p = PaperSizes()[std::size_t(FPaperIndex)];
     return FOrientation == poPortrait ? TSize{p.Width, p.Height} : TSize{p.Height, p.Width};
 }
 
 void TPrinter::ApplySheet() {
-    const TSize t = PaperSizeInThousandths();
+    const TSize t = SheetSize();
     FDocument->SetSheet({ToDeviceUnits(t.cx), ToDeviceUnits(t.cy)});
 }
 

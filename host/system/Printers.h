@@ -29,11 +29,14 @@ TAMARIN_ENUM(TPrinterOrientation, poPortrait, poLandscape)
 
 struct TPaperSize {
     std::string Name;
-    int Width = 0;   // portrait, in thousandths of an inch
+    int Width = 0;   // portrait, in hundredths of a millimetre
     int Height = 0;
+    short Code = 0;  // the classic paper number (DMPAPER_A4 is 9)
+    bool Envelope = false;
 };
 
-// The paper sizes a printer offers: A4, Letter, Legal, A5, Executive.
+// The paper sizes a printer offers: A4, Letter, Legal, A5, Executive and
+// the envelopes DL and #10.
 const std::vector<TPaperSize>& PaperSizes();
 
 struct TPrintResult {
@@ -77,8 +80,8 @@ public:
     // An index into PaperSizes().
     int PaperIndex() const { return FPaperIndex; }
     void SetPaperIndex(int value);
-    // The sheet as it lies (landscape: wider), in thousandths of an inch.
-    TSize PaperSizeInThousandths() const;
+    // The sheet as it lies (landscape: wider), in hundredths of a millimetre.
+    TSize SheetSize() const;
 
     // The queues, read from the print-queue service on first use and by
     // Refresh. PrinterIndex is the chosen one (-1: the system's default,
