@@ -32,6 +32,9 @@ const std::vector<TDeliberate> kDeliberate = {
     {"TMessageForm", "BorderStyle"},     {"TMessageForm", "KeyPreview"},
     {"TMultiptf", "BorderStyle"},        {"TMultiptf", "FormStyle"},       {"TMultiptf", "Position"},
     {"TKELHintEditForm", "BorderIcons"}, {"TKELHintEditForm", "BorderStyle"}, {"TKELHintEditForm", "Position"},
+    {"TPrintDialogForm", "BorderIcons"}, {"TPrintDialogForm", "BorderStyle"}, {"TPrintDialogForm", "Position"},
+    {"TPrinterSetupForm", "BorderIcons"}, {"TPrinterSetupForm", "BorderStyle"}, {"TPrinterSetupForm", "Position"},
+    {"TKELPageSetupForm", "BorderIcons"}, {"TKELPageSetupForm", "BorderStyle"}, {"TKELPageSetupForm", "Position"},
 };
 
 bool IsDeliberate(const std::string& cls, const std::string& property) {
