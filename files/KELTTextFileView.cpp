@@ -4,6 +4,7 @@
 
 #include "host/core/StrUtils.h"
 #include "host/dialogs/MessageDialogs.h"
+#include "host/system/Printers.h"
 #include "host/vcl/Application.h"
 
 namespace tamarin {
@@ -65,6 +66,9 @@ TKELTextViewForm::TKELTextViewForm(TComponent* AOwner) : TForm(AOwner), FIcon(st
     Background1 = Item(this, Edit1, "Background1", "Background...", [this](TObject* s) { Background1Click(s); });
     SetMenu(MainMenu1);
 
+    PrintDialog1 = new TPrintDialog(this);
+    PrintDialog1->SetName("PrintDialog1");
+    PrintDialog1->SetOptions(TPrintDialogOptions{poPageNums});
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->SetName("OpenDialog1");
     OpenDialog1->SetFilter("All Files|*.*");
@@ -118,7 +122,16 @@ void TKELTextViewForm::Save1Click(TObject*) {
     SetCaption(AnsiUpperCase(Caption()));
 }
 
-void TKELTextViewForm::Print1Click(TObject*) {}
+void TKELTextViewForm::Print1Click(TObject*) {
+    if (!PrintDialog1->Execute()) return;
+    const std::vector<std::string> lines = RichEdit1->Lines()->ToVector();
+    TPrinterText printed;
+    AssignPrn(printed);
+    printed.Rewrite();
+    printed.AssignedPrinter()->Canvas()->Font()->Assign(RichEdit1->Font());
+    for (const std::string& line : lines) printed.Writeln(line);
+    printed.CloseFile();
+}
 
 void TKELTextViewForm::Exit1Click(TObject*) {
     if (ExitHandler) ExitHandler(this);

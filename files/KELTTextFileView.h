@@ -2,7 +2,9 @@
 // TKELTextFileView opens a modal plain-text editor, TKELTextViewForm, with a
 // "&File" menu (New, Open.., Save..., Print..., Exit) and an "&Options" menu
 // (Word Wrap, Fonts..., Background...); each item shows as its menu flag
-// says, also while the viewer is open. The log window (dialogs/KELTLogWindow)
+// says, also while the viewer is open. Print... prints every line of the
+// editor in its font on the application's printer (host/system/Printers.h)
+// once the print dialog is confirmed. The log window (dialogs/KELTLogWindow)
 // uses the same form.
 //
 // The caption of the form names the current file and is shown in upper
@@ -18,6 +20,7 @@
 #include "host/dialogs/ColorDialog.h"
 #include "host/dialogs/FileDialogs.h"
 #include "host/dialogs/FontDialog.h"
+#include "host/dialogs/PrintDialogs.h"
 #include "host/gdi/Icon.h"
 #include "host/stdctrls/Memo.h"
 #include "host/vcl/Forms.h"
@@ -43,6 +46,7 @@ public:
     TMenuItem* N2;
     TMenuItem* Exit1;
     TMenuItem* WordWrap1;
+    TPrintDialog* PrintDialog1;
     TOpenDialog* OpenDialog1;
     TSaveDialog* SaveDialog1;
     TMenuItem* Font1;

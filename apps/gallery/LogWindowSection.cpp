@@ -2,8 +2,9 @@
 // the "KEL Dialogs" page.
 #include <memory>
 
-#include "apps/gallery/FormPhoto.h"
+#include "apps/gallery/DialogShots.h"
 #include "apps/gallery/Gallery.h"
+#include "host/vcl/Application.h"
 #include "dialogs/KELTLogWindow.h"
 
 namespace tamarin::gallery {
@@ -23,8 +24,8 @@ void BuildLogWindow(TForm& page, TWinControl& area) {
                              "10:02:14 compiling KELTTextFileView.cpp", "10:02:15 linking libtamarin.so",
                              "10:02:17 tests: 36 passed", "10:02:17 build done"})
         form->RichEdit1->Lines()->Add(line);
-    const TSurface shot = PhotographForm(*form);
-    PlacePhoto(page, area, shot, gap, gap);
+    const TSurface shot = Photograph(form.release());
+    Place(page, area, shot, gap, gap);
     area.SetClientWidth(shot.Width + 2 * gap);
     area.SetClientHeight(shot.Height + 2 * gap);
 }

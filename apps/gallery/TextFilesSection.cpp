@@ -5,8 +5,9 @@
 #include <vector>
 #include <algorithm>
 
-#include "apps/gallery/FormPhoto.h"
+#include "apps/gallery/DialogShots.h"
 #include "apps/gallery/Gallery.h"
+#include "host/vcl/Application.h"
 #include "apps/gallery/GalleryBuild.h"
 #include "files/KELTLogFile.h"
 #include "files/KELTTextFileView.h"
@@ -51,8 +52,8 @@ void BuildTextFiles(TForm& page, TWinControl& area) {
                              "are on the File menu; Word Wrap, Fonts...", "and Background... on Options.",
                              "\tTabs are typed into the text."})
         form->RichEdit1->Lines()->Add(line);
-    const TSurface shot = PhotographForm(*form);
-    PlacePhoto(page, area, shot, kGap, kGap);
+    const TSurface shot = Photograph(form.release());
+    Place(page, area, shot, kGap, kGap);
 
     const int x = 2 * kGap + shot.Width;
     TKELTextReplace replace(nullptr);
