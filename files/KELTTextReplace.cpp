@@ -17,7 +17,7 @@ namespace tamarin {
 TAMARIN_REGISTER_CLASS(TKELTextReplace) {
     using R = TKELTextReplace;
     published.add("LineNo", &R::LineNo).Stored(false);
-    published.event("BeforeWrite", &R::BeforeWrite);
+    published.event("BeforeWrite", &R::BeforeWrite).Type("TKELBeforeWrite");
     published.add("FileTo", &R::FileTo, &R::SetFileTo);
     published.add("FileFrom", &R::FileFrom, &R::SetFileFrom);
     published.add("Line", &R::Line).Stored(false);
