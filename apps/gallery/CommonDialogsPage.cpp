@@ -8,6 +8,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "apps/gallery/DialogShots.h"
 #include "apps/gallery/Gallery.h"
 #include "host/gdi/Bitmap.h"
 #include "host/user/Paint.h"
@@ -83,30 +84,6 @@ TFileDialogForm* ShowingFixedFolder(TFileDialogForm* form) {
     return form;
 }
 
-// Shows a dialog's form, takes its picture with the frame and frees it.
-TSurface Photograph(TForm* dialogForm) {
-    std::unique_ptr<TForm> form(dialogForm);
-    form->SetPosition(poDesigned);
-    form->SetLeft(0);
-    form->SetTop(0);
-    form->Show();
-    Application->ProcessMessages();
-    TSurface picture = CaptureWindowPixels(form->Handle(), true);
-    form->Hide();
-    return picture;
-}
-
-void Place(TForm& page, const TSurface& shot, int left, int top) {
-    TBitmap picture;
-    picture.AssignSurface(shot);
-    auto* image = new TImage(&page);
-    image->SetAutoSize(true);
-    image->Picture()->SetBitmap(&picture);
-    image->SetLeft(left);
-    image->SetTop(top);
-    image->SetParent(&page);
-}
-
 void Build(TForm& page) {
     TSampleFolder folder;
     constexpr int gap = 12;
@@ -141,10 +118,10 @@ void Build(TForm& page) {
 
     // Two rows: the picture and font dialogs, then the save and colour dialogs.
     const int row2 = gap + std::max(pictureShot.Height, fontShot.Height) + gap;
-    Place(page, pictureShot, gap, gap);
-    Place(page, fontShot, gap + pictureShot.Width + gap, gap);
-    Place(page, saveShot, gap, row2);
-    Place(page, colorShot, gap + saveShot.Width + gap, row2);
+    Place(page, page, pictureShot, gap, gap);
+    Place(page, page, fontShot, gap + pictureShot.Width + gap, gap);
+    Place(page, page, saveShot, gap, row2);
+    Place(page, page, colorShot, gap + saveShot.Width + gap, row2);
     page.SetClientWidthValue(gap + std::max(pictureShot.Width + fontShot.Width, saveShot.Width + colorShot.Width) + 2 * gap);
     page.SetClientHeightValue(row2 + std::max(saveShot.Height, colorShot.Height) + gap);
 }

@@ -14,53 +14,91 @@ namespace {
 std::string Reason() { return std::strerror(errno); }
 }  // namespace
 
-void WriteFileAtomic(const std::string& path, std::string_view data, unsigned mode) {
-    std::string dir = ".";
-    auto slash = path.find_last_of('/');
-    if (slash != std::string::npos) dir = slash == 0 ? "/" : path.substr(0, slash);
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string tmpl = (dir == "/" ? std::string() : dir) + "/." + name + ".XXXXXX";
+TAtomicFileWriter::TAtomicFileWriter(std::string path, unsigned mode) : FPath(std::move(path)), FDir(".") {
+    auto slash = FPath.find_last_of('/');
+    if (slash != std::string::npos) FDir = slash == 0 ? "/" : FPath.substr(0, slash);
+    std::string name = slash == std::string::npos ? FPath : FPath.substr(slash + 1);
+    FTemp = (FDir == "/" ? std::string() : FDir) + "/." + name + ".XXXXXX";
 
     struct stat st {};
-    bool exists = ::stat(path.c_str(), &st) == 0;
+    bool exists = ::stat(FPath.c_str(), &st) == 0;
+    FFd = ::mkstemp(FTemp.data());
+    if (FFd < 0) throw EFCreateError("Cannot create file \"" + FPath + "\". " + Reason());
+    ::fchmod(FFd, exists ? (st.st_mode & 07777) : mode);
+}
 
-    std::string tmp = tmpl;
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) throw EFCreateError("Cannot create file \"" + path + "\". " + Reason());
-    auto fail = [&](const std::string& what) {
-        std::string reason = Reason();
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        throw EFCreateError("Cannot " + what + " file \"" + path + "\". " + reason);
-    };
-    ::fchmod(fd, exists ? (st.st_mode & 07777) : mode);
+TAtomicFileWriter::~TAtomicFileWriter() {
+    if (FFd < 0) return;
+    ::close(FFd);
+    ::unlink(FTemp.c_str());
+}
+
+void TAtomicFileWriter::Fail(const std::string& what) {
+    std::string reason = Reason();
+    if (FFd >= 0) ::close(FFd);
+    FFd = -1;
+    ::unlink(FTemp.c_str());
+    throw EFCreateError("Cannot " + what + " file \"" + FPath + "\". " + reason);
+}
+
+void TAtomicFileWriter::WriteAll(std::string_view data) {
     const char* p = data.data();
     std::size_t left = data.size();
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+        ssize_t n = ::write(FFd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail("write");
+            Fail("write");
         }
         p += n;
         left -= std::size_t(n);
     }
-    if (::fsync(fd) != 0) fail("write");
+}
+
+void TAtomicFileWriter::Flush() {
+    WriteAll(FBuffer);
+    FBuffer.clear();
+}
+
+void TAtomicFileWriter::Write(std::string_view data) {
+    constexpr std::size_t kChunk = 1 << 16;
+    if (FFd < 0) throw EFCreateError("Cannot write file \"" + FPath + "\". It is closed.");
+    if (FBuffer.size() + data.size() < kChunk) {
+        FBuffer.append(data);
+        return;
+    }
+    Flush();
+    if (data.size() < kChunk) FBuffer.append(data);
+    else WriteAll(data);
+}
+
+void TAtomicFileWriter::Commit() {
+    if (FFd < 0) throw EFCreateError("Cannot write file \"" + FPath + "\". It is closed.");
+    Flush();
+    if (::fsync(FFd) != 0) Fail("write");
+    const int fd = FFd;
+    FFd = -1;
     if (::close(fd) != 0) {
         std::string reason = Reason();
-        ::unlink(tmp.c_str());
-        throw EFCreateError("Cannot write file \"" + path + "\". " + reason);
+        ::unlink(FTemp.c_str());
+        throw EFCreateError("Cannot write file \"" + FPath + "\". " + reason);
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (::rename(FTemp.c_str(), FPath.c_str()) != 0) {
         std::string reason = Reason();
-        ::unlink(tmp.c_str());
-        throw EFCreateError("Cannot create file \"" + path + "\". " + reason);
+        ::unlink(FTemp.c_str());
+        throw EFCreateError("Cannot create file \"" + FPath + "\". " + reason);
     }
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    int dfd = ::open(FDir.c_str(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
+}
+
+void WriteFileAtomic(const std::string& path, std::string_view data, unsigned mode) {
+    TAtomicFileWriter writer(path, mode);
+    writer.Write(data);
+    writer.Commit();
 }
 
 std::string ReadFileBytes(const std::string& path) {

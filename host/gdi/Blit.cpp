@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/gdi/PageDevice.h"
 #include "host/gdi/Raster.h"
 
 namespace tamarin {
@@ -61,12 +62,40 @@ struct TSourceConversion {
     }
 };
 
+// A transfer onto a page: the source's pixels as a picture, a pattern as a
+// fill; raster codes other than copies and fills leave the page alone.
+BOOL PageTransfer(TDeviceContext& d, int x, int y, int w, int h, HDC srcDc, int xs, int ys, int ws, int hs,
+                  DWORD rop, std::optional<COLORREF> transparent) {
+    const unsigned index = (rop >> 16) & 0xFF;
+    const TRect dest = NormalizedRect(PageRect(d, {x, y, x + w, y + h}));
+    if (RopUsesSource(index) || transparent) {
+        auto s = LookupDC(srcDc);
+        const TSurface* st = s ? s->Target() : nullptr;
+        if (!st) return FALSE;
+        const TPoint o = s->Offset();
+        TRect source = NormalizedRect({xs + o.x, ys + o.y, xs + ws + o.x, ys + hs + o.y});
+        if (IsRectEmpty(&dest) || IsRectEmpty(&source)) return TRUE;
+        d.Page->Picture(*st, source, dest, transparent, d.Clip());
+        return TRUE;
+    }
+    if (rop == PATCOPY) {
+        d.Page->FillRect(dest, *d.S.Brush, d.Clip());
+        return TRUE;
+    }
+    if (rop != BLACKNESS && rop != WHITENESS) return TRUE;
+    TBrushObject fill;
+    fill.Color = rop == BLACKNESS ? 0x000000 : 0xFFFFFF;
+    d.Page->FillRect(dest, fill, d.Clip());
+    return TRUE;
+}
+
 // The transfer behind BitBlt, StretchBlt, PatBlt and TransparentBlt.
 // Extents may be negative; the source is optional for pattern-only codes.
 BOOL Transfer(HDC destDc, int x, int y, int w, int h, HDC srcDc, int xs, int ys, int ws, int hs, DWORD rop,
               std::optional<COLORREF> transparent) {
     auto d = LookupDC(destDc);
     if (!d) return FALSE;
+    if (d->Page) return PageTransfer(*d, x, y, w, h, srcDc, xs, ys, ws, hs, rop, transparent);
     TSurface* dt = d->Target();
     if (!dt) return FALSE;
     unsigned index = (rop >> 16) & 0xFF;

@@ -1,4 +1,5 @@
 #include "host/gdi/DeviceContext.h"
+#include "host/gdi/PageDevice.h"
 
 #include <mutex>
 
@@ -65,6 +66,7 @@ int SetDeviceClip(TDeviceContext& dc, TRegionData region) {
 const TRegionData& TDeviceContext::Clip() {
     const TSurface* s = Target();
     int w = s ? s->Width : 0, h = s ? s->Height : 0;
+    if (!s && Page) w = Page->PageSize().cx, h = Page->PageSize().cy;
     if (FClipDirty || s != FClipSurface || w != FClipW || h != FClipH) {
         TRegionData clip = TRegionData::FromRect({0, 0, w, h});
         auto intersect = [&](const TRegionData& deviceRegion) {
@@ -90,6 +92,14 @@ HDC CreateCompatibleDC(HDC dc) {
     auto mem = std::make_shared<TDeviceContext>(true);
     InitState(mem->S, true);
     return Register(std::move(mem));
+}
+
+HDC CreatePageDC(std::shared_ptr<TPageDevice> device) {
+    if (!device) return nullptr;
+    auto dc = std::make_shared<TDeviceContext>(false);
+    InitState(dc->S, false);
+    dc->Page = std::move(device);
+    return Register(std::move(dc));
 }
 
 HDC CreateSurfaceDC(std::shared_ptr<TSurface> surface, TPoint origin, const TRegionData* clip) {
@@ -365,6 +375,17 @@ BOOL PtVisible(HDC dc, int x, int y) {
 int GetDeviceCaps(HDC dc, int index) {
     auto d = LookupDC(dc);
     if (!d) return 0;
+    if (d->Page) {
+        switch (index) {
+            case HORZRES: return d->Page->PageSize().cx;
+            case VERTRES: return d->Page->PageSize().cy;
+            case BITSPIXEL: return 24;
+            case PLANES: return 1;
+            case LOGPIXELSX:
+            case LOGPIXELSY: return d->Page->PixelsPerInch();
+            default: return 0;
+        }
+    }
     const TSurface* t = d->Target();
     switch (index) {
         case HORZRES: return t ? t->Width : 0;

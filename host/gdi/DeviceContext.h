@@ -34,9 +34,12 @@ struct TDcState {
     std::optional<TRegionData> ClipRgn;  // device coordinates
 };
 
+class TPageDevice;
+
 struct TDeviceContext : TGdiObject {
     explicit TDeviceContext(bool memory) : TGdiObject(memory ? OBJ_MEMDC : OBJ_DC) {}
     std::shared_ptr<TSurface> FixedSurface;  // screen and window DCs
+    std::shared_ptr<TPageDevice> Page;       // page DCs (PageDevice.h): no surface
     TPoint SurfaceOrigin;                    // where device (0, 0) lies on the surface
     std::optional<TRegionData> SystemClip;   // device coordinates; set by the window layer
     TDcState S;

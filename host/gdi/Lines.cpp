@@ -1,4 +1,5 @@
 #include "host/gdi/Lines.h"
+#include "host/gdi/PageDevice.h"
 
 #include <vector>
 
@@ -66,6 +67,14 @@ private:
 // its tips can reach the box), so their cost follows the pixels that can
 // change, however far outside the ends lie.
 void StrokePath(TDeviceContext& dc, const TPoint* points, int count, bool closed) {
+    if (dc.Page) {
+        if (count < 2 || dc.S.Pen->Style() == PS_NULL || dc.S.Rop2 == R2_NOP) return;
+        std::vector<TPoint> path;
+        path.reserve(std::size_t(count));
+        for (int i = 0; i < count; ++i) path.push_back(PagePoint(dc, points[i]));
+        dc.Page->Polyline(dc.S, path, closed, dc.Clip());
+        return;
+    }
     TSurface* t = dc.Target();
     const TPenObject& pen = *dc.S.Pen;
     int style = pen.Style();

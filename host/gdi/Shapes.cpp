@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/gdi/Lines.h"
+#include "host/gdi/PageDevice.h"
 #include "host/gdi/Raster.h"
 #include "host/gdi/ShapeGeometry.h"
 
@@ -51,6 +52,11 @@ void DrawClosedShape(TDeviceContext& dc, const TRegionData& logicalShape) {
 
 TRect Box(int l, int t, int r, int b) { return NormalizedRect({l, t, r, b}); }
 
+BOOL PageShape(TDeviceContext& dc, TPageShapeKind kind, const TRect& box, TSize corner) {
+    dc.Page->Shape(dc.S, kind, NormalizedRect(PageRect(dc, box)), corner, dc.Clip());
+    return TRUE;
+}
+
 }  // namespace
 
 std::shared_ptr<TBrushObject> ResolveBrush(HBRUSH brush) {
@@ -66,6 +72,7 @@ std::shared_ptr<TBrushObject> ResolveBrush(HBRUSH brush) {
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     auto d = LookupDC(dc);
     if (!d) return FALSE;
+    if (d->Page) return PageShape(*d, TPageShapeKind::Rectangle, {left, top, right, bottom}, {});
     TRect box = InsideFrameBox(*d, Box(left, top, right, bottom));
     if (PenIsNull(*d)) box = ClampedRect(box.Left, box.Top, std::int64_t(box.Right) - 1, std::int64_t(box.Bottom) - 1);
     DrawClosedShape(*d, TRegionData::FromRect(IntersectRects(NormalizedRect(box), ShapeWindow(*d))));
@@ -75,6 +82,7 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int ew, int eh) {
     auto d = LookupDC(dc);
     if (!d) return FALSE;
+    if (d->Page) return PageShape(*d, TPageShapeKind::RoundRect, {left, top, right, bottom}, {ew, eh});
     DrawClosedShape(*d, RoundRectShape(InsideFrameBox(*d, Box(left, top, right, bottom)), ew, eh, ShapeWindow(*d)));
     return TRUE;
 }
@@ -82,6 +90,7 @@ BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int ew, int eh)
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
     auto d = LookupDC(dc);
     if (!d) return FALSE;
+    if (d->Page) return PageShape(*d, TPageShapeKind::Ellipse, {left, top, right, bottom}, {});
     DrawClosedShape(*d, EllipseShape(InsideFrameBox(*d, Box(left, top, right, bottom)), ShapeWindow(*d)));
     return TRUE;
 }
@@ -137,6 +146,14 @@ BOOL PolyPolygon(HDC dc, const TPoint* points, const int* counts, int polygons) 
     if (!d || !points || !counts || polygons <= 0) return FALSE;
     for (int i = 0; i < polygons; ++i)
         if (counts[i] < 2) return FALSE;
+    if (d->Page) {
+        std::vector<std::vector<TPoint>> figures(static_cast<std::size_t>(polygons));
+        const TPoint* p = points;
+        for (int i = 0; i < polygons; ++i)
+            for (int k = 0; k < counts[i]; ++k) figures[std::size_t(i)].push_back(PagePoint(*d, *p++));
+        d->Page->Polygons(d->S, figures, d->Clip());
+        return TRUE;
+    }
     TRegionData inside = PolygonShape(points, counts, polygons, d->S.PolyFillMode, ShapeWindow(*d));
     PaintBrush(*d, ToSurface(*d, std::move(inside)), *d->S.Brush, d->S.Rop2);
     const TPoint* p = points;
@@ -153,6 +170,10 @@ int FillRect(HDC dc, const TRect* rect, HBRUSH brush) {
     auto d = LookupDC(dc);
     auto b = ResolveBrush(brush);
     if (!d || !b || !rect) return 0;
+    if (d->Page) {
+        d->Page->FillRect(PageRect(*d, *rect), *b, d->Clip());
+        return 1;
+    }
     TRect r = *rect;
     TPoint o = d->Offset();
     OffsetRect(&r, o.x, o.y);
@@ -164,6 +185,13 @@ int FrameRect(HDC dc, const TRect* rect, HBRUSH brush) {
     auto d = LookupDC(dc);
     auto b = ResolveBrush(brush);
     if (!d || !b || !rect || IsRectEmpty(rect)) return 0;
+    if (d->Page) {
+        const TRect r = PageRect(*d, *rect);
+        for (const TRect& side : {TRect{r.Left, r.Top, r.Right, r.Top + 1}, TRect{r.Left, r.Bottom - 1, r.Right, r.Bottom},
+                                  TRect{r.Left, r.Top, r.Left + 1, r.Bottom}, TRect{r.Right - 1, r.Top, r.Right, r.Bottom}})
+            d->Page->FillRect(side, *b, d->Clip());
+        return 1;
+    }
     TRegionData frame = FrameOf(TRegionData::FromRect(*rect), 1, 1);
     PaintBrush(*d, ToSurface(*d, std::move(frame)), *b, R2_COPYPEN);
     return 1;

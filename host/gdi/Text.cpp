@@ -4,6 +4,7 @@
 
 #include "host/core/StrUtils.h"
 #include "host/core/Strings.h"
+#include "host/gdi/PageDevice.h"
 #include "host/gdi/Raster.h"
 
 namespace tamarin {
@@ -51,7 +52,7 @@ bool Prepare(HDC handle, TTextTarget& t, bool needSurface) {
     t.Dc = LookupDC(handle);
     if (!t.Dc) return false;
     t.Surface = t.Dc->Target();
-    if (needSurface && !t.Surface) return false;
+    if (needSurface && !t.Surface && !t.Dc->Page) return false;
     bool mono = t.Surface && t.Surface->Monochrome;
     t.Face = FaceFor(*t.Dc, mono);
     if (!t.Face) return false;
@@ -96,6 +97,15 @@ void ForEachClipRect(const TRegionData& clip, const TRect& box, F&& fn) {
 // Draws s with its cell's top-left at surface point (x, y) through clip.
 void DrawRun(TTextTarget& t, int x, int y, std::string_view s, const int* dx, const TRegionData& clip) {
     if (s.empty() || clip.Empty()) return;
+    if (t.Dc->Page) {
+        std::vector<char32_t> codes = CodePoints(s);
+        std::vector<int> advances;
+        advances.reserve(codes.size());
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            advances.push_back(dx ? dx[i] : t.Face->Advance(codes[i]) + t.Extra);
+        t.Dc->Page->Text(t.Dc->S, *t.Face, x, y, codes, advances, clip);
+        return;
+    }
     const TFontMetrics& m = t.Face->Metrics();
     int width = RunWidth(t, s, dx);
     // Glyphs may reach past their cell (italic overhang, wide glyphs): allow
@@ -122,6 +132,12 @@ void FillBackground(TTextTarget& t, const TRect& surfaceRect, const TRegionData*
     if (surfaceRect.Left >= surfaceRect.Right || surfaceRect.Top >= surfaceRect.Bottom) return;
     TRegionData shape = TRegionData::FromRect(surfaceRect);
     if (extraClip) shape = TRegionData::Combine(shape, *extraClip, TRegionOp::And);
+    if (t.Dc->Page) {
+        TBrushObject ground;
+        ground.Color = t.Dc->S.BkColor;
+        t.Dc->Page->FillRect(surfaceRect, ground, TRegionData::Combine(t.Dc->Clip(), shape, TRegionOp::And));
+        return;
+    }
     PaintSolid(*t.Dc, shape, ToPixel(t.Dc->S.BkColor, t.Surface->Monochrome), R2_COPYPEN);
 }
 
@@ -229,6 +245,14 @@ int DrawTextExA(HDC dc, const char* text, int count, TRect* rect, UINT format, D
     }
     for (const TTextUnderline& u : layout.Underlines) {
         int x = u.X + t.Off.x, y = u.Y + t.Off.y;
+        if (t.Dc->Page) {
+            const TFontMetrics& m = t.Face->Metrics();
+            TBrushObject ink;
+            ink.Color = t.Dc->S.TextColor;
+            const int top = y + m.Ascent + m.UnderlineOffset;
+            t.Dc->Page->FillRect({x, top, x + u.Width, top + m.UnderlineThickness}, ink, clip);
+            continue;
+        }
         ForEachClipRect(clip, {x, y, x + u.Width, y + lineHeight + 1},
                         [&](const TPixelRect& pr) { t.Face->DrawUnderline(*t.Surface, x, y, u.Width, t.Ink, pr); });
     }

@@ -96,7 +96,29 @@ void TMemoStrings::Insert(int index, const std::string& s) {
         if (end == std::string::npos) break;
         start = end + ((s[end] == '\r' && end + 1 < s.size() && s[end + 1] == '\n') ? 2 : 1);
     }
+    if (!FUpdating && index == Count()) {
+        Append(parts);
+        return;
+    }
     Change([&](std::vector<std::string>& lines) { lines.insert(lines.begin() + index, parts.begin(), parts.end()); });
+}
+
+// The text after the new lines is the text before plus a tail, so the memo
+// takes only the tail: what Store would write for the old lines and the new
+// ones, less what the text holds already.
+void TMemoStrings::Append(const std::vector<std::string>& parts) {
+    const std::u32string_view text = FMemo->Chars();
+    std::string tail;
+    if (!text.empty() && !text.ends_with(U"\r\n")) tail = "\r\n";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i) tail += "\r\n";
+        tail += parts[i];
+    }
+    if (parts.back().empty()) tail += "\r\n";
+    FSplit.insert(FSplit.end(), parts.begin(), parts.end());
+    FMemo->AppendFromCode(tail);
+    // The case rule may have changed what was taken in.
+    if (FMemo->CharCase() != ecNormal) FSplitValid = false;
 }
 
 void TMemoStrings::Delete(int index) {

@@ -25,7 +25,8 @@ class TCustomMemo;
 // The memo's text is split into lines once after each change of it, so
 // reading the lines one by one costs the text once, not once per line.
 // While an update is open the lines are edited aside and the text is set
-// once at its end.
+// once at its end. Adding lines at the end costs only the new lines: the
+// memo takes them in as a tail of its text (a log of many lines stays fast).
 class TMemoStrings : public TStrings {
     TAMARIN_CLASS(TMemoStrings, TStrings)
 public:
@@ -51,6 +52,7 @@ private:
     template <class F>
     void Change(F&& edit);
     void Store(const std::vector<std::string>& lines);
+    void Append(const std::vector<std::string>& parts);
     TCustomMemo* FMemo;
     bool FUpdating = false;
     std::vector<std::string> FPending;  // the lines while updating
@@ -89,6 +91,7 @@ protected:
     bool ExtraMouseDown(int x, int y) override;
 
 private:
+    friend class TMemoStrings;
     bool HasVertical() const { return FScrollBars == ssVertical || FScrollBars == ssBoth; }
     bool HasHorizontal() const { return FScrollBars == ssHorizontal || FScrollBars == ssBoth; }
     TRect VerticalBar();

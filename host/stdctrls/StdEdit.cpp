@@ -485,16 +485,22 @@ void TCustomEdit::LayoutChanged() {
 const std::vector<TCustomEdit::TRow>& TCustomEdit::Rows() {
     if (FRowsValid) return FRows;
     FRows.clear();
+    FLastLineRow = 0;
+    FSettledRows = 0;
+    FWidestSettled = 0;
     const int n = int(FChars.size());
-    if (!FMultiLine) {
-        FRows.push_back({0, n, n});
-        FRowsValid = true;
-        return FRows;
-    }
+    if (FMultiLine) LayOutFrom(0);
+    else FRows.push_back({0, n, n});
+    FRowsValid = true;
+    return FRows;
+}
+
+void TCustomEdit::LayOutFrom(int start) {
+    const int n = int(FChars.size());
     const TRect area = TextArea();
     const int limit = std::max(1, area.Right - area.Left);
-    int start = 0;
     while (true) {
+        FLastLineRow = FRows.size();
         int end = start;
         while (end < n && !IsBreakChar(FChars[std::size_t(end)])) ++end;
         int lineEnd = end;
@@ -528,15 +534,32 @@ const std::vector<TCustomEdit::TRow>& TCustomEdit::Rows() {
         if (lineEnd >= n) break;
         start = next;
     }
-    FRowsValid = true;
-    return FRows;
+}
+
+void TCustomEdit::AppendFromCode(std::string_view utf8) {
+    std::u32string tail = Convert(NormalizeBreaks(Utf8Decode(utf8)));
+    if (tail.empty()) return;
+    FChars += tail;
+    AppendStoredText(Utf8Encode(tail));
+    FCanUndo = false;
+    FModified = false;
+    if (FRowsValid && FMultiLine) {
+        // Appending only extends the last line and adds lines after it.
+        const int from = FRows[FLastLineRow].Start;
+        FRows.resize(FLastLineRow);
+        LayOutFrom(from);
+    } else {
+        FRowsValid = false;
+    }
+    Invalidate();
+    Change();
 }
 
 int TCustomEdit::RowOf(int position) {
     const auto& rows = Rows();
-    for (std::size_t i = 0; i + 1 < rows.size(); ++i)
-        if (position < rows[i + 1].Start) return int(i);
-    return int(rows.size()) - 1;
+    const auto after = std::upper_bound(rows.begin() + 1, rows.end(), position,
+                                        [](int pos, const TRow& row) { return pos < row.Start; });
+    return int(after - rows.begin()) - 1;
 }
 
 int TCustomEdit::VisibleRows() {
@@ -545,8 +568,13 @@ int TCustomEdit::VisibleRows() {
 }
 
 int TCustomEdit::ContentWidth() {
-    int widest = 0;
-    for (const TRow& r : Rows()) widest = std::max(widest, RowX(r, r.End));
+    const auto& rows = Rows();
+    for (; FSettledRows < FLastLineRow && FSettledRows < rows.size(); ++FSettledRows) {
+        const TRow& r = rows[FSettledRows];
+        FWidestSettled = std::max(FWidestSettled, RowX(r, r.End));
+    }
+    int widest = FWidestSettled;
+    for (std::size_t i = FSettledRows; i < rows.size(); ++i) widest = std::max(widest, RowX(rows[i], rows[i].End));
     return widest;
 }
 

@@ -27,6 +27,7 @@
 // The caret blinks every GetCaretBlinkTime() on a window timer (the clock
 // service); every caret move or change shows it at once.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/vcl/CustomControl.h"
@@ -154,6 +155,14 @@ protected:
     bool InternalChange() const { return FInternalChange; }
     // The raw text as stored in the control.
     std::string StoredText() const { return TCustomControl::GetText(); }
+    // Adds text at the end as text set from code holds it (the case rule
+    // and the memo's line breaks applied, never cut to MaxLength), at the
+    // cost of the new text: only the rows of the last line are laid out
+    // again. The caret and the selection stay; Modified and the undo are
+    // cleared and OnChange fires, as for a text set from code.
+    void AppendFromCode(std::string_view utf8);
+    // The characters as the edit holds them.
+    std::u32string_view Chars() const { return FChars; }
 
     // ---- for the multi-line edit ----
     bool MultiLine() const { return FMultiLine; }
@@ -187,6 +196,7 @@ protected:
         int Next = 0;   // where the next row starts
     };
     const std::vector<TRow>& Rows();
+    // The row of a position (a binary search of the rows).
     int RowOf(int position);
     void SetTopRow(int row);
     void SetScrollX(int x);
@@ -219,6 +229,9 @@ private:
     int PrevWord(int pos) const;
     void SelectWordAt(int pos);
     int CharWidth(char32_t c);
+    // Appends the rows of the hard lines from start (where a line starts)
+    // to the end of the text.
+    void LayOutFrom(int start);
     int RowX(const TRow& row, int position);
     int PositionInRow(const TRow& row, int x);
     int RowOffsetX(const TRow& row);
@@ -259,6 +272,12 @@ private:
     TRect FFormatRect;
     std::vector<TRow> FRows;
     bool FRowsValid = false;
+    // The first row of the last hard line: what an append lays out again.
+    std::size_t FLastLineRow = 0;
+    // The widest of the rows before FSettledRows (all before FLastLineRow),
+    // which appending never changes.
+    std::size_t FSettledRows = 0;
+    int FWidestSettled = 0;
     int FTopRow = 0;
     int FScrollX = 0;
     int FLineHeight = 0;

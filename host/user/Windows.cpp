@@ -591,6 +591,10 @@ std::string GetWindowText(HWND hwnd) {
     return text;
 }
 
+void AppendWindowText(HWND hwnd, std::string_view text) {
+    if (TWindow* w = Find(hwnd)) w->Text += text;
+}
+
 // ---- relations -----------------------------------------------------------
 
 HWND GetDesktopWindow() { return State().Desktop->Handle; }

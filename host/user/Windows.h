@@ -15,6 +15,7 @@
 // procedure returned by GetClassProc.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "host/user/Messages.h"
 #include "host/user/WindowStyles.h"
@@ -86,6 +87,9 @@ BOOL SetWindowTextA(HWND hwnd, const char* text);        // WM_SETTEXT
 int GetWindowTextA(HWND hwnd, char* buffer, int maxCount);  // WM_GETTEXT
 int GetWindowTextLengthA(HWND hwnd);                     // WM_GETTEXTLENGTH
 std::string GetWindowText(HWND hwnd);
+// Extends a window's text without WM_SETTEXT, at the cost of the new text:
+// for a control that keeps and grows its own copy (the memo's appended lines).
+void AppendWindowText(HWND hwnd, std::string_view text);
 
 // ---- relations -----------------------------------------------------------
 

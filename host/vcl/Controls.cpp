@@ -390,6 +390,12 @@ void TControl::SetText(const std::string& value) {
     Perform(CM_TEXTCHANGED, 0, 0);
 }
 
+void TControl::AppendStoredText(std::string_view tail) {
+    FText += tail;
+    if (FWindowed && static_cast<TWinControl*>(this)->HandleAllocated())
+        AppendWindowText(static_cast<TWinControl*>(this)->Handle(), tail);
+}
+
 void TControl::SetShowHint(bool value) {
     if (value == FShowHint && !FParentShowHint) return;
     FShowHint = value;

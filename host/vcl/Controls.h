@@ -13,6 +13,7 @@
 // procedure.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/core/Classes.h"
@@ -228,6 +229,10 @@ protected:
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void Resize();
     virtual std::string GetText() const { return FText; }
+    // Extends the stored text (and the window's) by tail without
+    // CM_TEXTCHANGED: for a control that has taken tail into its own copy
+    // of the text already (the memo's appended lines).
+    void AppendStoredText(std::string_view tail);
     virtual void SetClientSize(int width, int height);
     virtual void VisibleChanged();
     // Asks the parent to realign its children after a change of this one.

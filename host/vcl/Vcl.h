@@ -24,6 +24,7 @@
 #include "host/stdctrls/MaskEdit.h"
 #include "host/stdctrls/Memo.h"
 #include "host/vcl/Menus.h"
+#include "host/dialogs/PrintDialogs.h"
 #include "host/dialogs/MessageDialogs.h"
 #include "host/stdctrls/MonthCalendar.h"
 #include "host/stdctrls/PageControl.h"

@@ -17,10 +17,10 @@ TEST(ClassRegistry, EveryPublishedEventNamesItsType) {
             EXPECT_NE(p->Type->Name, MethodTypeInfo().Name) << cls->Name() << "." << p->Name;
             // TNotifyEvent, TCloseEvent; a few library types keep the names of
             // their interfaces: TOn<What> (TOnSelectHintDirection), TKELOn<What>
-            // (TKELOnDrop), ENavClick.
+            // (TKELOnDrop), ENavClick, TKELBeforeWrite.
             const std::string& type = p->Type->Name;
             const bool named = (type.starts_with("T") && type.ends_with("Event")) || type.starts_with("TOn") ||
-                               type.starts_with("TKELOn") || type == "ENavClick";
+                               type.starts_with("TKELOn") || type == "ENavClick" || type == "TKELBeforeWrite";
             EXPECT_TRUE(named) << cls->Name() << "." << p->Name << ": " << type;
         }
     EXPECT_GT(events, 20);

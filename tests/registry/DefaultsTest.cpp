@@ -34,6 +34,9 @@ const std::vector<TDeliberate> kDeliberate = {
     {"TKELHintEditForm", "BorderIcons"}, {"TKELHintEditForm", "BorderStyle"}, {"TKELHintEditForm", "Position"},
     // Starts from the running application's hint settings, declares the classic ones.
     {"TKELApplication", "HintColor"},    {"TKELApplication", "HintPause"},
+    {"TPrintDialogForm", "BorderIcons"}, {"TPrintDialogForm", "BorderStyle"}, {"TPrintDialogForm", "Position"},
+    {"TPrinterSetupForm", "BorderIcons"}, {"TPrinterSetupForm", "BorderStyle"}, {"TPrinterSetupForm", "Position"},
+    {"TKELPageSetupForm", "BorderIcons"}, {"TKELPageSetupForm", "BorderStyle"}, {"TKELPageSetupForm", "Position"},
 };
 
 bool IsDeliberate(const std::string& cls, const std::string& property) {
