@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/gallery/DialogFrame.h"
 #include "apps/gallery/Gallery.h"
 #include "dialogs/KELTAboutDialog.h"
 #include "dialogs/KELTFolderBrowser.h"
@@ -22,27 +23,7 @@ namespace fs = std::filesystem;
 // dialog form stays, hidden, owned by form); answers the frame's height.
 int DialogFrame(TForm& form, TWinControl& area, int x, int y, TForm& dialog) {
     const int w = dialog.ClientWidth(), h = dialog.ClientHeight();
-    auto* frame = new TPanel(&form);
-    frame->SetBevelOuter(bvRaised);
-    frame->SetBevelInner(bvNone);
-    frame->SetCaption("");
-    frame->SetParent(&area);
-    frame->SetBounds(x, y, w + 2, h + 20);
-    auto* title = new TPanel(&form);
-    title->SetParent(frame);
-    title->SetAlign(alTop);
-    title->SetBevelOuter(bvNone);
-    title->SetHeight(18);
-    title->SetAlignment(taLeftJustify);
-    title->SetColor(clActiveCaption);
-    title->Font()->SetColor(clCaptionText);
-    title->Font()->SetStyle({fsBold});
-    title->SetCaption(" " + dialog.Caption());
-    auto* body = new TPanel(&form);
-    body->SetBevelOuter(bvNone);
-    body->SetCaption("");
-    body->SetParent(frame);
-    body->SetBounds(1, 19, w, h);
+    TPanel* body = DialogFrame(form, area, x, y, dialog.Caption(), {w, h});
     body->Font()->Assign(dialog.Font());
     std::vector<TControl*> parts;
     for (int i = 0; i < dialog.ControlCount(); ++i) parts.push_back(dialog.Controls(i));

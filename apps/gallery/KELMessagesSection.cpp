@@ -4,39 +4,13 @@
 // "KEL Dialogs" page.
 #include <algorithm>
 
+#include "apps/gallery/DialogFrame.h"
 #include "apps/gallery/Gallery.h"
 #include "dialogs/KELTMessages.h"
 #include "host/stdctrls/ExtPanel.h"
 
 namespace tamarin::gallery {
 namespace {
-
-// A raised frame at (x, y) with a title strip; returns the body panel of
-// the given client size.
-TPanel* DialogFrame(TForm& form, TWinControl& area, int x, int y, const std::string& caption, TSize client) {
-    auto* frame = new TPanel(&form);
-    frame->SetBevelOuter(bvRaised);
-    frame->SetBevelInner(bvNone);
-    frame->SetCaption("");
-    frame->SetParent(&area);
-    frame->SetBounds(x, y, client.cx + 2, client.cy + 20);
-    auto* title = new TPanel(&form);
-    title->SetParent(frame);
-    title->SetAlign(alTop);
-    title->SetBevelOuter(bvNone);
-    title->SetHeight(18);
-    title->SetAlignment(taLeftJustify);
-    title->SetColor(clActiveCaption);
-    title->Font()->SetColor(clCaptionText);
-    title->Font()->SetStyle({fsBold});
-    title->SetCaption(" " + caption);
-    auto* body = new TPanel(&form);
-    body->SetBevelOuter(bvNone);
-    body->SetCaption("");
-    body->SetParent(frame);
-    body->SetBounds(1, 19, client.cx, client.cy);
-    return body;
-}
 
 void BuildMessages(TForm& form, TWinControl& area) {
     const int gap = 12;

@@ -1,6 +1,7 @@
 // The login form of the password dialog and of the database login, each
 // laid out as its dialog lays it out, under a caption strip like the
 // dialog's title bar, on the "KEL Dialogs" page.
+#include "apps/gallery/DialogFrame.h"
 #include "apps/gallery/Gallery.h"
 #include "data/KELTDBPasswordDlg.h"
 #include "dialogs/KELTPasswordDlg.h"
@@ -12,27 +13,7 @@ namespace {
 // A frame at (x, y) with a title strip and the login form's parts; returns
 // the parts to fill in.
 TPasswordParts LoginFrame(TForm& form, TWinControl& area, int x, int y, const std::string& caption) {
-    auto* frame = new TPanel(&form);
-    frame->SetBevelOuter(bvRaised);
-    frame->SetBevelInner(bvNone);
-    frame->SetCaption("");
-    frame->SetParent(&area);
-    frame->SetBounds(x, y, kPasswordFormWidth + 2, kPasswordFormHeight + 20);
-    auto* title = new TPanel(&form);
-    title->SetParent(frame);
-    title->SetAlign(alTop);
-    title->SetBevelOuter(bvNone);
-    title->SetHeight(18);
-    title->SetAlignment(taLeftJustify);
-    title->SetColor(clActiveCaption);
-    title->Font()->SetColor(clCaptionText);
-    title->Font()->SetStyle({fsBold});
-    title->SetCaption(" " + caption);
-    auto* body = new TPanel(&form);
-    body->SetBevelOuter(bvNone);
-    body->SetCaption("");
-    body->SetParent(frame);
-    body->SetBounds(1, 19, kPasswordFormWidth, kPasswordFormHeight);
+    TPanel* body = DialogFrame(form, area, x, y, caption, {kPasswordFormWidth, kPasswordFormHeight});
     return LayOutPasswordParts(&form, body);
 }
 

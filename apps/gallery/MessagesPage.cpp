@@ -1,6 +1,7 @@
 // The message dialogs side by side: every icon, the button sets and a
 // wrapped message, each laid out as its dialog form lays it out, under a
 // caption strip like the dialog's title bar.
+#include "apps/gallery/DialogFrame.h"
 #include "apps/gallery/Gallery.h"
 
 #include <algorithm>
@@ -34,28 +35,9 @@ void Build(TForm& form) {
     int x = gap, y = gap, rowHeight = 0, width = 0;
     int column = 0;
     for (const TSample& sample : kSamples) {
-        auto* frame = new TPanel(&form);
-        frame->SetBevelOuter(bvRaised);
-        frame->SetBevelInner(bvNone);
-        frame->SetCaption("");
-        frame->SetParent(&form);
-        auto* title = new TPanel(frame);
-        title->SetParent(frame);
-        title->SetAlign(alTop);
-        title->SetBevelOuter(bvNone);
-        title->SetHeight(18);
-        title->SetAlignment(taLeftJustify);
-        title->SetColor(clActiveCaption);
-        title->Font()->SetColor(clCaptionText);
-        title->Font()->SetStyle({fsBold});
-        title->SetCaption(" " + MessageDialogCaption(sample.Type));
-        auto* body = new TPanel(frame);
-        body->SetBevelOuter(bvNone);
-        body->SetCaption("");
-        body->SetParent(frame);
-        const TSize client = LayOutMessageDialog(body, sample.Message, sample.Type, sample.Buttons);
-        body->SetBounds(1, 19, client.cx, client.cy);
-        frame->SetBounds(x, y, client.cx + 2, client.cy + 20);
+        TPanel* body = DialogFrame(form, form, x, y, MessageDialogCaption(sample.Type), {0, 0});
+        SizeDialogFrame(body, LayOutMessageDialog(body, sample.Message, sample.Type, sample.Buttons));
+        TWinControl* frame = body->Parent();
         rowHeight = std::max(rowHeight, frame->Height());
         width = std::max(width, x + frame->Width());
         if (++column == 2) {

@@ -4,6 +4,7 @@
 // a caption strip like the dialog's title bar.
 #include <algorithm>
 
+#include "apps/gallery/DialogFrame.h"
 #include "apps/gallery/Gallery.h"
 #include "dialogs/KELTSplashScreen.h"
 #include "dialogs/KELTTipTrickDlg.h"
@@ -58,27 +59,7 @@ void BuildStartDialogs(TForm& form, TWinControl& area) {
     tips.Custom1BitBtn()->SetCaption("Help");
     tips.Custom2BitBtn()->SetVisible(false);
     const int tipsLeft = 2 * gap + splash.SplashWidth();
-    auto* frame = new TPanel(&form);
-    frame->SetBevelOuter(bvRaised);
-    frame->SetBevelInner(bvNone);
-    frame->SetCaption("");
-    frame->SetParent(&area);
-    frame->SetBounds(tipsLeft, gap, kTipFormWidth + 2, kTipFormHeight + 20);
-    auto* title = new TPanel(&form);
-    title->SetParent(frame);
-    title->SetAlign(alTop);
-    title->SetBevelOuter(bvNone);
-    title->SetHeight(18);
-    title->SetAlignment(taLeftJustify);
-    title->SetColor(clActiveCaption);
-    title->Font()->SetColor(clCaptionText);
-    title->Font()->SetStyle({fsBold});
-    title->SetCaption(" " + tips.TipDlgCaption());
-    auto* body = new TPanel(&form);
-    body->SetBevelOuter(bvNone);
-    body->SetCaption("");
-    body->SetParent(frame);
-    body->SetBounds(1, 19, kTipFormWidth, kTipFormHeight);
+    TPanel* body = DialogFrame(form, area, tipsLeft, gap, tips.TipDlgCaption(), {kTipFormWidth, kTipFormHeight});
     body->Font()->Assign(tips.Fonts());
     const TTipParts parts = LayOutTipParts(&form, body);
     tips.DressTipParts(parts);
