@@ -18,15 +18,6 @@ namespace {
 constexpr int SampleWidth = 200, SampleHeight = 150;
 constexpr int ShadowOffset = 3;
 
-template <class T>
-T* AddControl(TForm* form, TWinControl* parent, const std::string& name, TRect bounds) {
-    auto* control = new T(form);
-    control->SetName(name);
-    control->SetBoundsRect(bounds);
-    control->SetParent(parent);
-    return control;
-}
-
 // Decimal places that show a measure exactly: thousandths of an inch take
 // three, hundredths of a millimetre two.
 int DecimalsOf(TKELMeasurements m) { return m == pmInches ? 3 : 2; }
@@ -58,28 +49,28 @@ void TKELPageSetupForm::Setup(const std::string& title, const TPageSetupRecord& 
     SetClientWidthValue(420);
     SetClientHeightValue(336);
 
-    FSample = AddControl<TKELPageSample>(this, this, "SamplePage", {110, 8, 110 + SampleWidth, 8 + SampleHeight});
+    FSample = AddDialogControl<TKELPageSample>(this, this, "SamplePage", {110, 8, 110 + SampleWidth, 8 + SampleHeight});
     FSample->PageForm = this;
 
-    auto* paperBox = AddControl<TGroupBox>(this, this, "PaperGroup", {8, 164, 412, 210});
+    auto* paperBox = AddDialogControl<TGroupBox>(this, this, "PaperGroup", {8, 164, 412, 210});
     paperBox->SetCaption("Paper");
     AddDialogLabel(this, paperBox, "PaperLabel", "Si&ze:", 10, 20);
-    FPaper = AddControl<TComboBox>(this, paperBox, "PaperCombo", {60, 16, 300, 38});
+    FPaper = AddDialogControl<TComboBox>(this, paperBox, "PaperCombo", {60, 16, 300, 38});
     FPaper->SetStyle(csDropDownList);
     for (const TPaperSize& p : PaperSizes()) FPaper->Items()->Add(p.Name);
     FPaper->SetEnabled((flags & PSD_DISABLEPAPER) == 0);
 
-    auto* orientationBox = AddControl<TGroupBox>(this, this, "OrientationGroup", {8, 216, 120, 296});
+    auto* orientationBox = AddDialogControl<TGroupBox>(this, this, "OrientationGroup", {8, 216, 120, 296});
     orientationBox->SetCaption("Orientation");
-    FPortrait = AddControl<TRadioButton>(this, orientationBox, "PortraitRadio", {10, 22, 100, 40});
+    FPortrait = AddDialogControl<TRadioButton>(this, orientationBox, "PortraitRadio", {10, 22, 100, 40});
     FPortrait->SetCaption("P&ortrait");
-    FLandscape = AddControl<TRadioButton>(this, orientationBox, "LandscapeRadio", {10, 48, 100, 66});
+    FLandscape = AddDialogControl<TRadioButton>(this, orientationBox, "LandscapeRadio", {10, 48, 100, 66});
     FLandscape->SetCaption("L&andscape");
     const bool orientation = (flags & PSD_DISABLEORIENTATION) == 0;
     FPortrait->SetEnabled(orientation);
     FLandscape->SetEnabled(orientation);
 
-    auto* marginBox = AddControl<TGroupBox>(this, this, "MarginsGroup", {128, 216, 412, 296});
+    auto* marginBox = AddDialogControl<TGroupBox>(this, this, "MarginsGroup", {128, 216, 412, 296});
     marginBox->SetCaption(measurements == pmInches ? "Margins (inches)" : "Margins (millimeters)");
     const char* sides[4] = {"Left", "Top", "Right", "Bottom"};
     const char* captions[4] = {"&Left:", "&Top:", "&Right:", "&Bottom:"};
@@ -89,7 +80,7 @@ void TKELPageSetupForm::Setup(const std::string& title, const TPageSetupRecord& 
         const int column = side % 2 == 0 ? 10 : 146, row = side < 2 ? 22 : 50;
         const std::string name = sides[side];
         AddDialogLabel(this, marginBox, name + "Label", captions[side], column, row + 4);
-        FMarginEdits[side] = AddControl<TEdit>(this, marginBox, name + "Edit", {column + 60, row, column + 124, row + 21});
+        FMarginEdits[side] = AddDialogControl<TEdit>(this, marginBox, name + "Edit", {column + 60, row, column + 124, row + 21});
         FMarginEdits[side]->SetText(MeasureText(values[side]));
         FMarginEdits[side]->SetEnabled((flags & PSD_DISABLEMARGINS) == 0);
         FMarginEdits[side]->OnChange = [this](TObject*) { FSample->Invalidate(); };

@@ -1,6 +1,7 @@
 #include "dialogs/KELTPSDialog.h"
 
 #include "dialogs/KELPageSetupForm.h"
+#include "host/dialogs/PrintDialogs.h"
 #include "host/gdi/Arithmetic.h"
 #include "host/vcl/Application.h"
 #include "host/vcl/Screen.h"
@@ -67,8 +68,7 @@ TPageSetupRecord TKELPageSetupDialog::BuildRecord() const {
 }
 
 bool TKELPageSetupDialog::Execute() {
-    if (!FOptions.Contains(poNoWarning) && ::tamarin::Printer()->Printers()->Count() == 0)
-        DialogWarning("No printer is set up.\nPrinted documents are saved as PDF files.");
+    if (!FOptions.Contains(poNoWarning)) WarnIfNoPrinter();
     return TCommonDialog::Execute();
 }
 

@@ -65,6 +65,14 @@ TLabel* AddDialogLabel(TForm* form, TWinControl* parent, const std::string& name
                        int left, int top);
 TButton* AddDialogButton(TForm* form, TWinControl* parent, const std::string& name, const std::string& caption,
                          TRect bounds, TModalResult result = mrNone);
+template <class T>
+T* AddDialogControl(TForm* form, TWinControl* parent, const std::string& name, TRect bounds) {
+    auto* control = new T(form);
+    control->SetName(name);
+    control->SetBoundsRect(bounds);
+    control->SetParent(parent);
+    return control;
+}
 
 // The dialogs' own messages to the user, over the form that asks: a
 // warning answered with OK, and a question answered Yes (true) or No.

@@ -16,17 +16,8 @@ namespace {
 constexpr int MaxCopies = 9999;
 
 template <class T>
-T* AddControl(TForm* form, TWinControl* parent, const std::string& name, TRect bounds) {
-    auto* control = new T(form);
-    control->SetName(name);
-    control->SetBoundsRect(bounds);
-    control->SetParent(parent);
-    return control;
-}
-
-template <class T>
 T* AddChoice(TForm* form, TWinControl* parent, const std::string& name, const std::string& caption, TRect bounds) {
-    auto* box = AddControl<T>(form, parent, name, bounds);
+    auto* box = AddDialogControl<T>(form, parent, name, bounds);
     box->SetCaption(caption);
     return box;
 }
@@ -37,7 +28,7 @@ TGroupBox* AddGroup(TForm* form, const std::string& name, const std::string& cap
 
 TComboBox* AddPrinterChoice(TForm* form, TWinControl* parent) {
     AddDialogLabel(form, parent, "PrinterLabel", "&Name:", 10, 22);
-    auto* combo = AddControl<TComboBox>(form, parent, "PrinterCombo", {60, 18, 330, 40});
+    auto* combo = AddDialogControl<TComboBox>(form, parent, "PrinterCombo", {60, 18, 330, 40});
     combo->SetStyle(csDropDownList);
     FillPrinterCombo(combo);
     return combo;
@@ -76,6 +67,11 @@ void FillPrinterCombo(TComboBox* combo) {
     combo->SetItemIndex(printer->PrinterIndex());
 }
 
+void WarnIfNoPrinter() {
+    if (Printer()->Printers()->Count() == 0)
+        DialogWarning("No printer is set up.\nPrinted documents are saved as PDF files.");
+}
+
 int ChosenPrinterIndex(const TComboBox* combo) {
     if (Printer()->Printers()->Count() == 0) return -1;
     return combo->ItemIndex();
@@ -105,9 +101,9 @@ void TPrintDialogForm::Setup(const TPrintDialog& dialog) {
     FAll = AddChoice<TRadioButton>(this, rangeBox, "AllRadio", "&All", {10, 20, 180, 38});
     FPages = AddChoice<TRadioButton>(this, rangeBox, "PagesRadio", "Pa&ges", {10, 44, 180, 62});
     AddDialogLabel(this, rangeBox, "FromLabel", "&from:", 28, 72);
-    FFrom = AddControl<TEdit>(this, rangeBox, "FromEdit", {62, 68, 102, 89});
+    FFrom = AddDialogControl<TEdit>(this, rangeBox, "FromEdit", {62, 68, 102, 89});
     AddDialogLabel(this, rangeBox, "ToLabel", "&to:", 110, 72);
-    FTo = AddControl<TEdit>(this, rangeBox, "ToEdit", {130, 68, 170, 89});
+    FTo = AddDialogControl<TEdit>(this, rangeBox, "ToEdit", {130, 68, 170, 89});
     FSelection = AddChoice<TRadioButton>(this, rangeBox, "SelectionRadio", "&Selection", {10, 100, 180, 118});
     const bool pages = options.Contains(poPageNums);
     FPages->SetEnabled(pages);
@@ -129,7 +125,7 @@ void TPrintDialogForm::Setup(const TPrintDialog& dialog) {
 
     TGroupBox* copiesBox = AddGroup(this, "CopiesGroup", "Copies", {208, 90, 346, 224});
     AddDialogLabel(this, copiesBox, "CopiesLabel", "Number of &copies:", 10, 24);
-    FCopies = AddControl<TEdit>(this, copiesBox, "CopiesEdit", {10, 42, 70, 63});
+    FCopies = AddDialogControl<TEdit>(this, copiesBox, "CopiesEdit", {10, 42, 70, 63});
     FCopies->SetText(std::to_string(dialog.Copies() < 1 ? 1 : dialog.Copies()));
     FCollate = AddChoice<TCheckBox>(this, copiesBox, "CollateCheck", "C&ollate", {10, 74, 120, 92});
     FCollate->SetChecked(dialog.Collate());
@@ -181,6 +177,11 @@ bool TPrintDialogForm::Validate() {
 
 TPrintDialog::TPrintDialog(TComponent* AOwner) : TCommonDialog(AOwner) {}
 
+bool TPrintDialog::Execute() {
+    if (FOptions.Contains(poWarning)) WarnIfNoPrinter();
+    return TCommonDialog::Execute();
+}
+
 TForm* TPrintDialog::CreateDialogForm() {
     auto form = std::make_unique<TPrintDialogForm>(Application);
     form->Setup(*this);
@@ -221,7 +222,7 @@ void TPrinterSetupForm::Setup(const std::string& title) {
 
     TGroupBox* paperBox = AddGroup(this, "PaperGroup", "Paper", {8, 90, 200, 168});
     AddDialogLabel(this, paperBox, "PaperLabel", "Si&ze:", 10, 26);
-    FPaper = AddControl<TComboBox>(this, paperBox, "PaperCombo", {50, 22, 180, 44});
+    FPaper = AddDialogControl<TComboBox>(this, paperBox, "PaperCombo", {50, 22, 180, 44});
     FPaper->SetStyle(csDropDownList);
     for (const TPaperSize& p : PaperSizes()) FPaper->Items()->Add(p.Name);
     FPaper->SetItemIndex(printer->PaperIndex());

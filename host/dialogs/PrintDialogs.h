@@ -6,7 +6,8 @@
 // save as PDF)" where the machine has none), the copies ("CopiesEdit",
 // 1..9999) with "CollateCheck", the range ("AllRadio", "SelectionRadio"
 // with poSelection, "PagesRadio" with "FromEdit"/"ToEdit" and poPageNums),
-// and "PrintToFileCheck" with poPrintToFile. OK checks the numbers (pages
+// and "PrintToFileCheck" with poPrintToFile (only kept in PrintToFile, for
+// the caller to act on, as Collate is). OK checks the numbers (pages
 // within MinPage..MaxPage, From <= To) and tells the user what is wrong;
 // confirmed, the chosen queue becomes the printer's and Copies its copies.
 //
@@ -29,6 +30,8 @@ TAMARIN_SET(TPrintDialogOptions, TPrintDialogOption)
 // The queue list of a dialog: the printer's queues, or the one line that
 // says printing saves a PDF.
 void FillPrinterCombo(TComboBox* combo);
+// Tells the user, when the printer has no queue, that printing saves PDF files.
+void WarnIfNoPrinter();
 
 class TPrintDialogForm : public TForm {
     TAMARIN_CLASS(TPrintDialogForm, TForm)
@@ -70,6 +73,8 @@ class TPrintDialog : public TCommonDialog {
     TAMARIN_CLASS(TPrintDialog, TCommonDialog)
 public:
     explicit TPrintDialog(TComponent* AOwner);
+    // With poWarning, WarnIfNoPrinter first.
+    bool Execute() override;
     TForm* CreateDialogForm() override;
 
     bool Collate() const { return FCollate; }

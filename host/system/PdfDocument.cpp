@@ -43,8 +43,8 @@ cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned
     return CAIRO_STATUS_SUCCESS;
 }
 
-// The GDI dash patterns of one-unit pens.
-std::vector<double> DashesOf(int style) {
+// The GDI dash patterns of one-unit pens, each dash stretched by scale.
+std::vector<double> DashesOf(int style, double scale) {
     std::vector<int> units;
     switch (style) {
         case PS_DASH: units = {18, 6}; break;
@@ -54,7 +54,7 @@ std::vector<double> DashesOf(int style) {
         default: break;
     }
     std::vector<double> dashes;
-    for (int u : units) dashes.push_back(double(u));
+    for (int u : units) dashes.push_back(u * scale);
     return dashes;
 }
 
@@ -91,6 +91,7 @@ cairo_surface_t* ImageOf(const TSurface& source, const TRect& r, std::optional<s
 }  // namespace
 
 struct TPdfDocument::TImpl {
+    int Dpi = 300;
     std::string Bytes;
     cairo_surface_t* Surface = nullptr;
     cairo_t* Cr = nullptr;
@@ -167,11 +168,11 @@ struct TPdfDocument::TImpl {
         cairo_pattern_t* pattern = cairo_pattern_create_for_surface(cell);
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
-        if (state) {
-            cairo_matrix_t m;
-            cairo_matrix_init_translate(&m, -state->BrushOrg.x, -state->BrushOrg.y);
-            cairo_pattern_set_matrix(pattern, &m);
-        }
+        // A cell as large on paper as on a 96-dpi screen, from the brush origin.
+        cairo_matrix_t m;
+        cairo_matrix_init_scale(&m, 96.0 / Dpi, 96.0 / Dpi);
+        if (state) cairo_matrix_translate(&m, -state->BrushOrg.x, -state->BrushOrg.y);
+        cairo_pattern_set_matrix(pattern, &m);
         cairo_set_source(Cr, pattern);
         cairo_pattern_destroy(pattern);
         cairo_surface_destroy(cell);
@@ -184,8 +185,10 @@ struct TPdfDocument::TImpl {
         if (pen.Style() == PS_NULL) return false;
         SetColor(Cr, pen.Log.lopnColor);
         cairo_set_line_width(Cr, pen.Width());
-        // Wide pens draw solid, as on the screen.
-        const std::vector<double> dashes = pen.Width() > 1 ? std::vector<double>{} : DashesOf(pen.Style());
+        // Wide pens draw solid, as on the screen; dashes are as long on paper
+        // as on a 96-dpi screen.
+        const std::vector<double> dashes =
+            pen.Width() > 1 ? std::vector<double>{} : DashesOf(pen.Style(), Dpi / 96.0);
         cairo_set_dash(Cr, dashes.data(), int(dashes.size()), 0);
         cairo_set_line_cap(Cr, pen.Width() > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
         cairo_set_line_join(Cr, pen.Width() > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
@@ -195,7 +198,9 @@ struct TPdfDocument::TImpl {
 
 TPdfDocument::TPdfDocument(TSize sheet, int dpi, int printableOffset)
     : FSheet(sheet), FDpi(dpi > 0 ? dpi : 300), FOffset(std::max(0, printableOffset)),
-      FImpl(std::make_unique<TImpl>()) {}
+      FImpl(std::make_unique<TImpl>()) {
+    FImpl->Dpi = FDpi;
+}
 
 TPdfDocument::~TPdfDocument() = default;
 

@@ -159,15 +159,19 @@ TPrintResult TPrinter::Deliver(const std::string& bytes) {
     result.Queue = PrinterName();
     std::string refusal;
     if (!result.Queue.empty()) {
-        TSpoolFile spool(bytes);
-        const TPrintSubmission sent =
-            PrintQueueService().Submit({result.Queue, spool.Path(), Title.empty() ? "Document" : Title, Copies});
-        if (sent.Sent) {
-            result.Sent = true;
-            result.Message = "Sent " + Quoted(Title) + " to the printer " + result.Queue + ".";
-            return result;
+        try {
+            TSpoolFile spool(bytes);
+            const TPrintSubmission sent =
+                PrintQueueService().Submit({result.Queue, spool.Path(), Title.empty() ? "Document" : Title, Copies});
+            if (sent.Sent) {
+                result.Sent = true;
+                result.Message = "Sent " + Quoted(Title) + " to the printer " + result.Queue + ".";
+                return result;
+            }
+            refusal = sent.Error;
+        } catch (const EPrinter& e) {
+            refusal = e.Message();  // no spool file: the document is kept below all the same
         }
-        refusal = sent.Error;
     }
     result.SavedFile = SavePrintedDocument(PrintedDocumentsFolder(), Title, bytes);
     result.Message = result.Queue.empty()

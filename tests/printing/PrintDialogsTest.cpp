@@ -75,6 +75,9 @@ TEST_F(PrintDialogsTest, WithoutQueuesThePrintDialogOffersSavingAsPdf) {
     FQueues.SetQueues({});
     FPrinter->Refresh();
     TPrintDialog dialog(nullptr);
+    dialog.SetOptions(TPrintDialogOptions{poWarning});
+    std::vector<std::string> warnings;
+    testing::AcknowledgeMessages(FBackend, warnings);
     std::string text;
     FBackend.OnDialog("Print", [&](THeadlessDialog& d) {
         text = d.Text();
@@ -82,6 +85,8 @@ TEST_F(PrintDialogsTest, WithoutQueuesThePrintDialogOffersSavingAsPdf) {
     });
     ASSERT_TRUE(dialog.Execute());
     EXPECT_NE(text.find("(No printer: save as PDF)"), std::string::npos);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"Warning\nNo printer is set up.\nPrinted documents are saved as PDF "
+                                                  "files.\nOK"}));
     EXPECT_EQ(FPrinter->PrinterIndex(), -1);
     EXPECT_EQ(dialog.Copies(), 1);
 }

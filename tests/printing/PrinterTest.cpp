@@ -9,6 +9,7 @@
 #include "host/core/Exceptions.h"
 #include "host/gdi/Bitmap.h"
 #include "tests/printing/PrintingFixture.h"
+#include "tests/support/EnvScope.h"
 
 namespace tamarin {
 namespace {
@@ -167,6 +168,17 @@ TEST_F(PrintingTest, ARefusedJobIsSavedAndTheRefusalSaid) {
     EXPECT_TRUE(std::filesystem::exists(r.SavedFile));
     EXPECT_EQ(r.Message, "The printer Lab_Printer did not take \"../../etc/passwd\" (lp: The printer or class does "
                          "not exist.): it was saved as " + r.SavedFile + ".");
+
+    // Without a spool file for the queue the document is kept all the same.
+    FQueues.FailWith("");
+    testing::TEnvScope tmp("TMPDIR", FFolder.File("missing").c_str());
+    p.Title = "Spool";
+    p.BeginDoc();
+    p.EndDoc();
+    EXPECT_FALSE(p.LastResult().Sent);
+    EXPECT_EQ(p.LastResult().SavedFile, Home() + "/Spool.pdf");
+    EXPECT_NE(p.LastResult().Message.find("Cannot make a spool file"), std::string::npos) << p.LastResult().Message;
+    EXPECT_TRUE(FQueues.Jobs().empty());
 }
 
 }  // namespace
