@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 // A frame at (x, y) with a title strip, holding dialog's controls (the
 // dialog form stays, hidden, owned by form); answers the frame's height.
-int DialogFrame(TForm& form, TWinControl& area, int x, int y, TForm& dialog) {
+int FramedDialog(TForm& form, TWinControl& area, int x, int y, TForm& dialog) {
     const int w = dialog.ClientWidth(), h = dialog.ClientHeight();
     TPanel* body = DialogFrame(form, area, x, y, dialog.Caption(), {w, h});
     body->Font()->Assign(dialog.Font());
@@ -61,7 +61,7 @@ void BuildFolderAbout(TForm& form, TWinControl& area) {
         std::error_code ignored;
         fs::remove_all(fs::path(root).parent_path(), ignored);
     }
-    height = std::max(height, DialogFrame(form, area, x, gap, *browse));
+    height = std::max(height, FramedDialog(form, area, x, gap, *browse));
     x += browse->ClientWidth() + 2 + gap;
 
     TKELAboutDialog about(nullptr);
@@ -73,13 +73,13 @@ void BuildFolderAbout(TForm& form, TWinControl& area) {
     about.Dress(*aboutForm);
     if (aboutForm->OnShow) aboutForm->OnShow(aboutForm);
     aboutForm->Label1->SetCaption("Ledger");
-    height = std::max(height, DialogFrame(form, area, x, gap, *aboutForm));
+    height = std::max(height, FramedDialog(form, area, x, gap, *aboutForm));
     x += aboutForm->ClientWidth() + 2 + gap;
 
     TKELQuickInfo quick(nullptr);
     auto* quickForm = new TKELQuickInfoForm(&form);
     quick.Dress(*quickForm);
-    height = std::max(height, DialogFrame(form, area, x, gap, *quickForm));
+    height = std::max(height, FramedDialog(form, area, x, gap, *quickForm));
     x += quickForm->ClientWidth() + 2 + gap;
 
     area.SetClientWidth(x);

@@ -1,18 +1,11 @@
 #include "host/system/Mail.h"
 
 #include <atomic>
-#include <cerrno>
-#include <csignal>
 #include <ctime>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string_view>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "host/core/StrUtils.h"
-
-extern char** environ;
+#include "host/system/ProgramStart.h"
 
 namespace tamarin {
 
@@ -93,31 +86,6 @@ std::string LfLines(std::string_view text) {
     return out;
 }
 
-// Writes all of data to fd with SIGPIPE held back for this thread, so a
-// program that ends early gives EPIPE instead of ending this process.
-bool WriteAll(int fd, std::string_view data) {
-    sigset_t pipeSignal, previous;
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
-    bool ok = true;
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        data.remove_prefix(std::size_t(n));
-    }
-    if (!ok && errno == EPIPE && !sigismember(&previous, SIGPIPE)) {
-        const timespec none{0, 0};
-        sigtimedwait(&pipeSignal, nullptr, &none);  // the SIGPIPE this write raised
-    }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    return ok;
-}
-
 }  // namespace
 
 bool IsFaxAddress(const std::string& address) { return StartsWithNoCase(address, "Fax:"); }
@@ -158,28 +126,12 @@ int TSendmailService::Send(const TMailMessage& message) {
     if (!StartsWithNoCase(message.ToAddress, "smtp:")) return MAPI_E_NOT_SUPPORTED;
     const std::string text = ComposeMailMessage(message);
 
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0) return MAPI_E_FAILURE;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
-    std::string program = FProgram, ignoreDots = "-i", endOfOptions = "--", recipient = BareAddress(message.ToAddress);
-    char* argv[] = {program.data(), ignoreDots.data(), endOfOptions.data(), recipient.data(), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, FProgram.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[0]);
-    if (spawned != 0) {
-        ::close(pipeFds[1]);
-        return MAPI_E_FAILURE;
-    }
-    const bool written = WriteAll(pipeFds[1], text);
-    ::close(pipeFds[1]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return MAPI_E_FAILURE;
-    }
-    return written && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? SUCCESS_SUCCESS : MAPI_E_FAILURE;
+    // The recipient after "--": an address starting with '-' is no option.
+    TProgramRun run;
+    run.Argv = {FProgram, "-i", "--", BareAddress(message.ToAddress)};
+    run.Input = text;
+    const TProgramResult sent = RunProgram(run);
+    return sent.Started && sent.InputWritten && sent.ExitCode == 0 ? SUCCESS_SUCCESS : MAPI_E_FAILURE;
 }
 
 int TMailRecorder::Send(const TMailMessage& message) {

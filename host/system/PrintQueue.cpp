@@ -8,12 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "host/core/Exceptions.h"
+#include "host/system/ProgramStart.h"
 
 extern char** environ;
 
@@ -36,53 +35,15 @@ std::vector<std::string> ClientEnvironment() {
     return env;
 }
 
-struct TRunResult {
-    bool Started = false;
-    int ExitCode = -1;
-    std::string Output;  // what the program wrote to the captured stream
-};
-
-// Runs arguments (found on PATH), capturing its standard output (capture 1)
-// or its error output (capture 2); the other goes to /dev/null, and it reads
-// nothing.
-TRunResult Run(const std::vector<std::string>& arguments, int capture) {
-    TRunResult result;
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0) return result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, capture == 1 ? 2 : 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], capture);
-
-    std::vector<std::string> args = arguments, env = ClientEnvironment();
-    std::vector<char*> argv, envp;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[1]);
-    if (spawned != 0) {
-        ::close(pipeFds[0]);
-        return result;
-    }
-    result.Started = true;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
-        if (n > 0) result.Output.append(buffer, std::size_t(n));
-        else if (n == 0 || errno != EINTR) break;
-    }
-    ::close(pipeFds[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+// Runs arguments (found on PATH) in the C locale, capturing its standard
+// output (capture 1) or its error output (capture 2); the other goes to
+// /dev/null, and it reads nothing.
+TProgramResult Run(const std::vector<std::string>& arguments, int capture) {
+    TProgramRun run;
+    run.Argv = arguments;
+    run.Capture = capture;
+    run.Environment = ClientEnvironment();
+    return RunProgram(run);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -154,11 +115,11 @@ std::vector<std::string> LpArguments(const TPrintJob& job) {
 
 TPrintQueues TSystemPrintQueues::Queues() {
     TPrintQueues queues;
-    const TRunResult list = Run({"lpstat", "-e"}, 1);
+    const TProgramResult list = Run({"lpstat", "-e"}, 1);
     if (!list.Started || list.ExitCode != 0) return queues;
     for (const std::string& line : Lines(list.Output))
         if (IsValidQueueName(line)) queues.Names.push_back(line);
-    const TRunResult def = Run({"lpstat", "-d"}, 1);
+    const TProgramResult def = Run({"lpstat", "-d"}, 1);
     const std::string prefix = "system default destination: ";
     for (const std::string& line : Lines(def.Output))
         if (line.rfind(prefix, 0) == 0 && IsValidQueueName(line.substr(prefix.size())))
@@ -168,7 +129,7 @@ TPrintQueues TSystemPrintQueues::Queues() {
 
 TPrintSubmission TSystemPrintQueues::Submit(const TPrintJob& job) {
     if (!IsValidQueueName(job.Queue)) return {false, "\"" + job.Queue + "\" is not a printer queue"};
-    const TRunResult run = Run(LpArguments(job), 2);
+    const TProgramResult run = Run(LpArguments(job), 2);
     if (!run.Started) return {false, "lp could not be started"};
     if (run.ExitCode != 0) {
         const std::string why = FirstLine(run.Output);

@@ -2,9 +2,15 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -14,21 +20,122 @@ namespace {
 std::atomic<TProgramService*> g_service{nullptr};
 }
 
-int SpawnArgv(const std::vector<std::string>& argv, const std::string& directory) {
+namespace {
+
+// NUL-terminated copies of strings and the pointer array exec wants.
+struct TArgvBlock {
+    explicit TArgvBlock(const std::vector<std::string>& strings) : Copies(strings) {
+        for (std::string& a : Copies) Pointers.push_back(a.data());
+        Pointers.push_back(nullptr);
+    }
+    std::vector<std::string> Copies;
+    std::vector<char*> Pointers;
+};
+
+int Spawn(const std::vector<std::string>& argv, posix_spawn_file_actions_t* actions,
+          const std::vector<std::string>& environment) {
     if (argv.empty() || argv[0].empty()) return -1;
-    std::vector<std::string> copies = argv;
-    std::vector<char*> pointers;
-    for (std::string& a : copies) pointers.push_back(a.data());
-    pointers.push_back(nullptr);
+    TArgvBlock args(argv), env(environment);
+    char** envp = environment.empty() ? environ : env.Pointers.data();
+    pid_t pid = 0;
+    const bool onPath = argv[0].find('/') == std::string::npos;
+    const int failed = onPath ? posix_spawnp(&pid, args.Pointers[0], actions, nullptr, args.Pointers.data(), envp)
+                              : posix_spawn(&pid, args.Pointers[0], actions, nullptr, args.Pointers.data(), envp);
+    return failed ? -1 : int(pid);
+}
+
+}  // namespace
+
+int SpawnArgv(const std::vector<std::string>& argv, const std::string& directory) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-    pid_t pid = 0;
-    const bool onPath = argv[0].find('/') == std::string::npos;
-    const int failed = onPath ? posix_spawnp(&pid, pointers[0], &actions, nullptr, pointers.data(), environ)
-                              : posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
+    const int pid = Spawn(argv, &actions, {});
     posix_spawn_file_actions_destroy(&actions);
-    return failed ? -1 : int(pid);
+    return pid;
+}
+
+TProgramResult RunProgram(const TProgramRun& run) {
+    TProgramResult result;
+    int in[2] = {-1, -1}, out[2] = {-1, -1};
+    if (::pipe2(in, O_CLOEXEC) != 0) return result;
+    if (run.Capture && ::pipe2(out, O_CLOEXEC) != 0) {
+        ::close(in[0]);
+        ::close(in[1]);
+        return result;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    if (run.Capture) {
+        posix_spawn_file_actions_addopen(&actions, run.Capture == 1 ? STDERR_FILENO : STDOUT_FILENO, "/dev/null",
+                                         O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], run.Capture == 1 ? STDOUT_FILENO : STDERR_FILENO);
+    }
+    const int pid = Spawn(run.Argv, &actions, run.Environment);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    if (run.Capture) ::close(out[1]);
+    if (pid <= 0) {
+        ::close(in[1]);
+        if (run.Capture) ::close(out[0]);
+        return result;
+    }
+    result.Started = true;
+    // Feed and drain together; writes to a reader that has gone fail with
+    // EPIPE instead of raising SIGPIPE (MSG_NOSIGNAL does not apply to pipes).
+    sigset_t pipeSignal, previous;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+    std::string_view input = run.Input;
+    int writeFd = in[1], readFd = run.Capture ? out[0] : -1;
+    if (input.empty()) {
+        ::close(writeFd);
+        writeFd = -1;
+    }
+    bool brokenPipe = false;
+    while (writeFd >= 0 || readFd >= 0) {
+        pollfd fds[2];
+        nfds_t n = 0;
+        if (writeFd >= 0) fds[n++] = {writeFd, POLLOUT, 0};
+        if (readFd >= 0) fds[n++] = {readFd, POLLIN, 0};
+        if (::poll(fds, n, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (nfds_t i = 0; i < n; ++i) {
+            if (!fds[i].revents) continue;
+            if (fds[i].fd == writeFd) {
+                const ssize_t w = ::write(writeFd, input.data(), input.size());
+                if (w > 0) input.remove_prefix(std::size_t(w));
+                if ((w < 0 && errno != EINTR && errno != EAGAIN) || input.empty()) {
+                    brokenPipe = w < 0 && errno == EPIPE;
+                    ::close(writeFd);
+                    writeFd = -1;
+                }
+            } else {
+                char buffer[4096];
+                const ssize_t r = ::read(readFd, buffer, sizeof buffer);
+                if (r > 0) {
+                    result.Output.append(buffer, std::size_t(r));
+                } else if (r == 0 || errno != EINTR) {
+                    ::close(readFd);
+                    readFd = -1;
+                }
+            }
+        }
+    }
+    if (writeFd >= 0) ::close(writeFd);
+    if (readFd >= 0) ::close(readFd);
+    if (brokenPipe && !sigismember(&previous, SIGPIPE)) {
+        const timespec none{0, 0};
+        sigtimedwait(&pipeSignal, nullptr, &none);  // the SIGPIPE the write raised
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    result.InputWritten = input.empty();
+    result.ExitCode = WaitForProcess(pid);
+    return result;
 }
 
 int WaitForProcess(int pid) {

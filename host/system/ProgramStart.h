@@ -80,6 +80,24 @@ int WaitForProcess(int pid);
 // status once collected.
 std::shared_future<int> ReapInBackground(int pid);
 
+// A program run to its end with its streams tied to the caller.
+struct TProgramRun {
+    std::vector<std::string> Argv;         // argv[0] looked up on PATH unless it holds a '/'
+    std::string Input;                     // written to its standard input, which then closes
+    int Capture = 0;                       // 1: standard output, 2: error output into Output (the
+                                           // other to /dev/null); 0: both the caller's
+    std::vector<std::string> Environment;  // NAME=value entries; empty: the caller's
+};
+struct TProgramResult {
+    bool Started = false;
+    bool InputWritten = false;  // all of Input taken (a program may end without reading it)
+    int ExitCode = -1;          // as WaitForProcess
+    std::string Output;
+};
+// Runs it and waits; input and output are served together, so neither side
+// can block the other. A program that stops reading never raises SIGPIPE here.
+TProgramResult RunProgram(const TProgramRun& run);
+
 // A command line split into arguments as programs on the classic desktop
 // split theirs: blanks separate; double quotes group; 2n backslashes before
 // a quote give n backslashes and the quote groups, 2n+1 give n and a
