@@ -177,7 +177,7 @@ std::vector<std::string> RenderGallery(const std::string& dir, const std::vector
     std::vector<std::string> written;
     for (const TGalleryPage& page : pages) {
         // Room for the widest pages (kMaxPageWidth and the frame).
-        THeadlessBackend backend(THeadlessOptions{.ScreenWidth = 1600, .ScreenHeight = 1200});
+        THeadlessBackend backend(THeadlessOptions{.ScreenWidth = 1600, .ScreenHeight = 1600});
         backend.ManualClock()->SetNow(start);
         TFixedSystemFacts machine = GalleryMachine();
         TSystemFactsScope machineScope(machine);

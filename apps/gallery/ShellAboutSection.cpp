@@ -1,8 +1,8 @@
 // The system's About box of TKELShellAbout on the "KEL Dialogs" page, laid
 // out as the dialog lays it out, under a strip like its title bar.
+#include "apps/gallery/DialogFrame.h"
 #include "apps/gallery/Gallery.h"
 #include "host/dialogs/ShellAbout.h"
-#include "host/stdctrls/ExtPanel.h"
 #include "system/KELTShellAbout.h"
 
 namespace tamarin::gallery {
@@ -18,27 +18,11 @@ void BuildShellAbout(TForm& form, TWinControl& area) {
     std::string title, firstLine;
     SplitAboutText(about->AboutText(), title, firstLine);
     const int gap = 12;
-    auto* frame = new TPanel(&form);
-    frame->SetCaption("");
-    frame->SetBevelOuter(bvRaised);
-    frame->SetParent(&area);
-    auto* strip = new TPanel(&form);
-    strip->SetParent(frame);
-    strip->SetAlign(alTop);
-    strip->SetBevelOuter(bvNone);
-    strip->SetHeight(18);
-    strip->SetAlignment(taLeftJustify);
-    strip->SetColor(clActiveCaption);
-    strip->Font()->SetColor(clCaptionText);
-    strip->Font()->SetStyle({fsBold});
-    strip->SetCaption(" " + title);
-    auto* body = new TPanel(&form);
-    body->SetCaption("");
-    body->SetBevelOuter(bvNone);
-    body->SetParent(frame);
-    const TSize size = LayOutShellAbout(body, firstLine, about->InfoLine(), ReadSystemFacts());
-    body->SetBounds(1, 19, size.cx, size.cy);
-    frame->SetBounds(gap, gap, size.cx + 2, size.cy + 20);
+    // Facts of one fixed machine, so that the page is the same wherever it is drawn.
+    const TShellAboutFacts facts{"Tamarin Linux 1.0", "Linux 6.1.0", "x86_64"};
+    TPanel* body = DialogFrame(form, area, gap, gap, title, {0, 0});
+    const TSize size = LayOutShellAbout(body, firstLine, about->InfoLine(), facts);
+    SizeDialogFrame(body, size);
     area.SetClientWidth(size.cx + 2 + 2 * gap);
     area.SetClientHeight(size.cy + 20 + 2 * gap);
 }

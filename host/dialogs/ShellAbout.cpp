@@ -77,8 +77,8 @@ std::string OsReleaseName(std::string_view text) {
     return "Linux";
 }
 
-TSystemFacts ReadSystemFacts(const std::string& osReleasePath) {
-    TSystemFacts facts;
+TShellAboutFacts ReadShellAboutFacts(const std::string& osReleasePath) {
+    TShellAboutFacts facts;
     std::string text = ReadHead(osReleasePath);
     if (text.empty() && osReleasePath == "/etc/os-release") text = ReadHead("/usr/lib/os-release");
     facts.SystemName = OsReleaseName(text);
@@ -97,7 +97,7 @@ void SplitAboutText(std::string_view app, std::string& title, std::string& first
 }
 
 TSize LayOutShellAbout(TWinControl* parent, const std::string& firstLine, const std::string& otherStuff,
-                       const TSystemFacts& facts) {
+                       const TShellAboutFacts& facts) {
     auto below = [](TControl* c, int gap) { return c->Top() + c->Height() + gap; };
     TLabel* first = AddLabel(parent, "FirstLine", firstLine, Margin, true);
     TLabel* system = AddLabel(parent, "SystemName", facts.SystemName, below(first, 8));
@@ -123,7 +123,7 @@ TSize LayOutShellAbout(TWinControl* parent, const std::string& firstLine, const 
 
 TShellAboutForm::TShellAboutForm(TComponent* AOwner) : TForm(AOwner) {}
 
-void TShellAboutForm::LayOut(const std::string& firstLine, const std::string& otherStuff, const TSystemFacts& facts) {
+void TShellAboutForm::LayOut(const std::string& firstLine, const std::string& otherStuff, const TShellAboutFacts& facts) {
     const TSize size = LayOutShellAbout(this, firstLine, otherStuff, facts);
     SetClientWidth(size.cx);
     SetClientHeight(size.cy);
@@ -136,7 +136,7 @@ int ShellAboutA(HWND, const std::string& app, const std::string& otherStuff, HIC
     form->SetBorderStyle(bsDialog);
     form->SetPosition(poScreenCenter);
     form->SetCaption(title);
-    form->LayOut(firstLine, otherStuff, ReadSystemFacts());
+    form->LayOut(firstLine, otherStuff, ReadShellAboutFacts());
     form->ShowModal();
     return TRUE;
 }

@@ -11,7 +11,7 @@
 
 namespace tamarin {
 
-struct TSystemFacts {
+struct TShellAboutFacts {
     std::string SystemName;  // "Debian GNU/Linux 12 (bookworm)"
     std::string Kernel;      // "Linux 6.1.0"
     std::string Machine;     // "x86_64"
@@ -22,19 +22,19 @@ struct TSystemFacts {
 std::string OsReleaseName(std::string_view text);
 // uname and the os-release file at path (/usr/lib/os-release when the
 // default path cannot be read); only the first 64 KiB of the file are read.
-TSystemFacts ReadSystemFacts(const std::string& osReleasePath = "/etc/os-release");
+TShellAboutFacts ReadShellAboutFacts(const std::string& osReleasePath = "/etc/os-release");
 
 // Puts the box's parts on parent (and owned by it), named FirstLine,
 // SystemName, Kernel, Rule, Info and OK; returns the client size they need.
 TSize LayOutShellAbout(TWinControl* parent, const std::string& firstLine, const std::string& otherStuff,
-                       const TSystemFacts& facts);
+                       const TShellAboutFacts& facts);
 
 class TShellAboutForm : public TForm {
     TAMARIN_CLASS(TShellAboutForm, TForm)
 public:
     explicit TShellAboutForm(TComponent* AOwner);
     // Puts the parts on the form and sizes it.
-    void LayOut(const std::string& firstLine, const std::string& otherStuff, const TSystemFacts& facts);
+    void LayOut(const std::string& firstLine, const std::string& otherStuff, const TShellAboutFacts& facts);
 };
 
 // The title and the first line of an application text.

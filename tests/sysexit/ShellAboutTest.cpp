@@ -32,13 +32,13 @@ TEST(OsRelease, FactsComeFromTheFileAndUname) {
     TScratchFolder folder;
     const std::string path = folder.File("os-release");
     std::ofstream(path) << "PRETTY_NAME=\"Tamarin Test OS 1\"\n";
-    const TSystemFacts facts = ReadSystemFacts(path);
+    const TShellAboutFacts facts = ReadShellAboutFacts(path);
     EXPECT_EQ(facts.SystemName, "Tamarin Test OS 1");
     utsname u{};
     ASSERT_EQ(uname(&u), 0);
     EXPECT_EQ(facts.Kernel, std::string(u.sysname) + " " + u.release);
     EXPECT_EQ(facts.Machine, u.machine);
-    EXPECT_EQ(ReadSystemFacts(folder.File("missing")).SystemName, "Linux");
+    EXPECT_EQ(ReadShellAboutFacts(folder.File("missing")).SystemName, "Linux");
 }
 
 class ShellAboutTest : public SystemTest {
@@ -78,7 +78,7 @@ TEST_F(ShellAboutTest, TitleInTheCaptionFirstLineAndInfoInTheBox) {
     EXPECT_EQ(shown.Caption, "Tamarin Notes");
     EXPECT_EQ(shown.First, "Notes 2.1");
     EXPECT_EQ(shown.Info, about.InfoLine());
-    EXPECT_EQ(shown.System, ReadSystemFacts().SystemName);
+    EXPECT_EQ(shown.System, ReadShellAboutFacts().SystemName);
     for (std::size_t i = 0; i < shown.Parts.size(); ++i) {
         const TRect& a = shown.Parts[i];
         EXPECT_TRUE(a.Left >= 0 && a.Top >= 0 && a.Right <= shown.Client.Right && a.Bottom <= shown.Client.Bottom) << i;
