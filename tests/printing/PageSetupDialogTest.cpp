@@ -78,9 +78,9 @@ TEST_F(PageSetupDialogTest, MarginsAndPaperInBothUnits) {
         ASSERT_EQ(warnings.size(), 2u);
         EXPECT_NE(warnings[0].find("smaller than the printer can print"), std::string::npos) << warnings[0];
         EXPECT_NE(warnings[1].find("overlap or are off the paper"), std::string::npos) << warnings[1];
-        EXPECT_EQ(dialog.Margins(), (unit == pmInches ? TRect(750, 1125, 1000, 1000) : TRect(1250, 2005, 1000, 1000)));
+        EXPECT_EQ(dialog.Margins(), (unit == pmInches ? TRect{750, 1125, 1000, 1000} : TRect{1250, 2005, 1000, 1000}));
         EXPECT_EQ(dialog.PaperSize(), (unit == pmInches ? TPoint{11000, 8500} : TPoint{27940, 21590}));
-        EXPECT_EQ(dialog.MinimumMargins(), (unit == pmInches ? TRect(250, 250, 250, 250) : TRect(635, 635, 635, 635)));
+        EXPECT_EQ(dialog.MinimumMargins(), (unit == pmInches ? TRect{250, 250, 250, 250} : TRect{635, 635, 635, 635}));
         EXPECT_EQ(PaperSizes()[std::size_t(FPrinter->PaperIndex())].Name, "Letter");
         EXPECT_EQ(FPrinter->Orientation(), poLandscape);
         FPrinter->SetOrientation(poPortrait);
@@ -271,7 +271,7 @@ TEST_F(PageSetupDialogTest, RoundTripsThroughAFormFile) {
     auto* back = As<TKELPageSetupDialog>(read->FindComponent("PageSetup1"));
     EXPECT_EQ(back->Measurements(), pmMillimeters);
     EXPECT_EQ(back->Options(), (TKELPageSetupOptions{poNoWarning, poDisablePrinter}));
-    EXPECT_EQ(back->Margins(), TRect(1000, 1000, 1000, 1000));
+    EXPECT_EQ(back->Margins(), (TRect{1000, 1000, 1000, 1000}));
     EXPECT_NE(back->About(), nullptr);
 }
 
