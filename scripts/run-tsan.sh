@@ -3,7 +3,8 @@
 # their thread cases: threads and Synchronize, the thread timer and the
 # controls that tick with it, the message queue and its timers, posts and
 # wakes from other threads, the handle table and fonts used from several
-# threads. Green means every case passed and no race was reported.
+# threads, the tray's bus watcher, the instance listener, two log writers and
+# programs reaped in the background. Green means every case passed and no race was reported.
 #   scripts/run-tsan.sh [BUILD_DIR]      (default: build-tsan; CC/CXX pick the compiler)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,6 +20,10 @@ cases=(
   "tests_vcl:FormsTest.ProcessMessagesServesSynchronize"
   "tests_gdi:FontEngine.ConcurrentDrawingGivesTheSamePixels:Graphics.CanvasLockIsReentrantAndBlocksOtherThreads:Handles.TableIsSafeAcrossThreads"
   "tests_backend:SdlEventPumpTest.WakeFromAnotherThreadEndsAWait:SdlBackendTest.SdlInputReachesTheFormAndPostsWakeTheWait"
+  "tests_tray:StatusNotifierTest.*"
+  "tests_formsys:OnlyOne.ASecondInstanceCountsTwoBringsTheFirstBackAndEnds:OnlyOne.ThisProcessCountsTheOthersAndStaysWithoutAnExitAction"
+  "tests_logview:*TwoWriters*"
+  "tests_filemisc:FileExecuteTest.WaitingEndsWhenTheProgramHasRunAndAProgramNotWaitedForLeavesNoZombie"
 )
 programs=()
 for entry in "${cases[@]}"; do programs+=("${entry%%:*}"); done
