@@ -4,7 +4,8 @@
 # controls that tick with it, the message queue and its timers, posts and
 # wakes from other threads, the handle table and fonts used from several
 # threads, the tray's bus watcher, the instance listener, two log writers and
-# programs reaped in the background. Green means every case passed and no race was reported.
+# programs reaped in the background. Green means every case passed and no
+# race was reported.
 #   scripts/run-tsan.sh [BUILD_DIR]      (default: build-tsan; CC/CXX pick the compiler)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
