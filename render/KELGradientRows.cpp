@@ -154,14 +154,12 @@ void TGradientRowPainter::RenderSpans(const TGradientWindow& window) const {
             continue;
         }
         const TRect box{int(s.X0), int(s.Y0), int(s.X1), int(s.Y1)};
-        const TRegionData shape = EllipseShape(box, area);
-        if (shape.Empty()) continue;
-        const TRect extent = shape.Box();
-        r.Top = extent.Top;
-        r.Bottom = extent.Bottom;
+        // Rows inside the window but outside the ellipse keep empty spans.
+        r.Top = std::clamp(box.Top, window.Top, window.Bottom);
+        r.Bottom = std::clamp(box.Bottom, window.Top, window.Bottom);
         r.First = spans.size();
-        spans.resize(spans.size() + std::size_t(r.Bottom - r.Top));
-        shape.ForEachRun([&](int y, int x0, int x1) { spans[r.First + std::size_t(y - r.Top)] = {x0, x1}; });
+        spans.resize(spans.size() + std::size_t(std::max(0, r.Bottom - r.Top)));
+        ForEachEllipseRow(box, area, [&](int y, int x0, int x1) { spans[r.First + std::size_t(y - r.Top)] = {x0, x1}; });
     }
 
     TRowCover cover;

@@ -74,16 +74,16 @@ private:
     std::int64_t FHalf;
 };
 
-// A normalised box with corners of ew x eh (already within the box's size).
-TRegionData CornerShape(const TRect& r, std::int64_t ew, std::int64_t eh, const TRect& window) {
-    const std::int64_t w = std::int64_t(r.Right) - r.Left, h = std::int64_t(r.Bottom) - r.Top;
-    if (w <= 0 || h <= 0) return {};
-    if (ew < 2 || eh < 2) return TRegionData::FromRect(IntersectRects(r, window));
+// Calls row(y, x0, x1) for each row of a normalised box with corners of
+// ew x eh (already within the box's size; both 2 or more) that has pixels
+// inside window, top to bottom.
+template <class F>
+void ForEachCornerRow(const TRect& r, std::int64_t ew, std::int64_t eh, const TRect& window, F&& row) {
+    const std::int64_t h = std::int64_t(r.Bottom) - r.Top;
     const TEllipseInsets corner(ew, eh);
     const std::int64_t first = std::max<std::int64_t>(0, std::int64_t(window.Top) - r.Top);
     const std::int64_t last = std::min<std::int64_t>(h, std::int64_t(window.Bottom) - r.Top);
-    if (first >= last) return {};
-    std::vector<TSpanList> rows(static_cast<std::size_t>(last - first));
+    if (first >= last) return;
     const std::int64_t topRows = eh / 2, bottomFrom = h - (eh - eh / 2);
     // Rows of the corners as rows of the corner ellipse's top half: top
     // rows j as they are, bottom rows mirrored.
@@ -100,9 +100,22 @@ TRegionData CornerShape(const TRect& r, std::int64_t ew, std::int64_t eh, const 
         if (j < topRows || j >= bottomFrom) inset = half[std::size_t(halfRow(j) - lo)];
         const std::int64_t x0 = std::max<std::int64_t>(r.Left + inset, window.Left);
         const std::int64_t x1 = std::min<std::int64_t>(r.Right - inset, window.Right);
-        if (x0 < x1) rows[std::size_t(j - first)].push_back({int(x0), int(x1)});
+        if (x0 < x1) row(int(r.Top + j), int(x0), int(x1));
     }
-    return TRegionData::FromRows(int(r.Top + first), std::move(rows));
+}
+
+// A normalised box with corners of ew x eh (already within the box's size).
+TRegionData CornerShape(const TRect& r, std::int64_t ew, std::int64_t eh, const TRect& window) {
+    const std::int64_t w = std::int64_t(r.Right) - r.Left, h = std::int64_t(r.Bottom) - r.Top;
+    if (w <= 0 || h <= 0) return {};
+    if (ew < 2 || eh < 2) return TRegionData::FromRect(IntersectRects(r, window));
+    const std::int64_t first = std::max<std::int64_t>(0, std::int64_t(window.Top) - r.Top);
+    const std::int64_t last = std::min<std::int64_t>(h, std::int64_t(window.Bottom) - r.Top);
+    if (first >= last) return {};
+    std::vector<TSpanList> rows(static_cast<std::size_t>(last - first));
+    const int top = int(r.Top + first);
+    ForEachCornerRow(r, ew, eh, window, [&](int y, int x0, int x1) { rows[std::size_t(y - top)].push_back({x0, x1}); });
+    return TRegionData::FromRows(top, std::move(rows));
 }
 
 }  // namespace
@@ -116,6 +129,19 @@ TRegionData RoundRectShape(const TRect& box, int ew, int eh, const TRect& window
 TRegionData EllipseShape(const TRect& box, const TRect& window) {
     const TRect r = NormalizedRect(box);
     return CornerShape(r, std::int64_t(r.Right) - r.Left, std::int64_t(r.Bottom) - r.Top, window);
+}
+
+void ForEachEllipseRow(const TRect& box, const TRect& window, const std::function<void(int y, int x0, int x1)>& row) {
+    const TRect r = NormalizedRect(box);
+    const std::int64_t w = std::int64_t(r.Right) - r.Left, h = std::int64_t(r.Bottom) - r.Top;
+    if (w <= 0 || h <= 0) return;
+    if (w < 2 || h < 2) {
+        const TRect inside = IntersectRects(r, window);
+        for (int y = inside.Top; y < inside.Bottom; ++y)
+            if (inside.Left < inside.Right) row(y, inside.Left, inside.Right);
+        return;
+    }
+    ForEachCornerRow(r, w, h, window, row);
 }
 
 TRegionData OutlineOf(const TRegionData& shape) {
