@@ -205,14 +205,18 @@ void TGradientRowPainter::RenderMasked(const TGradientWindow& window) const {
     for (int top = window.Top; top < window.Bottom; top += kBandRows) {
         const int bottom = std::min(window.Bottom, top + kBandRows);
         written.assign(std::size_t(width) * std::size_t(bottom - top), 0);
+        // Once every pixel of the band is written, earlier shapes are hidden.
+        std::size_t unwritten = written.size();
         auto plot = [&](int x, int y, std::uint32_t color) {
             std::uint8_t& w = written[std::size_t(y - top) * std::size_t(width) + std::size_t(x - window.Left)];
             if (w) return;
             w = 1;
+            --unwritten;
             window.Row(y)[x + window.Dx] = color;
         };
         const TRect band{window.Left, top, window.Right, bottom};
         for (std::size_t i : drawn) {
+            if (unwritten == 0) break;
             const TShape& s = FShapes[i];
             if (s.Kind == TKind::Line) {
                 WalkLine({s.X0, s.Y0}, {s.X1, s.Y1}, band,
