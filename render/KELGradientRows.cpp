@@ -159,12 +159,32 @@ void TGradientRowPainter::RenderSpans(const TGradientWindow& window) const {
         r.Bottom = std::clamp(box.Bottom, window.Top, window.Bottom);
         r.First = spans.size();
         spans.resize(spans.size() + std::size_t(std::max(0, r.Bottom - r.Top)));
-        ForEachEllipseRow(box, area, [&](int y, int x0, int x1) { spans[r.First + std::size_t(y - r.Top)] = {x0, x1}; });
+        ForEachEllipseRow(box, area,
+                          [&](int y, int x0, int x1) { spans[r.First + std::size_t(y - r.Top)] = {x0, x1}; });
     }
+
+    // Rectangles only: a row differs from the one above only where a
+    // rectangle starts or ends, the other rows are copies.
+    const bool onlyRects =
+        std::all_of(FShapes.begin(), FShapes.end(), [](const TShape& s) { return s.Kind == TKind::Rect; });
+    std::vector<int> edges;
+    if (onlyRects) {
+        for (const TRows& r : rows) {
+            edges.push_back(r.Top);
+            edges.push_back(r.Bottom);
+        }
+        std::sort(edges.begin(), edges.end());
+    }
+    const std::size_t width = std::size_t(window.Right - window.Left);
 
     TRowCover cover;
     for (int y = window.Top; y < window.Bottom; ++y) {
         std::uint32_t* out = window.Row(y);
+        if (onlyRects && y > window.Top && !std::binary_search(edges.begin(), edges.end(), y)) {
+            std::memcpy(out + (window.Left + window.Dx), window.Row(y - 1) + (window.Left + window.Dx),
+                        width * sizeof(std::uint32_t));
+            continue;
+        }
         auto paint = [&](int x0, int x1, std::uint32_t color) {
             FillPixels(out + (x0 + window.Dx), std::size_t(x1 - x0), color);
         };

@@ -140,7 +140,8 @@ void PaintStep(TKELFillStyle style, TStepPainter& p, int i, int N, int W, int H,
 
 }  // namespace
 
-void PaintGradientSteps(TKELFillStyle style, TStepPainter& p, const std::vector<COLORREF>& colors, int N, int W, int H) {
+void PaintGradientSteps(TKELFillStyle style, TStepPainter& p, const std::vector<COLORREF>& colors, int N, int W,
+                        int H) {
     int n = int(colors.size()) - 1;
     for (int s = 0; s < n; ++s) {
         const COLORREF c1 = colors[std::size_t(s)], c2 = colors[std::size_t(s) + 1];

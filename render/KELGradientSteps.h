@@ -31,6 +31,7 @@ public:
 
 // Runs every step of every colour pair through the painter; later steps
 // and later pairs paint over earlier ones. colors holds at least two.
-void PaintGradientSteps(TKELFillStyle style, TStepPainter& p, const std::vector<COLORREF>& colors, int N, int W, int H);
+void PaintGradientSteps(TKELFillStyle style, TStepPainter& p, const std::vector<COLORREF>& colors, int N, int W,
+                        int H);
 
 }  // namespace tamarin
