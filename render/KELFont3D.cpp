@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "foundation/KELOwner.h"
 #include "host/gdi/Text.h"
+#include "host/gdi/TextMask.h"
 
 namespace tamarin {
 
@@ -90,6 +93,29 @@ TTextBox Moved(const TTextBox& b, std::int64_t dx, std::int64_t dy) {
     return {b.Left + dx, b.Top + dy, b.Right + dx, b.Bottom + dy};
 }
 
+// Of count passes, pass i moved by -step * i on both axes, the run
+// [first, last) whose letters can reach the clip along both axes.
+class TRunWindow {
+public:
+    explicit TRunWindow(std::int64_t count) : FLast(count) {}
+    // The letters of pass 0 span [start + lo, start + hi) on this axis.
+    void Within(std::int64_t start, std::int64_t lo, std::int64_t hi, int step, int clipLo, int clipHi) {
+        const std::int64_t a = start + lo, b = start + hi;
+        // a - step * i < clipHi and b - step * i > clipLo
+        if (step > 0) {
+            FFirst = std::max(FFirst, a - clipHi + 1);
+            FLast = std::min(FLast, b - clipLo);
+        } else {
+            FFirst = std::max(FFirst, clipLo - b + 1);
+            FLast = std::min(FLast, clipHi - a);
+        }
+    }
+    std::pair<std::int64_t, std::int64_t> Result() const { return {FFirst, std::max(FFirst, FLast)}; }
+
+private:
+    std::int64_t FFirst = 0, FLast;
+};
+
 // The passes of one Write: each draws the text in one colour at a place
 // relative to the rectangle, in a working copy of the caller's font.
 class TWritePasses : public TKELFont3D::TCopyPainter {
@@ -101,11 +127,16 @@ public:
     ~TWritePasses() override {
         if (FPreviousFont) SelectObject(FDC, FPreviousFont);
     }
-    void Pass(const TTextBox& box, TColor color) override {
+    // Makes the DC ready for a pass in color: the working font, the colour,
+    // transparent mode.
+    void Begin(TColor color) {
         FWorking.SetColor(color);
         SetBkMode(FDC, TRANSPARENT);
         SelectFont();
         SetTextColor(FDC, ColorToRGB(color));
+    }
+    void Pass(const TTextBox& box, TColor color) override {
+        Begin(color);
         // A rectangle with far edges is drawn, cut, only when its letters
         // can show.
         if (!Near(box)) {
@@ -143,35 +174,123 @@ public:
             if (FFormat & DT_VCENTER) y0 = FloorDiv2(height - th);
             else if (FFormat & DT_BOTTOM) y0 = height - th;
         }
-        std::int64_t first = 0, last = count;
-        // Pass i stands at start - step * i; its letters span [lo, hi) from there.
-        auto within = [&](std::int64_t start, std::int64_t lo, std::int64_t hi, int clipLo, int clipHi) {
-            const std::int64_t a = start + lo, b = start + hi;  // the span of pass 0
-            // a - step * i < clipHi and b - step * i > clipLo
-            if (step > 0) {
-                first = std::max(first, a - clipHi + 1);
-                last = std::min(last, b - clipLo);
-            } else {
-                first = std::max(first, clipLo - b + 1);
-                last = std::min(last, clipHi - a);
-            }
-        };
-        within(box.Left, x0 - spare, x0 + tw + spare, clip.Left, clip.Right);
-        within(box.Top, y0 - spare, y0 + th + spare, clip.Top, clip.Bottom);
-        return {first, std::max(first, last)};
+        TRunWindow run(count);
+        run.Within(box.Left, x0 - spare, x0 + tw + spare, step, clip.Left, clip.Right);
+        run.Within(box.Top, y0 - spare, y0 + th + spare, step, clip.Top, clip.Bottom);
+        return run.Result();
     }
 
-private:
     void SelectFont() {
         HGDIOBJ old = SelectObject(FDC, FWorking.Handle());
         if (!FPreviousFont) FPreviousFont = old;
     }
 
+private:
     TFont FWorking;
     HDC FDC;
     const std::string& FText;
     unsigned FFormat;
     HGDIOBJ FPreviousFont = nullptr;
+};
+
+// The passes of one Write from one mask: the text is laid out and
+// rasterised once, for the first pass, and every pass that lays it out
+// alike, moved, draws that mask moved in its colour. The passes are
+// gathered first, so that only the pixels some pass can show are
+// rasterised; a pass the mask cannot draw (far edges, a centred line that
+// rounds otherwise there) is drawn as the reference draws it.
+class TMaskPasses : public TKELFont3D::TCopyPainter {
+public:
+    TMaskPasses(TFont* font, HDC dc, const std::string& text, unsigned format)
+        : FEach(font, dc, text, format), FDC(dc), FText(text), FFormat(format) {}
+
+    void Pass(const TTextBox& box, TColor color) override { FPasses.push_back({box, color}); }
+
+    // The letters' box of the mask, a pixel wider on every side for the
+    // rounding of centred lines, moved along the run.
+    std::pair<std::int64_t, std::int64_t> VisibleRun(const TTextBox& box, int step, std::int64_t count) override {
+        if (count <= 0 || (FFormat & DT_CALCRECT)) return {0, 0};
+        TRect clip;
+        if (GetClipBox(FDC, &clip) == ERROR) return {0, 0};
+        if (!Near(box)) return FEach.VisibleRun(box, step, count);
+        const TTextMask& mask = MaskFor(box);
+        const TRect letters = mask.Letters();
+        if (IsRectEmpty(&letters)) return {0, 0};
+        const TTextBox base = *FBase;
+        TRunWindow run(count);
+        run.Within(box.Left, std::int64_t(letters.Left) - base.Left - 1, std::int64_t(letters.Right) - base.Left + 1,
+                   step, clip.Left, clip.Right);
+        run.Within(box.Top, std::int64_t(letters.Top) - base.Top - 1, std::int64_t(letters.Bottom) - base.Top + 1,
+                   step, clip.Top, clip.Bottom);
+        return run.Result();
+    }
+
+    void Finish() {
+        TRect clip;
+        if (FPasses.empty()) return;
+        if (GetClipBox(FDC, &clip) == ERROR) {
+            for (const TGathered& p : FPasses) FEach.Pass(p.Box, p.Color);
+            return;
+        }
+        for (const TGathered& p : FPasses)
+            if (Near(p.Box)) {
+                MaskFor(p.Box);
+                break;
+            }
+        // What each pass can show, seen from the mask's place.
+        TRect reach{};
+        for (const TGathered& p : FPasses) {
+            if (!Drawable(p.Box)) continue;
+            const auto [dx, dy] = Shift(p.Box);
+            const TRect seen = ClampedRect(std::int64_t(clip.Left) - dx, std::int64_t(clip.Top) - dy,
+                                           std::int64_t(clip.Right) - dx, std::int64_t(clip.Bottom) - dy);
+            if (IsRectEmpty(&seen)) continue;
+            reach = IsRectEmpty(&reach) ? seen
+                                        : TRect{std::min(reach.Left, seen.Left), std::min(reach.Top, seen.Top),
+                                                std::max(reach.Right, seen.Right), std::max(reach.Bottom, seen.Bottom)};
+        }
+        if (FMask) FMask->Rasterise(reach);
+        for (const TGathered& p : FPasses) {
+            if (!Drawable(p.Box)) {
+                FEach.Pass(p.Box, p.Color);
+                continue;
+            }
+            FEach.Begin(p.Color);
+            const auto [dx, dy] = Shift(p.Box);
+            FMask->Draw(FDC, dx, dy);
+        }
+    }
+
+private:
+    struct TGathered {
+        TTextBox Box;
+        TColor Color;
+    };
+    // The mask, laid out at the first near box asked for.
+    const TTextMask& MaskFor(const TTextBox& box) {
+        if (!FMask) {
+            FEach.SelectFont();
+            FBase = box;
+            FMask.emplace(FDC, FText, Cut(box), FFormat);
+        }
+        return *FMask;
+    }
+    std::pair<std::int64_t, std::int64_t> Shift(const TTextBox& box) const {
+        return {box.Left - FBase->Left, box.Top - FBase->Top};
+    }
+    bool Drawable(const TTextBox& box) const {
+        if (!FMask || !Near(box)) return false;
+        const auto [dx, dy] = Shift(box);
+        return FMask->MovesAlike(dx, dy);
+    }
+
+    TWritePasses FEach;
+    HDC FDC;
+    const std::string& FText;
+    unsigned FFormat;
+    std::vector<TGathered> FPasses;
+    std::optional<TTextMask> FMask;
+    std::optional<TTextBox> FBase;
 };
 
 }  // namespace
@@ -210,13 +329,22 @@ void TKELFont3D::DrawCopies(const TRect& rect, TCopyPainter& painter, const TCol
 
 void TKELFont3D::Write(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format) {
     const TColor color = font->Color();
-    TWritePasses passes(font, dc, text, format | DT_NOCLIP);
+    TMaskPasses passes(font, dc, text, format | DT_NOCLIP);
     DrawCopies(rect, passes, &color);
+    passes.Finish();
 }
 
 void TKELFont3D::WriteCopies(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format) {
-    TWritePasses passes(font, dc, text, format);
+    TMaskPasses passes(font, dc, text, format);
     DrawCopies(rect, passes, nullptr);
+    passes.Finish();
+}
+
+void TKELFont3D::WriteByPass(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format,
+                             bool withText) {
+    const TColor color = font->Color();
+    TWritePasses passes(font, dc, text, withText ? format | DT_NOCLIP : format);
+    DrawCopies(rect, passes, withText ? &color : nullptr);
 }
 
 TAMARIN_REGISTER_CLASS(TKELFont3D) {

@@ -46,8 +46,9 @@ public:
 
     // Draws text into rect of dc with font and its copies: the extrusion
     // run, the highlight and shadow copies of Style3D, then the text itself
-    // in the font's colour, each with DrawTextExA and format | DT_NOCLIP in
-    // transparent mode. rect and font are not changed; the DC gets its font
+    // in the font's colour, each as DrawTextExA draws it with format |
+    // DT_NOCLIP in transparent mode; the text is laid out and rasterised
+    // once and every pass drawn from that mask. rect and font are not changed; the DC gets its font
     // back and keeps the last text colour and the transparent mode. Copies
     // of the run whose letters cannot reach the DC's clip box are left out,
     // so a run of any length costs the copies that show.
@@ -56,6 +57,11 @@ public:
     // set (the extrusion run, then the Style3D copies), with format as
     // given; nothing when it is not. The DC keeps its font.
     void WriteCopies(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format);
+    // Write (withText) or WriteCopies drawn the classic way, every pass laid
+    // out and drawn by DrawTextExA: the reference that the one glyph mask
+    // Write and WriteCopies stamp from is held to.
+    void WriteByPass(TFont* font, HDC dc, const TRect& rect, const std::string& text, unsigned format,
+                     bool withText = true);
 
     // Copies the eight settings of another TKELFont3D and notifies once.
     void Assign(TPersistent* Source) override;

@@ -5,6 +5,7 @@
 // BeginColor through the lines of ColorsInbetween to EndColor, NoOfColors
 // steps for each neighbouring pair.
 #include <memory>
+#include <vector>
 
 #include "host/core/Strings.h"
 #include "host/gdi/Graphics.h"
@@ -41,11 +42,18 @@ public:
     // colour. A line of Colors that is not colour text raises EConvertError
     // and leaves DC untouched.
     void MultiDraw(HDC DC, int W, int H, TStrings* Colors, TColor Background, bool Forward);
+    // The same picture drawn the classic way, every step in turn with
+    // PatBlt, Ellipse and LineTo on a memory DC, then copied: the reference
+    // that MultiDraw's one-pass painter is held to.
+    void MultiDrawByStep(HDC DC, int W, int H, TStrings* Colors, bool Forward);
 
     void Assign(TPersistent* Source) override;
 
 private:
     void ListChanged(TObject* Sender);
+    // BeginColor, the colours of Colors, EndColor (reversed when not
+    // Forward), as COLORREF.
+    std::vector<COLORREF> StepColors(TStrings* Colors, bool Forward) const;
 
     TKELFillStyle FFillStyle = Horizontal;
     TColor FBeginColor = clSilver;

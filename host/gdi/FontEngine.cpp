@@ -289,15 +289,6 @@ TPixelRect ClipToSurface(const TSurface& surface, const TPixelRect& clip) {
             std::min(clip.Bottom, surface.Height)};
 }
 
-std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned coverage) {
-    std::uint32_t result = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        unsigned a = (over >> shift) & 0xFF, b = (under >> shift) & 0xFF;
-        result |= ((a * coverage + b * (255 - coverage) + 127) / 255) << shift;
-    }
-    return result;
-}
-
 void FillBand(TSurface& surface, int x, int y, int width, int height, std::uint32_t color, const TPixelRect& clip) {
     TPixelRect c = ClipToSurface(surface, clip);
     int left = std::max(x, c.Left), right = std::min(x + width, c.Right);
@@ -340,6 +331,11 @@ const TFontFace::TGlyph& TFontFace::Glyph(char32_t codePoint) const {
 
 int TFontFace::Advance(char32_t codePoint) const { return Glyph(codePoint).Advance; }
 
+TFontFace::TGlyphImage TFontFace::GlyphImage(char32_t codePoint) const {
+    const TGlyph& g = Glyph(codePoint);
+    return {g.Left, g.Top, g.Width, g.Rows, g.Advance, g.Coverage.data()};
+}
+
 int TFontFace::TextWidth(std::string_view utf8) const {
     int width = 0;
     for (std::size_t pos = 0; pos < utf8.size();) width += Advance(Utf8Next(utf8, pos));
@@ -356,11 +352,7 @@ void TFontFace::DrawGlyph(TSurface& surface, int penX, int baseline, const TGlyp
         std::uint32_t* row = surface.Row(y);
         for (int x = x0; x < x1; ++x) {
             unsigned c = coverage[x - left];
-            if (c == 0) continue;
-            if (c == 255 || surface.Monochrome)
-                row[x] = c >= 128 ? color : row[x];
-            else
-                row[x] = Blend(row[x], color, c);
+            if (c != 0) row[x] = CoveredPixel(row[x], color, c, surface.Monochrome);
         }
     }
 }

@@ -120,6 +120,15 @@ public:
     void DrawStrikeOut(TSurface& surface, int x, int y, int width, std::uint32_t color,
                        const TPixelRect& clip) const;
 
+    // A glyph as DrawText paints it: Width x Rows coverage bytes, row by
+    // row, the first at (pen + Left, baseline - Top). The bytes live as long
+    // as the face.
+    struct TGlyphImage {
+        int Left = 0, Top = 0, Width = 0, Rows = 0, Advance = 0;
+        const std::uint8_t* Coverage = nullptr;
+    };
+    TGlyphImage GlyphImage(char32_t codePoint) const;
+
     struct TGlyph;
     struct TImpl;
 
@@ -138,6 +147,19 @@ private:
     bool FSynthItalic = false;
     std::unique_ptr<TImpl> FImpl;
 };
+
+// What a glyph pixel of coverage 1..255 leaves over under in color: whole
+// coverage (and any coverage of 128 or more on a monochrome surface) is the
+// colour, less is blended, rounding to nearest.
+inline std::uint32_t CoveredPixel(std::uint32_t under, std::uint32_t color, unsigned coverage, bool monochrome) {
+    if (coverage == 255 || monochrome) return coverage >= 128 ? color : under;
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        unsigned a = (color >> shift) & 0xFF, b = (under >> shift) & 0xFF;
+        result |= ((a * coverage + b * (255 - coverage) + 127) / 255) << shift;
+    }
+    return result;
+}
 
 // The face for a request, from the cache or newly opened. Raises
 // EInvalidGraphic when no font at all can be found or opened.

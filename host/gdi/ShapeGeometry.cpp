@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 
 namespace tamarin {
@@ -21,16 +22,30 @@ public:
     TEllipseInsets(std::int64_t w, std::int64_t h)
         : FW(w), FH(h), FA((double(w) - 1) / 2.0), FB((double(h) - 1) / 2.0), FHalf((w + 1) / 2) {}
 
-    std::int64_t Row(std::int64_t j) const {
-        if (FW < 2 || FH < 2) return 0;
-        const std::int64_t jj = std::min(j, FH - 1 - j);
-        const double dy = (double(jj) - FB) / FB;
-        const double hw = FA * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-        const std::int64_t byRow = std::int64_t(std::ceil(FA - hw - 0.5 - kEps));
-        return std::clamp(std::min(byRow, FirstColumnReaching(jj)), std::int64_t(0), (FW - 1) / 2);
+    // The insets of the rows of the top half jj = lo .. hi (hi < (FH + 1) / 2;
+    // row j and row FH - 1 - j are alike). The first column reaching a row
+    // only moves left as the rows go down, so after one search for row lo
+    // it is stepped along: the rows cost their number and the half width.
+    std::vector<std::int64_t> HalfRows(std::int64_t lo, std::int64_t hi) const {
+        std::vector<std::int64_t> insets;
+        if (hi < lo) return insets;
+        insets.reserve(std::size_t(hi - lo + 1));
+        std::int64_t column = FirstColumnReaching(lo);
+        for (std::int64_t jj = lo; jj <= hi; ++jj) {
+            while (column > 0 && ColumnTop(column - 1) <= jj) --column;
+            insets.push_back(InsetOf(jj, column));
+        }
+        return insets;
     }
 
 private:
+    std::int64_t InsetOf(std::int64_t jj, std::int64_t firstColumn) const {
+        if (FW < 2 || FH < 2) return 0;
+        const double dy = (double(jj) - FB) / FB;
+        const double hw = FA * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+        const std::int64_t byRow = std::int64_t(std::ceil(FA - hw - 0.5 - kEps));
+        return std::clamp(std::min(byRow, firstColumn), std::int64_t(0), (FW - 1) / 2);
+    }
     // First row reached by column i of the left half.
     std::int64_t ColumnTop(std::int64_t i) const {
         const double dx = (double(i) - FA) / FA;
@@ -59,26 +74,48 @@ private:
     std::int64_t FHalf;
 };
 
+// Calls row(y, x0, x1) for each row of a normalised box with corners of
+// ew x eh (already within the box's size; both 2 or more) that has pixels
+// inside window, top to bottom.
+template <class F>
+void ForEachCornerRow(const TRect& r, std::int64_t ew, std::int64_t eh, const TRect& window, F&& row) {
+    const std::int64_t h = std::int64_t(r.Bottom) - r.Top;
+    const TEllipseInsets corner(ew, eh);
+    const std::int64_t first = std::max<std::int64_t>(0, std::int64_t(window.Top) - r.Top);
+    const std::int64_t last = std::min<std::int64_t>(h, std::int64_t(window.Bottom) - r.Top);
+    if (first >= last) return;
+    const std::int64_t topRows = eh / 2, bottomFrom = h - (eh - eh / 2);
+    // Rows of the corners as rows of the corner ellipse's top half: top
+    // rows j as they are, bottom rows mirrored.
+    auto halfRow = [&](std::int64_t j) { return j < topRows ? j : h - 1 - j; };
+    std::int64_t lo = std::numeric_limits<std::int64_t>::max(), hi = -1;
+    for (std::int64_t j : {first, std::min(last, topRows) - 1, std::max(first, bottomFrom), last - 1})
+        if (j >= first && j < last && (j < topRows || j >= bottomFrom)) {
+            lo = std::min(lo, halfRow(j));
+            hi = std::max(hi, halfRow(j));
+        }
+    const std::vector<std::int64_t> half = corner.HalfRows(lo, hi);
+    for (std::int64_t j = first; j < last; ++j) {
+        std::int64_t inset = 0;
+        if (j < topRows || j >= bottomFrom) inset = half[std::size_t(halfRow(j) - lo)];
+        const std::int64_t x0 = std::max<std::int64_t>(r.Left + inset, window.Left);
+        const std::int64_t x1 = std::min<std::int64_t>(r.Right - inset, window.Right);
+        if (x0 < x1) row(int(r.Top + j), int(x0), int(x1));
+    }
+}
+
 // A normalised box with corners of ew x eh (already within the box's size).
 TRegionData CornerShape(const TRect& r, std::int64_t ew, std::int64_t eh, const TRect& window) {
     const std::int64_t w = std::int64_t(r.Right) - r.Left, h = std::int64_t(r.Bottom) - r.Top;
     if (w <= 0 || h <= 0) return {};
     if (ew < 2 || eh < 2) return TRegionData::FromRect(IntersectRects(r, window));
-    const TEllipseInsets corner(ew, eh);
     const std::int64_t first = std::max<std::int64_t>(0, std::int64_t(window.Top) - r.Top);
     const std::int64_t last = std::min<std::int64_t>(h, std::int64_t(window.Bottom) - r.Top);
     if (first >= last) return {};
     std::vector<TSpanList> rows(static_cast<std::size_t>(last - first));
-    const std::int64_t topRows = eh / 2, bottomFrom = h - (eh - eh / 2);
-    for (std::int64_t j = first; j < last; ++j) {
-        std::int64_t inset = 0;
-        if (j < topRows) inset = corner.Row(j);
-        else if (j >= bottomFrom) inset = corner.Row(j - (h - eh));
-        const std::int64_t x0 = std::max<std::int64_t>(r.Left + inset, window.Left);
-        const std::int64_t x1 = std::min<std::int64_t>(r.Right - inset, window.Right);
-        if (x0 < x1) rows[std::size_t(j - first)].push_back({int(x0), int(x1)});
-    }
-    return TRegionData::FromRows(int(r.Top + first), std::move(rows));
+    const int top = int(r.Top + first);
+    ForEachCornerRow(r, ew, eh, window, [&](int y, int x0, int x1) { rows[std::size_t(y - top)].push_back({x0, x1}); });
+    return TRegionData::FromRows(top, std::move(rows));
 }
 
 }  // namespace
@@ -92,6 +129,19 @@ TRegionData RoundRectShape(const TRect& box, int ew, int eh, const TRect& window
 TRegionData EllipseShape(const TRect& box, const TRect& window) {
     const TRect r = NormalizedRect(box);
     return CornerShape(r, std::int64_t(r.Right) - r.Left, std::int64_t(r.Bottom) - r.Top, window);
+}
+
+void ForEachEllipseRow(const TRect& box, const TRect& window, const std::function<void(int y, int x0, int x1)>& row) {
+    const TRect r = NormalizedRect(box);
+    const std::int64_t w = std::int64_t(r.Right) - r.Left, h = std::int64_t(r.Bottom) - r.Top;
+    if (w <= 0 || h <= 0) return;
+    if (w < 2 || h < 2) {
+        const TRect inside = IntersectRects(r, window);
+        for (int y = inside.Top; y < inside.Bottom; ++y)
+            if (inside.Left < inside.Right) row(y, inside.Left, inside.Right);
+        return;
+    }
+    ForEachCornerRow(r, w, h, window, row);
 }
 
 TRegionData OutlineOf(const TRegionData& shape) {

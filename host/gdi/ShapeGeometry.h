@@ -106,6 +106,9 @@ std::int64_t WalkLine(TLinePoint a, TLinePoint b, const TRect& box, F&& plot) {
 // never depends on the window.
 TRegionData RoundRectShape(const TRect& box, int ew, int eh, const TRect& window = kWholePlane);
 TRegionData EllipseShape(const TRect& box, const TRect& window = kWholePlane);
+// The rows of EllipseShape(box, window), one run each, top to bottom,
+// without building the set.
+void ForEachEllipseRow(const TRect& box, const TRect& window, const std::function<void(int y, int x0, int x1)>& row);
 
 // The pixels of a set that have a 4-neighbour outside it: the one-pixel
 // outline drawn by a one-pixel pen.
