@@ -146,8 +146,15 @@ TKELFolderBrowseForm::TKELFolderBrowseForm(TComponent* AOwner) : TForm(AOwner) {
 
 TKELFolderBrowseForm::~TKELFolderBrowseForm() {
     // The tree's handlers reach into this form; the nodes go quietly first.
-    FTree->OnChange = nullptr;
-    FTree->OnExpanding = nullptr;
+    if (FTree) {
+        FTree->OnChange = nullptr;
+        FTree->OnExpanding = nullptr;
+    }
+}
+
+void TKELFolderBrowseForm::Notification(TComponent* AComponent, TOperation Operation) {
+    TForm::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FTree) FTree = nullptr;
 }
 
 void TKELFolderBrowseForm::CreateParams(TCreateParams& Params) {

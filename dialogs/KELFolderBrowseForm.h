@@ -92,6 +92,8 @@ public:
 
 protected:
     void CreateParams(TCreateParams& Params) override;
+    // The tree may go before the form (freed by another parent it was put on).
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     TTreeNode* AddPlace(TTreeNode* parent, const std::string& text, const std::string& path, int image);
