@@ -12,6 +12,9 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 # The desktop's clipboard on X11 (host/backend/sdl/X11Clipboard.cpp only);
 # XFixes, where it is there, tells when another program copies.
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+# The shape extension cuts the overlay that shows drawing on the screen's DC
+# (host/backend/sdl/X11ScreenOverlay.cpp only).
+pkg_check_modules(XEXT REQUIRED IMPORTED_TARGET xext)
 pkg_check_modules(XFIXES IMPORTED_TARGET xfixes)
 if(XFIXES_FOUND)
   target_link_libraries(tamarin PRIVATE PkgConfig::XFIXES)
@@ -25,11 +28,11 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 # The session and system buses through sd-bus (host/system only).
 pkg_check_modules(LIBSYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
 target_link_libraries(tamarin PRIVATE
-  PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::LIBPNG PkgConfig::SDL2 PkgConfig::X11 PkgConfig::SQLITE3
+  PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::LIBPNG PkgConfig::SDL2 PkgConfig::X11 PkgConfig::XEXT PkgConfig::SQLITE3
   PkgConfig::CAIRO PkgConfig::LIBSYSTEMD)
 
 # The same packages, by their pkg-config names, for tamarin.pc.
-set(TAMARIN_PC_REQUIRES "freetype2 fontconfig libpng sdl2 x11 sqlite3 cairo libsystemd")
+set(TAMARIN_PC_REQUIRES "freetype2 fontconfig libpng sdl2 x11 xext sqlite3 cairo libsystemd")
 if(XFIXES_FOUND)
   string(APPEND TAMARIN_PC_REQUIRES " xfixes")
 endif()

@@ -2,6 +2,7 @@
 #include "host/gdi/PageDevice.h"
 
 #include <mutex>
+#include <utility>
 
 namespace tamarin {
 
@@ -10,6 +11,12 @@ namespace {
 std::mutex gScreenMutex;
 std::shared_ptr<TSurface> gScreen;
 std::function<HDC(HWND)> gWindowDCProvider;
+TScreenDCObserver* gScreenDCObserver = nullptr;
+
+TScreenDCObserver* ScreenDCObserver() {
+    std::lock_guard lock(gScreenMutex);
+    return gScreenDCObserver;
+}
 
 std::shared_ptr<TBitmapObject> DefaultBitmap() {
     static const std::shared_ptr<TBitmapObject> bitmap = [] {
@@ -128,7 +135,10 @@ BOOL DeleteDC(HDC dc) {
     auto d = LookupDC(dc);
     if (!d) return FALSE;
     ReleaseBitmaps(*d, dc);
-    return RemoveGdiObject(dc) ? TRUE : FALSE;
+    if (!RemoveGdiObject(dc)) return FALSE;
+    if (d->OverScreen)
+        if (TScreenDCObserver* observer = ScreenDCObserver()) observer->ScreenDCReleased();
+    return TRUE;
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
@@ -416,6 +426,11 @@ void SetWindowDCProvider(std::function<HDC(HWND)> provider) {
     gWindowDCProvider = std::move(provider);
 }
 
+TScreenDCObserver* SetScreenDCObserver(TScreenDCObserver* observer) {
+    std::lock_guard lock(gScreenMutex);
+    return std::exchange(gScreenDCObserver, observer);
+}
+
 HDC GetDC(HWND window) {
     if (window) {
         std::function<HDC(HWND)> provider;
@@ -425,8 +440,9 @@ HDC GetDC(HWND window) {
         }
         return provider ? provider(window) : nullptr;
     }
+    if (TScreenDCObserver* observer = ScreenDCObserver()) observer->ScreenDCMade();
     HDC dc = CreateSurfaceDC(GetScreenSurface(), {0, 0}, nullptr);
-    if (auto d = LookupDC(dc)) d->ReleasedByReleaseDC = true;
+    if (auto d = LookupDC(dc)) d->ReleasedByReleaseDC = d->OverScreen = true;
     return dc;
 }
 

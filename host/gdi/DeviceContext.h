@@ -45,6 +45,7 @@ struct TDeviceContext : TGdiObject {
     TDcState S;
     std::vector<TDcState> Saved;
     bool ReleasedByReleaseDC = false;  // made by GetDC
+    bool OverScreen = false;           // made by GetDC(nullptr): its release tells the screen observer
 
     TSurface* Target() const { return S.Bitmap ? S.Bitmap->Surface.get() : FixedSurface.get(); }
     // Logical to surface coordinates.
@@ -123,6 +124,18 @@ void SetScreenSize(int width, int height);  // a new white screen of that size
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 void SetWindowDCProvider(std::function<HDC(HWND)> provider);
+
+// What a backend that shows drawing on the screen's DC follows: a DC from
+// GetDC(nullptr) is about to be handed out, and one was freed (ReleaseDC or
+// DeleteDC), so what was drawn on it can show now. Called on the thread
+// that gets or frees the DC. Returns the previous observer.
+class TScreenDCObserver {
+public:
+    virtual ~TScreenDCObserver() = default;
+    virtual void ScreenDCMade() = 0;
+    virtual void ScreenDCReleased() = 0;
+};
+TScreenDCObserver* SetScreenDCObserver(TScreenDCObserver* observer);
 
 // A DC over surface whose device (0, 0) lies at origin; clip (device
 // coordinates, optional) limits what it paints. Free it with DeleteDC.

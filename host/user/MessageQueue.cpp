@@ -29,6 +29,8 @@ struct TQueue {
     int QuitCode = 0;
     bool Woken = false;
     TMessageWaitHook WaitHook;
+    TMessagePeekHook PeekHook;
+    bool Peeking = false;  // in PeekHook
     MSG Last;
 };
 
@@ -129,7 +131,21 @@ void PostQuitMessage(int exitCode) {
 BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg) {
     if (hwnd && !Find(hwnd)) return FALSE;
     MSG m;
-    if (!Take(&m, hwnd, filterMin, filterMax, (removeMsg & PM_REMOVE) != 0)) return FALSE;
+    if (!Take(&m, hwnd, filterMin, filterMax, (removeMsg & PM_REMOVE) != 0)) {
+        TQueue& q = Q();
+        if (q.PeekHook && !q.Peeking) {
+            TMessagePeekHook hook = q.PeekHook;  // the hook may replace itself
+            q.Peeking = true;
+            try {
+                hook();
+            } catch (...) {
+                q.Peeking = false;
+                throw;
+            }
+            q.Peeking = false;
+        }
+        return FALSE;
+    }
     if (removeMsg & PM_REMOVE) {
         if (m.time == 0) m.time = GetTickCount();
         if (m.pt == TPoint{}) GetCursorPos(&m.pt);
@@ -188,6 +204,8 @@ bool NextCaptureMessage(HWND capture, MSG& m) {
 
 TMessageWaitHook SetMessageWaitHook(TMessageWaitHook hook) { return std::exchange(Q().WaitHook, std::move(hook)); }
 
+TMessagePeekHook SetMessagePeekHook(TMessagePeekHook hook) { return std::exchange(Q().PeekHook, std::move(hook)); }
+
 void WakeMessageLoop() {
     TQueue& q = Q();
     {
@@ -239,6 +257,7 @@ void ResetQueue() {
     q.QuitCode = 0;
     q.Woken = false;
     q.WaitHook = nullptr;
+    q.PeekHook = nullptr;
     q.Last = MSG{};
 }
 

@@ -44,6 +44,12 @@ BOOL WaitMessage();
 // injects what arrived and returns. Returns the previous hook.
 using TMessageWaitHook = std::function<void(DWORD timeoutMs)>;
 TMessageWaitHook SetMessageWaitHook(TMessageWaitHook hook);
+// Called when PeekMessageA finds no message, so that a backend can show
+// what was drawn meanwhile: loops that pump between the steps of an
+// animation (ProcessMessages) never wait. Not called again from inside
+// itself. Returns the previous hook.
+using TMessagePeekHook = std::function<void()>;
+TMessagePeekHook SetMessagePeekHook(TMessagePeekHook hook);
 // Wakes a WaitMessage blocked without a hook (thread-safe), and calls the
 // wake hook.
 void WakeMessageLoop();

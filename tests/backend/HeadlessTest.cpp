@@ -378,7 +378,7 @@ TEST_F(SdlBackendTest, ShowsAFormAsTheHeadlessBackendRendersIt) {
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->Visible());
         EXPECT_EQ(window->Title(), "Controls");
-        EXPECT_EQ(backend.Present(), 1);
+        // ProcessMessages presented it when it found no message left.
         EXPECT_EQ(backend.Present(), 0);  // nothing changed, nothing presented
         EXPECT_TRUE(SamePixels(window->ReadPixels(), expected));
 

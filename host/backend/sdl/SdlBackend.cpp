@@ -90,6 +90,7 @@ TSdlBackend::TSdlBackend() {
     SDL_StartTextInput();
     FDesktopClipboard = OpenSdlDesktopClipboard();
     FClipboardLink = std::make_unique<TDesktopClipboardLink>(*FDesktopClipboard);
+    if (TSdlDisplay::DriverName() == "x11") FOverlay = TX11ScreenOverlay::Open();
 
     FPreviousTranslation = GetKeyTranslation();
     SetKeyTranslation(TKeyTranslation::ControlKeysOnly);
@@ -98,6 +99,11 @@ TSdlBackend::TSdlBackend() {
         PumpEvents(timeoutMs == INFINITE_WAIT ? -1 : int(std::min<DWORD>(timeoutMs, 0x7FFFFFFF)));
     });
     FPreviousWakeHook = SetMessageWakeHook([] { TSdlEventPump::Wake(); });
+    FPreviousPeekHook = SetMessagePeekHook([this] {
+        Present();
+        if (FScreenDCs > 0) ShowScreenDrawing();
+    });
+    FPreviousScreenDCObserver = SetScreenDCObserver(this);
     FPreviousWait = SetWaitForInput([] {
         WaitMessage();  // presents, then waits on SDL through the hook above
         return TWaitOutcome::InputMayArrive;
@@ -112,7 +118,10 @@ TSdlBackend::TSdlBackend() {
 TSdlBackend::~TSdlBackend() {
     FClipboardLink.reset();
     FDesktopClipboard.reset();
+    SetScreenDCObserver(FPreviousScreenDCObserver);
+    FOverlay.reset();
     SetWaitForInput(FPreviousWait);
+    SetMessagePeekHook(FPreviousPeekHook);
     SetMessageWakeHook(FPreviousWakeHook);
     SetMessageWaitHook(FPreviousWaitHook);
     SetWindowObserver(FPreviousObserver);
@@ -239,7 +248,47 @@ int TSdlBackend::Present() {
         if (!shown || !shown->Window->Visible() || !IsWindowVisible(hwnd)) continue;
         if (PresentOne(hwnd, *shown)) ++presented;
     }
+    // A window the system raised meanwhile is not to cover what was drawn.
+    if (FOverlay && presented > 0) FOverlay->Raise();
     return presented;
+}
+
+// ---- drawing on the screen's DC ----------------------------------------------
+
+// Composed only while nothing drawn shows and no other screen DC is out:
+// composing overwrites the screen surface, and with it drawing that is
+// still to be taken back.
+void TSdlBackend::ScreenDCMade() {
+    if (!FOverlay) return;
+    if (FScreenDCs++ == 0 && !FOverlay->Showing()) {
+        ComposeScreen();
+        FScreenBase = *GetScreenSurface();
+    }
+}
+
+void TSdlBackend::ScreenDCReleased() {
+    if (!FOverlay) return;
+    if (FScreenDCs > 0) --FScreenDCs;
+    ShowScreenDrawing();
+}
+
+void TSdlBackend::ShowScreenDrawing() {
+    if (!FOverlay) return;
+    const std::shared_ptr<TSurface> screen = GetScreenSurface();
+    if (!screen) return;
+    const TPixelRect uncovered = FOverlay->Show(*screen, FScreenBase);
+    if (uncovered.IsEmpty()) return;
+    // The system keeps no pixels of a window under the overlay: the
+    // windows there are drawn again now, not when a loop next waits.
+    bool redraw = false;
+    for (auto& [hwnd, shown] : FShown) {
+        const TPixelRect b = shown.Window->Bounds();
+        if (b.Left < uncovered.Right && uncovered.Left < b.Right && b.Top < uncovered.Bottom && uncovered.Top < b.Bottom) {
+            shown.Window->RequestRedraw();
+            redraw = true;
+        }
+    }
+    if (redraw) Present();
 }
 
 // ---- events ------------------------------------------------------------------

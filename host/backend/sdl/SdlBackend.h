@@ -35,6 +35,16 @@
 // change cost a compare and nothing else. So paints through BeginPaint and
 // drawing through GetDC both reach the screen, once per turn.
 //
+// Drawing on the screen's DC (GetDC(nullptr): form explodes, the screen
+// canvas) shows over the windows on X11 (X11ScreenOverlay.h): when the
+// first screen DC is made while nothing drawn shows, the screen surface is
+// composed from the windows and kept as the base; from then on the overlay
+// shows wherever the screen surface differs from that base, brought up to
+// date when a screen DC is released and whenever a peek finds no message
+// while one is held. Drawing that is taken back (inverted twice) leaves the
+// overlay empty, and it goes. A PeekMessage that finds nothing also
+// presents, so loops that pump between animation steps show each step.
+//
 // Waiting: every message loop waits through the backend (SetWaitForInput
 // and SetMessageWaitHook): present, then TSdlEventPump::Wait with the time
 // to the next timer. Posts from other threads, PostQuitMessage and
@@ -50,6 +60,8 @@
 #include "host/backend/sdl/SdlClipboard.h"
 #include "host/backend/sdl/SdlEventPump.h"
 #include "host/backend/sdl/SdlWindow.h"
+#include "host/backend/sdl/X11ScreenOverlay.h"
+#include "host/gdi/DeviceContext.h"
 #include "host/gdi/Surface.h"
 #include "host/user/Input.h"
 #include "host/user/MessageQueue.h"
@@ -58,7 +70,7 @@
 
 namespace tamarin {
 
-class TSdlBackend : private TWindowObserver {
+class TSdlBackend : private TWindowObserver, private TScreenDCObserver {
 public:
     // Opens the display and takes over the window layer's output and
     // waiting. Raises EOSError with TSdlDisplay::Reason() without a display.
@@ -86,7 +98,9 @@ public:
     // Turns one backend event into window-layer input (what PumpEvents does
     // with each).
     void Deliver(const TBackendEvent& event);
-
+    // Shows over the windows what was drawn on the screen's DC since the
+    // base was composed (nothing without an overlay: not on X11).
+    void ShowScreenDrawing();
 
 private:
     struct TShown {
@@ -108,6 +122,8 @@ private:
     void CaptureChanged(HWND capture) override;
     void CursorChanged(HCURSOR cursor) override;
     void CursorPosSet(TPoint screen) override;
+    void ScreenDCMade() override;
+    void ScreenDCReleased() override;
 
     TSdlEventPump FPump;
     std::map<HWND, TShown> FShown;
@@ -121,6 +137,11 @@ private:
     TWindowObserver* FPreviousObserver = nullptr;
     TMessageWaitHook FPreviousWaitHook;
     TMessageWakeHook FPreviousWakeHook = nullptr;
+    TMessagePeekHook FPreviousPeekHook;
+    TScreenDCObserver* FPreviousScreenDCObserver = nullptr;
+    std::unique_ptr<TX11ScreenOverlay> FOverlay;
+    TSurface FScreenBase;  // the windows composed when screen drawing began
+    int FScreenDCs = 0;    // screen DCs made and not yet released
     TWaitForInput FPreviousWait;
     TKeyTranslation FPreviousTranslation = TKeyTranslation::Full;
     std::unique_ptr<TDesktopClipboardService> FDesktopClipboard;
