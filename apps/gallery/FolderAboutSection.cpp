@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // dialog form stays, hidden, owned by form); answers the frame's height.
 int FramedDialog(TForm& form, TWinControl& area, int x, int y, TForm& dialog) {
     const int w = dialog.ClientWidth(), h = dialog.ClientHeight();
-    TPanel* body = gallery::DialogFrame(form, area, x, y, dialog.Caption(), {w, h});
+    TPanel* body = DialogFrame(form, area, x, y, dialog.Caption(), {w, h});
     body->Font()->Assign(dialog.Font());
     std::vector<TControl*> parts;
     for (int i = 0; i < dialog.ControlCount(); ++i) parts.push_back(dialog.Controls(i));
