@@ -85,16 +85,7 @@ protected:
         auto* image = dynamic_cast<TImage*>(FViewer->PaintControl());
         return image ? &image->Picture()->Bitmap()->Surface() : nullptr;
     }
-    // Runs the backend until done() holds, five seconds at most.
-    bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            FBackend->PumpEvents(50);
-            FApp->ProcessMessages();
-        }
-        return true;
-    }
+    bool PumpUntil(const std::function<bool()>& done) { return PumpSdlUntil(*FBackend, *FApp, done); }
 
     TX11ClipboardPeer FPeer;
     std::unique_ptr<TApplication> FApp;

@@ -44,15 +44,7 @@ protected:
         e.drop.file = path ? SDL_strdup(path) : nullptr;
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
-    bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            FBackend->PumpEvents(50);
-            FApp->ProcessMessages();
-        }
-        return true;
-    }
+    bool PumpUntil(const std::function<bool()>& done) { return PumpSdlUntil(*FBackend, *FApp, done); }
 
     std::unique_ptr<TApplication> FApp;
     std::unique_ptr<TSdlBackend> FBackend;

@@ -64,16 +64,7 @@ protected:
         ResetWindowLayer();
     }
 
-    // Runs the backend until done() holds, five seconds at most.
-    bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            FBackend->PumpEvents(50);
-            FApp->ProcessMessages();
-        }
-        return true;
-    }
+    bool PumpUntil(const std::function<bool()>& done) { return PumpSdlUntil(*FBackend, *FApp, done); }
     bool FormShows() {
         const TSurface shown = FScreen.Grab(FormArea);
         return std::all_of(shown.Pixels.begin(), shown.Pixels.end(), [](std::uint32_t p) { return p == FormColour; });
