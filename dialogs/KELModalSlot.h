@@ -1,18 +1,28 @@
 #pragma once
-// Shows a dialog's form modally with slot pointing at it meanwhile, so that
-// the component can hand out its open form; slot is null again afterwards,
-// also when the modal loop ends by an exception.
+// A component hands out its open dialog form through a slot: the slot points
+// at the form while it is open and is null again afterwards, also when the
+// dialog ends by an exception.
 #include "host/vcl/Forms.h"
 
 namespace tamarin {
 
+// Points slot at form for the lifetime of the scope.
+template <class F>
+class TKELFormSlot {
+public:
+    TKELFormSlot(F*& slot, F* form) : FSlot(slot) { FSlot = form; }
+    ~TKELFormSlot() { FSlot = nullptr; }
+    TKELFormSlot(const TKELFormSlot&) = delete;
+    TKELFormSlot& operator=(const TKELFormSlot&) = delete;
+
+private:
+    F*& FSlot;
+};
+
+// Shows form modally with slot pointing at it meanwhile.
 template <class F>
 TModalResult ShowModalInSlot(F& form, F*& slot) {
-    slot = &form;
-    struct TForget {
-        F*& Slot;
-        ~TForget() { Slot = nullptr; }
-    } forget{slot};
+    const TKELFormSlot<F> shown(slot, &form);
     return form.ShowModal();
 }
 

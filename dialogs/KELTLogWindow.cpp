@@ -1,5 +1,6 @@
 #include "dialogs/KELTLogWindow.h"
 
+#include "dialogs/KELModalSlot.h"
 #include "host/stdctrls/StdEdit.h"
 #include "host/vcl/Application.h"
 
@@ -77,7 +78,7 @@ void TKELLogWindow::PlaceForm(TKELLogWindowForm& form) const {
 bool TKELLogWindow::Execute() {
     inherited::Execute();
     auto form = std::make_unique<TKELLogWindowForm>(Application);
-    const TKELViewFormSlot shown(FForm, form.get());
+    const TKELFormSlot<TKELTextViewForm> shown(FForm, form.get());
     DressForm(*form);
     if (OnExecute) OnExecute(this);
     PlaceForm(*form);

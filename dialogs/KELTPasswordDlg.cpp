@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/KELModalSlot.h"
 #include "host/core/StrUtils.h"
 #include "host/vcl/Application.h"
 #include "routines/KELScramble.h"
@@ -135,14 +136,7 @@ std::unique_ptr<TPasswordForm> CreatePasswordForm(const TPasswordFormLook& look)
     return form;
 }
 
-void ShowPasswordFormModal(TPasswordForm& form, TPasswordForm*& slot) {
-    slot = &form;
-    struct TForget {
-        TPasswordForm*& Form;
-        ~TForget() { Form = nullptr; }
-    } forget{slot};
-    form.ShowModal();
-}
+void ShowPasswordFormModal(TPasswordForm& form, TPasswordForm*& slot) { ShowModalInSlot(form, slot); }
 
 // ---- TKELPasswordDlg ---------------------------------------------------------
 

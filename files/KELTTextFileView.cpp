@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "dialogs/KELModalSlot.h"
 #include "host/core/StrUtils.h"
 #include "host/dialogs/MessageDialogs.h"
 #include "host/system/Printers.h"
@@ -272,7 +273,7 @@ void TKELTextFileView::PlaceForm(TKELTextViewForm& form) const {
 bool TKELTextFileView::Execute() {
     inherited::Execute();
     auto form = std::make_unique<TKELTextViewForm>(Application);
-    const TKELViewFormSlot shown(FForm, form.get());
+    const TKELFormSlot<TKELTextViewForm> shown(FForm, form.get());
     DressForm(*form);
     if (OnExecute) OnExecute(this);
     PlaceForm(*form);

@@ -87,19 +87,6 @@ private:
 // Execute's step that loads OpenFilename: the messages for an empty name
 // and a missing file, else the file into the form's editor.
 void KELOpenFileOnExecute(TKELTextViewForm& form, const std::string& fileName);
-// Points a component's slot at its open form for the lifetime of the
-// scope; the slot is null again at its end, also on an exception.
-class TKELViewFormSlot {
-public:
-    TKELViewFormSlot(TKELTextViewForm*& slot, TKELTextViewForm* form) : FSlot(slot) { FSlot = form; }
-    ~TKELViewFormSlot() { FSlot = nullptr; }
-    TKELViewFormSlot(const TKELViewFormSlot&) = delete;
-    TKELViewFormSlot& operator=(const TKELViewFormSlot&) = delete;
-
-private:
-    TKELTextViewForm*& FSlot;
-};
-
 class TKELTextFileView : public TKELExecComponent {
     TAMARIN_CLASS(TKELTextFileView, TKELExecComponent)
 public:
