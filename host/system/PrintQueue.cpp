@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include "host/core/Exceptions.h"
+#include "host/settings/ConfigFolder.h"
+#include "host/settings/UserFolders.h"
 #include "host/system/ProgramStart.h"
 
 extern char** environ;
@@ -177,25 +179,11 @@ TPrintQueueService* SetPrintQueueService(TPrintQueueService* service) { return g
 std::string PrintedDocumentsFolder() {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const char* home = std::getenv("HOME");
-    const std::string homeDir = home && *home ? home : "";
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    const std::string config =
-        configHome && *configHome ? configHome : homeDir.empty() ? "" : homeDir + "/.config";
-    if (!config.empty()) {
-        std::ifstream dirs(config + "/user-dirs.dirs");
-        for (std::string line; std::getline(dirs, line);) {
-            const std::string key = "XDG_DOCUMENTS_DIR=\"";
-            if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
-            std::string value = line.substr(key.size(), line.size() - key.size() - 1);
-            if (value.rfind("$HOME", 0) == 0) {
-                if (homeDir.empty()) continue;
-                value = homeDir + value.substr(5);
-            }
-            if (!value.empty() && value.front() == '/' && fs::is_directory(value, ec)) return value;
-        }
-    }
-    if (!homeDir.empty() && fs::is_directory(homeDir, ec)) return homeDir;
+    // The desktop's documents folder ($HOME where it names none).
+    const std::string documents = settings::XdgUserDir("DOCUMENTS");
+    if (fs::is_directory(documents, ec)) return documents;
+    const std::string home = settings::UserHomeFolder();
+    if (fs::is_directory(home, ec)) return home;
     return fs::current_path(ec).string();
 }
 

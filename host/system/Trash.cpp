@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include "host/core/FileUtils.h"
+#include "host/settings/UserFolders.h"
 
 namespace tamarin {
 
@@ -19,12 +19,7 @@ namespace {
 
 std::atomic<TTrashService*> g_service{nullptr};
 
-std::string HomeTrash() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && data[0] == '/') return std::string(data) + "/Trash";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : "/") + "/.local/share/Trash";
-}
+std::string HomeTrash() { return settings::XdgDataHome() + "/Trash"; }
 
 dev_t DeviceOf(const std::string& path) {
     struct stat st {};
