@@ -8,8 +8,7 @@ namespace tamarin {
 
 TAMARIN_REGISTER_CLASS(TKELDroppedFiles) {
     using D = TKELDroppedFiles;
-    // The count of the last drop: shown, never stored.
-    published.add("NoFilesDropped", &D::NoFilesDropped).Stored(false);
+    published.add("NoFilesDropped", &D::NoFilesDropped);
     published.add("CollectBy", &D::CollectBy, &D::SetCollectBy).Default(dFullPath);
     published.add("DroppedItems", &D::DroppedItems, &D::SetDroppedItems);
     published.add("Active", &D::Active, &D::SetActive).Default(false);

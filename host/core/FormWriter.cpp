@@ -145,6 +145,8 @@ private:
                 continue;
             }
             if (!FAll && p->HasDefaultValue(obj)) continue;
+            // A value without a setter could not be read back: it is shown, not stored.
+            if (!FAll && p->IsReadOnly() && p->Kind() != TTypeKind::Method) continue;
             WriteValue(obj, *p, prefix + p->Name, indent);
         }
     }

@@ -107,6 +107,8 @@ public:
     void SetNotes(TStrings* v) { FNotes.Assign(v); }
     const std::string& Secret() const { return FSecret; }
     void SetSecret(const std::string& v) { FSecret = v; }
+    // Shown, never set.
+    int Twice() const { return 2 * FCount; }
 
     TNotifyEvent OnClick;
 
@@ -171,6 +173,7 @@ TAMARIN_REGISTER_CLASS(TTestWidget) {
     published.add("Data", &TTestWidget::Data, &TTestWidget::SetData);
     published.add("Notes", &TTestWidget::Notes, &TTestWidget::SetNotes);
     published.add("Secret", &TTestWidget::Secret, &TTestWidget::SetSecret).Stored(false);
+    published.add("Twice", &TTestWidget::Twice);
     published.event("OnClick", &TTestWidget::OnClick);
 }
 
@@ -296,6 +299,7 @@ TEST(FormFiles, WriterLeavesOutDefaultsAndUnstoredValues) {
     TTestWidget root(nullptr);
     root.SetName("Plain");
     root.SetSecret("never written");
+    // Twice (6) has no setter: a file could not give it back, so it is not written.
     EXPECT_EQ(WriteComponentText(root), "object Plain: TTestWidget\nend\n");
 
     root.SetCount(0);             // differs from its default 3
