@@ -15,39 +15,46 @@ namespace {
 // and then each line indented.
 void AddRows(std::vector<std::string>& rows, const TComponent& component, std::string_view name) {
     const TPropInfo* p = component.ClassType().FindProperty(name);
-    if (!p) {
-        rows.push_back(std::string(name) + " = ?");
+    if (p && p->Kind() == TTypeKind::Class) {
+        rows.push_back(std::string(name) + " =");
+        if (auto* lines = dynamic_cast<TStrings*>(std::get<TObject*>(p->Get(component))))
+            for (int i = 0; i < lines->Count(); ++i) rows.push_back("    " + lines->Strings(i));
         return;
     }
-    const TValue value = p->Get(component);
-    if (p->Kind() != TTypeKind::Class) {
-        rows.push_back(std::string(name) + " = " + FormValueText(*p->Type, value));
-        return;
-    }
-    rows.push_back(std::string(name) + " =");
-    if (auto* lines = dynamic_cast<TStrings*>(std::get<TObject*>(value)))
-        for (int i = 0; i < lines->Count(); ++i) rows.push_back("    " + lines->Strings(i));
+    rows.push_back(PropertyLine(component, name));
 }
 }  // namespace
 
-int ComponentTile(TForm& form, TWinControl& parent, int x, int y, int width, const TComponent& component,
-                  std::initializer_list<std::string_view> properties) {
+std::string PropertyLine(const TComponent& component, std::string_view name) {
+    const TPropInfo* p = component.ClassType().FindProperty(name);
+    if (!p) return std::string(name) + " = ?";
+    return std::string(name) + " = " + FormValueText(*p->Type, p->Get(component));
+}
+
+TPanel* TextTile(TForm& form, TWinControl& parent, int x, int y, int width, int height, const std::string& title,
+                 const std::vector<std::string>& lines) {
     constexpr int kLine = 16;
-    std::vector<std::string> rows;
-    for (std::string_view name : properties) AddRows(rows, component, name);
-    const int height = 8 + 20 + int(rows.size()) * kLine + 6;
+    if (height <= 0) height = 8 + 20 + int(lines.size()) * kLine + 6;
     auto* tile = Put<TPanel>(form, &parent, x, y, width, height);
     tile->SetCaption("");
-    auto* title = Note(form, tile, 6, 6, component.Name() + ": " + component.ClassName());
-    title->Font()->SetStyle({fsBold});
+    tile->SetBevelOuter(bvRaised);
+    auto* heading = Note(form, tile, 6, 6, title);
+    heading->Font()->SetStyle({fsBold});
     int row = 28;
-    for (const std::string& text : rows) {
+    for (const std::string& text : lines) {
         auto* line = Note(form, tile, 10, row, text);
         line->SetAutoSize(false);
         line->SetBounds(10, row, width - 16, kLine);
         row += kLine;
     }
-    return height;
+    return tile;
+}
+
+int ComponentTile(TForm& form, TWinControl& parent, int x, int y, int width, const TComponent& component,
+                  std::initializer_list<std::string_view> properties) {
+    std::vector<std::string> rows;
+    for (std::string_view name : properties) AddRows(rows, component, name);
+    return TextTile(form, parent, x, y, width, 0, component.Name() + ": " + component.ClassName(), rows)->Height();
 }
 
 }  // namespace tamarin::gallery

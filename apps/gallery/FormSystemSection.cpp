@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/gallery/ComponentTile.h"
 #include "apps/gallery/Gallery.h"
 #include "apps/gallery/GalleryBuild.h"
 #include "controls/KELTScreenCanvas.h"
@@ -28,22 +29,10 @@ namespace {
 
 constexpr int kTileWidth = 270, kTileHeight = 82;
 
-// A raised tile naming a non-visual component, its main properties below.
+// A tile naming a non-visual component, its main properties below.
 void Tile(TForm& form, TWinControl& area, int x, int y, const std::string& name,
           const std::vector<std::string>& lines) {
-    auto* tile = Put<TPanel>(form, &area, x, y, kTileWidth, kTileHeight);
-    tile->SetCaption("");
-    tile->SetBevelOuter(bvRaised);
-    TLabel* title = Note(form, tile, 8, 6, name);
-    title->SetParentFont(false);
-    title->Font()->SetStyle({fsBold});
-    for (std::size_t i = 0; i < lines.size(); ++i) Note(form, tile, 8, 26 + int(i) * 16, lines[i]);
-}
-
-// The text of a published property as a form file holds it.
-std::string Shown(TComponent& c, const char* property) {
-    const TPropInfo* p = c.ClassType().FindProperty(property);
-    return std::string(property) + " = " + FormValueText(*p->Type, p->Get(c));
+    TextTile(form, area, x, y, kTileWidth, kTileHeight, name, lines);
 }
 
 // Where the explode's demonstration form stands on the render screen, and
@@ -68,19 +57,19 @@ void BuildSystem2(TForm& form, TWinControl& area) {
     auto* holder = new TForm(&form);
     auto* onlyOne = new TKELOnlyOne(holder);
     Tile(form, area, x0, 20, "TKELOnlyOne",
-         {Shown(*onlyOne, "AllowedInstances"), Shown(*onlyOne, "ActionOnExceed")});
+         {PropertyLine(*onlyOne, "AllowedInstances"), PropertyLine(*onlyOne, "ActionOnExceed")});
     auto* topMost = new TKELTopMost(holder);
-    Tile(form, area, x0 + kTileWidth + 8, 20, "TKELTopMost", {Shown(*topMost, "Active")});
+    Tile(form, area, x0 + kTileWidth + 8, 20, "TKELTopMost", {PropertyLine(*topMost, "Active")});
     auto* sizes = new TKELFormSizes(holder);
     sizes->SetMinimumWidth(320), sizes->SetMaximumWidth(800), sizes->SetMinimumHeight(200);
     sizes->SetOptions({mMinimumWidth, mMinimumHeight});
     Tile(form, area, x0, 20 + kTileHeight + 8, "TKELFormSizes",
-         {Shown(*sizes, "MinimumWidth") + ", " + Shown(*sizes, "MaximumWidth"),
-          Shown(*sizes, "MinimumHeight") + ", " + Shown(*sizes, "MaximumHeight"), Shown(*sizes, "Options")});
+         {PropertyLine(*sizes, "MinimumWidth") + ", " + PropertyLine(*sizes, "MaximumWidth"),
+          PropertyLine(*sizes, "MinimumHeight") + ", " + PropertyLine(*sizes, "MaximumHeight"), PropertyLine(*sizes, "Options")});
     auto* aspect = new TKELFormAspect(holder);
     aspect->SetRatioWidth(4), aspect->SetRatioHeight(3);
     Tile(form, area, x0 + kTileWidth + 8, 20 + kTileHeight + 8, "TKELFormAspect",
-         {Shown(*aspect, "RatioWidth") + ", " + Shown(*aspect, "RatioHeight"), Shown(*aspect, "Client"),
+         {PropertyLine(*aspect, "RatioWidth") + ", " + PropertyLine(*aspect, "RatioHeight"), PropertyLine(*aspect, "Client"),
           "Dragging: height : width = 42 : 40"});
     Tile(form, area, x0, 20 + 2 * (kTileHeight + 8), "TKELFormExplode",
          {"NoOfSteps = 40, ShowType = onAlways", "OnShowType = wsFormMiddle", "OnCloseType = wsFormMiddle"});
@@ -122,8 +111,8 @@ void BuildSystem1(TForm& form, TWinControl& area) {
     Note(form, &area, 0, 0, "Application settings");
     auto* app = new TKELApplication(&form);
     Tile(form, area, 0, 20, "TKELApplication",
-         {Shown(*app, "ApplicationTitle"), Shown(*app, "HintPause") + ", " + Shown(*app, "ShowHint"),
-          Shown(*app, "HintColor")});
+         {PropertyLine(*app, "ApplicationTitle"), PropertyLine(*app, "HintPause") + ", " + PropertyLine(*app, "ShowHint"),
+          PropertyLine(*app, "HintColor")});
 }
 
 // The screen canvas draws a framed band across the part of the screen the
@@ -138,7 +127,7 @@ void BuildScreenCanvas(TForm& form, TWinControl& area) {
     shot->SetName("ScreenCanvasShot");
     auto* canvas = new TKELScreenCanvas(&form);
     canvas->SetName("ScreenCanvas1");
-    Note(form, &area, 0, 24 + kCanvasShot.Height(), Shown(*canvas, "AutoRestore"));
+    Note(form, &area, 0, 24 + kCanvasShot.Height(), PropertyLine(*canvas, "AutoRestore"));
 }
 
 void PoseScreenCanvas(TForm& form, THeadlessBackend& backend) {

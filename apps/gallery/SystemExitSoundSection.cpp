@@ -5,6 +5,7 @@
 // saver are read under recorders.
 #include <vector>
 
+#include "apps/gallery/ComponentTile.h"
 #include "apps/gallery/Gallery.h"
 #include "apps/gallery/GalleryBuild.h"
 #include "host/core/FormFiles.h"
@@ -25,28 +26,11 @@ namespace {
 
 constexpr int kTileWidth = 262, kTileHeight = 96, kGap = 10;
 
-// A raised tile at column, row: "Name: TClass" in bold, then the lines.
+// A tile at column, row: "Name: TClass" in bold, then the lines.
 TPanel* Tile(TForm& form, TWinControl& area, int column, int row, const TComponent& component,
              const std::vector<std::string>& lines) {
-    auto* tile = Put<TPanel>(form, &area, kGap + column * (kTileWidth + kGap), kGap + row * (kTileHeight + kGap),
-                             kTileWidth, kTileHeight);
-    tile->SetCaption("");
-    tile->SetBevelOuter(bvRaised);
-    TLabel* title = Note(form, tile, 8, 6, component.Name() + ": " + component.ClassName());
-    title->Font()->SetStyle({fsBold});
-    int y = 26;
-    for (const std::string& line : lines) {
-        Note(form, tile, 12, y, line);
-        y += 16;
-    }
-    return tile;
-}
-
-std::string YesNo(bool value) { return value ? "True" : "False"; }
-
-template <class E>
-std::string EnumText(E value) {
-    return FormValueText(TypeInfoOf<E>(), ToValue(value));
+    return TextTile(form, area, kGap + column * (kTileWidth + kGap), kGap + row * (kTileHeight + kGap), kTileWidth,
+                    kTileHeight, component.Name() + ": " + component.ClassName(), lines);
 }
 
 std::unique_ptr<TBitmap> Glyph(TColor face, TColor mark) {
@@ -83,8 +67,8 @@ void BuildExitSound(TForm& form, TWinControl& area) {
     exit->SetExitType(xReboot);
     exit->SetConfirm(true);
     Tile(form, area, 0, 0, *exit,
-         {"ExitType = " + EnumText(exit->ExitType()), "Confirm = " + YesNo(exit->Confirm()),
-          "ConfirmMessage =", "    '" + exit->ConfirmMessage() + "'"});
+         {PropertyLine(*exit, "ExitType"), PropertyLine(*exit, "Confirm"), "ConfirmMessage =",
+          "    '" + exit->ConfirmMessage() + "'"});
 
     auto* saver = new TKELScreenSaver(&form);
     saver->SetName("ScreenSaver1");
@@ -92,8 +76,7 @@ void BuildExitSound(TForm& form, TWinControl& area) {
         TScreenSaverRecorder settings;
         TScreenSaverServiceScope scope(settings);
         Tile(form, area, 1, 0, *saver,
-             {"Active = " + YesNo(saver->Active()),
-              "SecondsToActivate = " + std::to_string(saver->SecondsToActivate())});
+             {PropertyLine(*saver, "Active"), PropertyLine(*saver, "SecondsToActivate")});
     }
 
     auto* speaker = new TKELSpeakerSound(&form);
@@ -108,23 +91,22 @@ void BuildExitSound(TForm& form, TWinControl& area) {
         speaker->NoSound();
     }
     Tile(form, area, 2, 0, *speaker,
-         {"SoundEnabled = " + YesNo(speaker->SoundEnabled()), "DelayEnabled = " + YesNo(speaker->DelayEnabled()),
-          programmed});
+         {PropertyLine(*speaker, "SoundEnabled"), PropertyLine(*speaker, "DelayEnabled"), programmed});
 
     auto* wave = new TKELWavePlayer(&form);
     wave->SetName("WavePlayer1");
     wave->SetFilename("chimes.wav");
     wave->SetAsynchronously(true);
     Tile(form, area, 0, 1, *wave,
-         {"Filename = '" + wave->Filename() + "'", "Asynchronously = " + YesNo(wave->Asynchronously())});
+         {PropertyLine(*wave, "Filename"), PropertyLine(*wave, "Asynchronously")});
 
     auto* trigger = new TKELTimeTrigger(&form);
     trigger->SetName("TimeTrigger1");
     trigger->SetkTime("12:30:00");
     trigger->Setruns(true);
     Tile(form, area, 1, 1, *trigger,
-         {"CurrentTime = '" + trigger->CurrentTime() + "'", "TriggerTime = '" + trigger->TriggerTime() + "'",
-          "CheckForTrigger = " + YesNo(trigger->CheckForTrigger())});
+         {PropertyLine(*trigger, "CurrentTime"), PropertyLine(*trigger, "TriggerTime"),
+          PropertyLine(*trigger, "CheckForTrigger")});
 
     // A menu with a glyph on its checked item, drawn as it shows.
     auto* menu = new TPopupMenu(&form);

@@ -3,6 +3,7 @@
 // on "KEL System/2".
 #include <memory>
 
+#include "apps/gallery/ComponentTile.h"
 #include "apps/gallery/Gallery.h"
 #include "apps/gallery/GalleryBuild.h"
 #include "host/backend/headless/HeadlessBackend.h"
@@ -21,16 +22,32 @@ namespace {
 
 constexpr int kTileWidth = 230, kTileHeight = 132;
 
-// A raised tile naming a non-visual component, with lines below the name.
-TPanel* Tile(TForm& form, TWinControl& area, int x, const std::string& name, const std::string& lines) {
-    auto* tile = Put<TPanel>(form, &area, x, 0, kTileWidth, kTileHeight);
-    tile->SetCaption("");
-    Note(form, tile, 8, 6, name);
-    auto* text = Put<TLabel>(form, tile, 8, 26, kTileWidth - 16, kTileHeight - 32);
-    text->SetAutoSize(false);
-    text->SetWordWrap(true);
-    text->SetCaption(lines);
-    return tile;
+// text broken into lines of at most width characters at its blanks.
+std::string Wrapped(const std::string& text, std::size_t width) {
+    std::string out, line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return out + line;
+}
+
+// A tile naming a non-visual component, with its text's lines below the name.
+TPanel* Tile(TForm& form, TWinControl& area, int x, const std::string& name, const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return TextTile(form, area, x, 0, kTileWidth, kTileHeight, name, lines);
 }
 
 // A 16 x 16 icon: a navy disc ringed in yellow on a transparent ground.
@@ -79,7 +96,7 @@ void BuildSystemTiles(TForm& form, TWinControl& area) {
 
     auto* jokes = new TKELJokeHolder(&form);
     Tile(form, area, 2 * (kTileWidth + 10), "TKELJokeHolder",
-         "Items: " + std::to_string(jokes->Items()->Count()) + " jokes\nGetone(0):\n" + jokes->Getone(0));
+         "Items: " + std::to_string(jokes->Items()->Count()) + " jokes\nGetone(0):\n" + Wrapped(jokes->Getone(0), 36));
 
     auto* owner = new TKELOwnership(&form);
     owner->SetOwnerName("Jo Sample");
